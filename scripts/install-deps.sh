@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Quorix needs and that are missing.
+#   install-deps.sh          what building and playing need
+#   install-deps.sh --test   also what the test suite and benchmarks need
+#   install-deps.sh --fuzz   also clang with its fuzzing runtime
+set -euo pipefail
+
+packages=(build-essential cmake pkg-config libsdl2-dev libgtk-3-dev libjpeg-dev
+          libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0
+          libfreetype-dev fonts-dejavu-core)
+for arg in "$@"; do
+  case "$arg" in
+    --test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+                       xvfb xauth xdotool x11-utils imagemagick) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
