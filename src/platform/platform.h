@@ -15,16 +15,24 @@ struct PlatformEvent {
   int width, height;  // new client size (Resized)
 };
 
+// Size of the window when the caller passes a width or height of 0 or less.
+constexpr int kPlatformDefaultWindowWidth = 1024;
+constexpr int kPlatformDefaultWindowHeight = 768;
+
 // Opens a resizable top-level window with a current double-buffered RGBA OpenGL
-// compatibility context (24 colour bits, 32 depth bits or the closest the system offers).
-// Returns null when there is no display or no usable context; one line on stderr says why.
+// compatibility context (24 colour bits, 32 depth bits or the closest the system offers)
+// and asks for vsync. Returns null when there is no real display (also under SDL's
+// offscreen or dummy video drivers) or no usable context; one line on stderr says why.
 PlatformWindow* PlatformCreateWindow(const char* title, int width, int height);
-// Makes no context current, deletes the context and closes the window.
+// Makes no context current, deletes the context and closes the window; null is ignored.
 void PlatformDestroyWindow(PlatformWindow* window);
-// Takes the next waiting event; false when none is waiting.
+// Takes the next waiting event that the game handles; false when none is waiting.
+// Resized carries the new drawable size; CloseRequested also comes for SIGINT/SIGTERM.
 bool PlatformPollEvent(PlatformWindow* window, PlatformEvent* event);
-// Shows the frame just drawn; paces the loop at about the display's refresh rate.
+// Shows the frame just drawn. Where vsync does not pace the swap it sleeps, so the loop
+// holds about the display's refresh rate (60 Hz when the system does not say).
 void PlatformSwapBuffers(PlatformWindow* window);
+// The drawable size in pixels, the same units as the mouse events.
 void PlatformGetClientSize(PlatformWindow* window, int* width, int* height);
 
 // ---- Clock -----------------------------------------------------------------------------
@@ -34,20 +42,26 @@ uint32_t PlatformMilliseconds();
 // Tests replace the clock to step frames at exact rates; null restores the real one.
 using PlatformClock = uint32_t (*)();
 void PlatformOverrideClock(PlatformClock clock);
+// Milliseconds from `previous` to `now` of PlatformMilliseconds, right across the wrap at
+// 2^32; a step that goes backwards (a clock set back) counts as 0.
+uint32_t PlatformMillisecondsStep(uint32_t previous, uint32_t now);
 
 // ---- Process ---------------------------------------------------------------------------
 
-// Directory of the running executable, ending in '/'; empty when it cannot be found.
-// The returned text lives for the whole process.
+// Directory of the running executable, ending in '/', at most 511 characters; empty when
+// it cannot be found or is longer. The returned text lives for the whole process.
 const char* PlatformProgramDirectory();
-// Takes the per-user single-instance lock `name`; false when another process holds it.
-// The system releases it when the process ends, however it ends.
+// Takes the per-user single-instance lock `name` (letters, digits, '-', '_', '.'); false
+// when another process holds it or it cannot be taken. True again when this process holds
+// it already. The system releases it when the process ends, however it ends.
 bool PlatformAcquireInstanceLock(const char* name);
 
 // ---- Sound and messages ----------------------------------------------------------------
 
 // Starts playing a .wav file and returns at once; a new sound cuts off the one playing.
-// A missing file or an absent audio device is silent.
+// A missing file or an absent audio device is silent; null or "" only stops the sound.
+// The audio system starts at the first call.
 void PlatformPlaySound(const char* path);
-// A modal message box with one OK button and no icon, owned by no window.
+// A modal message box with one OK button and no icon, owned by no window; returns when
+// the user dismisses it. GTK's dialog, else SDL's, else a line on stderr.
 void PlatformMessageBox(const char* text, const char* caption);

@@ -1,0 +1,115 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform.h"
+
+namespace {
+
+constexpr size_t kProgramDirectorySize = 512;  // bytes, with the terminating zero
+constexpr size_t kMaxLockName = 64;
+constexpr int kMaxHeldLocks = 4;
+
+struct ProgramDirectory {
+  char text[kProgramDirectorySize] = {};
+
+  ProgramDirectory() {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path);
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof path) return;
+    path[n] = '\0';
+    const char* slash = std::strrchr(path, '/');
+    if (!slash) return;
+    // A cut-down path would name some other folder, so a directory too long for the
+    // buffer counts as not found.
+    size_t length = static_cast<size_t>(slash - path) + 1;
+    if (length >= sizeof text) return;
+    std::memcpy(text, path, length);
+    text[length] = '\0';
+  }
+};
+
+struct HeldLock {
+  char name[kMaxLockName + 1];
+  int fd;
+};
+HeldLock g_heldLocks[kMaxHeldLocks];
+int g_heldLockCount = 0;
+
+bool IsValidLockName(const char* name) {
+  size_t length = std::strlen(name);
+  if (length == 0 || length > kMaxLockName || name[0] == '.') return false;
+  for (size_t i = 0; i < length; ++i) {
+    char c = name[i];
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '-' || c == '_' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// $XDG_RUNTIME_DIR is private to the user; it only counts when it really is our folder.
+bool IsOwnRuntimeDirectory(const char* dir) {
+  struct stat st;
+  return dir && dir[0] == '/' && stat(dir, &st) == 0 && S_ISDIR(st.st_mode) &&
+         st.st_uid == getuid();
+}
+
+bool LockFilePath(const char* name, char* path, size_t size) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  int n = IsOwnRuntimeDirectory(runtime)
+              ? std::snprintf(path, size, "%s/%s.lock", runtime, name)
+              : std::snprintf(path, size, "/tmp/%s-%u.lock", name, static_cast<unsigned>(getuid()));
+  return n > 0 && static_cast<size_t>(n) < size;
+}
+
+// The file may sit in /tmp, where anyone can plant a link or a file of their own: never
+// follow a link, and use only a plain file that belongs to us.
+int OpenOwnLockFile(const char* path) {
+  int fd = open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid()) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool IsHeldHere(const char* name) {
+  for (int i = 0; i < g_heldLockCount; ++i)
+    if (std::strcmp(g_heldLocks[i].name, name) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+const char* PlatformProgramDirectory() {
+  static const ProgramDirectory directory;
+  return directory.text;
+}
+
+bool PlatformAcquireInstanceLock(const char* name) {
+  if (!name || !IsValidLockName(name)) return false;
+  if (IsHeldHere(name)) return true;
+  if (g_heldLockCount == kMaxHeldLocks) return false;
+  char path[4096];
+  if (!LockFilePath(name, path, sizeof path)) return false;
+  int fd = OpenOwnLockFile(path);
+  if (fd < 0) return false;
+  // flock belongs to the open file: the kernel drops it when the last descriptor closes,
+  // which happens however the process ends.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return false;
+  }
+  HeldLock& held = g_heldLocks[g_heldLockCount++];
+  std::snprintf(held.name, sizeof held.name, "%s", name);
+  held.fd = fd;
+  return true;
+}

@@ -1,0 +1,66 @@
+#include <SDL.h>
+
+#include "platform.h"
+
+namespace {
+
+// The audio device stays open from the first sound to the end of the process; sounds are
+// queued on it, so playing needs no callback thread of our own.
+struct SoundOutput {
+  bool tried = false;
+  SDL_AudioDeviceID device = 0;
+  SDL_AudioSpec spec{};
+};
+SoundOutput g_output;
+
+// Audio starts on its own, after video: a failed combined start would take video down too.
+bool OpenSoundOutput() {
+  if (g_output.tried) return g_output.device != 0;
+  g_output.tried = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  g_output.device = SDL_OpenAudioDevice(nullptr, 0, &want, &g_output.spec,
+                                        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (g_output.device == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  SDL_PauseAudioDevice(g_output.device, 0);
+  return true;
+}
+
+// Converts the loaded samples to the device's format and queues them.
+void QueueConverted(const SDL_AudioSpec& source, Uint8* samples, Uint32 length) {
+  SDL_AudioCVT cvt;
+  int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
+                                g_output.spec.format, g_output.spec.channels, g_output.spec.freq);
+  if (built < 0) return;
+  if (built == 0) {
+    SDL_QueueAudio(g_output.device, samples, length);
+    return;
+  }
+  cvt.len = static_cast<int>(length);
+  cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * cvt.len_mult));
+  if (!cvt.buf) return;
+  SDL_memcpy(cvt.buf, samples, length);
+  if (SDL_ConvertAudio(&cvt) == 0) SDL_QueueAudio(g_output.device, cvt.buf, static_cast<Uint32>(cvt.len_cvt));
+  SDL_free(cvt.buf);
+}
+
+}  // namespace
+
+void PlatformPlaySound(const char* path) {
+  if (!OpenSoundOutput()) return;
+  SDL_ClearQueuedAudio(g_output.device);  // a new sound cuts off the one playing
+  if (!path || !path[0]) return;
+  SDL_AudioSpec source;
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(path, &source, &samples, &length)) return;
+  QueueConverted(source, samples, length);
+  SDL_FreeWAV(samples);
+}

@@ -1,0 +1,200 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "platform.h"
+
+using SteadyClock = std::chrono::steady_clock;
+
+struct PlatformWindow {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  Uint32 windowId = 0;
+  SteadyClock::duration framePeriod{};
+  SteadyClock::time_point lastFrameEnd{};
+};
+
+namespace {
+
+constexpr int kFallbackRefreshHz = 60;
+
+// Window formats from the one the scene wants down to whatever the system has: X11 picks
+// the visual when the window is made, so each try needs its own window.
+struct GlFormat {
+  int colourBits;  // per channel, red = green = blue; 0 leaves SDL's defaults
+  int depthBits;
+};
+constexpr GlFormat kFormats[] = {{8, 32}, {8, 24}, {8, 16}, {5, 16}, {0, 0}};
+
+void ReportFailure(const char* what) {
+  std::fprintf(stderr, "%s: %s: %s\n", program_invocation_short_name, what, SDL_GetError());
+}
+
+// SDL ends up on these when there is no display; the game must not run invisibly there.
+bool IsHeadlessDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+void RequestFormat(const GlFormat& format) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  if (format.colourBits > 0) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.colourBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.colourBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.colourBits);
+    SDL_GL_SetAttribute(SDL_GL_BUFFER_SIZE, format.colourBits * 3);
+  }
+  if (format.depthBits > 0) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depthBits);
+}
+
+bool OpenWithFormat(PlatformWindow* w, const char* title, int width, int height,
+                    const GlFormat& format) {
+  RequestFormat(format);
+  w->window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  if (!w->window) return false;
+  w->context = SDL_GL_CreateContext(w->window);
+  if (w->context && SDL_GL_MakeCurrent(w->window, w->context) == 0) return true;
+  if (w->context) SDL_GL_DeleteContext(w->context);
+  w->context = nullptr;
+  SDL_DestroyWindow(w->window);
+  w->window = nullptr;
+  return false;
+}
+
+SteadyClock::duration RefreshPeriod(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  int hz = kFallbackRefreshHz;
+  int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    hz = mode.refresh_rate;
+  return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds(1)) / hz;
+}
+
+bool TranslateWindowEvent(PlatformWindow* w, const SDL_WindowEvent& e, PlatformEvent* out) {
+  if (e.windowID != w->windowId) return false;
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      out->type = PlatformEventType::Resized;
+      PlatformGetClientSize(w, &out->width, &out->height);
+      return true;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      w->framePeriod = RefreshPeriod(w->window);
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool TranslateButton(const SDL_MouseButtonEvent& e, bool down, PlatformEvent* out) {
+  if (e.button == SDL_BUTTON_LEFT)
+    out->type = down ? PlatformEventType::LeftDown : PlatformEventType::LeftUp;
+  else if (e.button == SDL_BUTTON_RIGHT)
+    out->type = down ? PlatformEventType::RightDown : PlatformEventType::RightUp;
+  else
+    return false;
+  out->x = e.x;
+  out->y = e.y;
+  return true;
+}
+
+// One SDL event into the game's terms; false for events the game does not handle.
+// Closing the only window arrives as SDL_QUIT, as do SIGINT and SIGTERM.
+bool TranslateEvent(PlatformWindow* w, const SDL_Event& e, PlatformEvent* out) {
+  *out = PlatformEvent{};
+  switch (e.type) {
+    case SDL_QUIT:
+      out->type = PlatformEventType::CloseRequested;
+      return true;
+    case SDL_WINDOWEVENT:
+      return TranslateWindowEvent(w, e.window, out);
+    case SDL_MOUSEMOTION:
+      out->type = PlatformEventType::MouseMove;
+      out->x = e.motion.x;
+      out->y = e.motion.y;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return TranslateButton(e.button, e.type == SDL_MOUSEBUTTONDOWN, out);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+PlatformWindow* PlatformCreateWindow(const char* title, int width, int height) {
+  if (width <= 0 || height <= 0) {
+    width = kPlatformDefaultWindowWidth;
+    height = kPlatformDefaultWindowHeight;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ReportFailure("cannot open a window");
+    return nullptr;
+  }
+  if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
+    std::fprintf(stderr, "%s: cannot open a window: no display (SDL video driver \"%s\")\n",
+                 program_invocation_short_name, SDL_GetCurrentVideoDriver());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  PlatformWindow* w = new PlatformWindow;
+  bool opened = false;
+  for (const GlFormat& format : kFormats) {
+    if (OpenWithFormat(w, title ? title : "", width, height, format)) {
+      opened = true;
+      break;
+    }
+  }
+  if (!opened) {
+    ReportFailure("no OpenGL window");
+    delete w;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  w->windowId = SDL_GetWindowID(w->window);
+  SDL_GL_SetSwapInterval(1);  // a refusal is covered by the sleep in PlatformSwapBuffers
+  w->framePeriod = RefreshPeriod(w->window);
+  w->lastFrameEnd = SteadyClock::now();
+  return w;
+}
+
+void PlatformDestroyWindow(PlatformWindow* w) {
+  if (!w) return;
+  SDL_GL_MakeCurrent(w->window, nullptr);
+  SDL_GL_DeleteContext(w->context);
+  SDL_DestroyWindow(w->window);
+  delete w;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool PlatformPollEvent(PlatformWindow* w, PlatformEvent* event) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (TranslateEvent(w, e, event)) return true;
+  }
+  return false;
+}
+
+void PlatformSwapBuffers(PlatformWindow* w) {
+  SDL_GL_SwapWindow(w->window);
+  // With working vsync the swap itself waited for the display and the deadline has passed;
+  // otherwise sleep out the rest of the refresh period. The next period is counted from
+  // when this frame really ended, so a slow frame is not followed by a burst.
+  SteadyClock::time_point deadline = w->lastFrameEnd + w->framePeriod;
+  SteadyClock::time_point now = SteadyClock::now();
+  constexpr auto kSlack = std::chrono::milliseconds(1);
+  if (now + kSlack < deadline) {
+    std::this_thread::sleep_until(deadline);
+    now = SteadyClock::now();
+  }
+  w->lastFrameEnd = now;
+}
+
+void PlatformGetClientSize(PlatformWindow* w, int* width, int* height) {
+  SDL_GL_GetDrawableSize(w->window, width, height);
+}

@@ -1,0 +1,61 @@
+// A small program that uses one platform service the way the game would, so that tests
+// can run it in a fresh process with its own environment, hold it, kill it, or drive it.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform.h"
+
+namespace {
+
+int HoldLock(const char* name) {
+  if (!PlatformAcquireInstanceLock(name)) {
+    std::printf("refused\n");
+    return 1;
+  }
+  std::printf("held\n");
+  std::fflush(stdout);
+  for (;;) pause();  // until the test kills it
+}
+
+// Opens the window, draws `frames` empty frames and reports the size and the mean frame time.
+int RunWindow(int frames) {
+  PlatformWindow* window = PlatformCreateWindow("Quorix probe", 0, 0);
+  if (!window) return 1;
+  int width = 0, height = 0;
+  PlatformGetClientSize(window, &width, &height);
+  auto start = std::chrono::steady_clock::now();
+  PlatformEvent event;
+  for (int i = 0; i < frames; ++i) {
+    while (PlatformPollEvent(window, &event)) {
+    }
+    PlatformSwapBuffers(window);
+  }
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("size %d %d\nframe_ms %.2f\n", width, height, frames > 0 ? ms / frames : 0.0);
+  PlatformDestroyWindow(window);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* mode = argc > 1 ? argv[1] : "";
+  if (std::strcmp(mode, "lock") == 0 && argc == 3) return HoldLock(argv[2]);
+  if (std::strcmp(mode, "window") == 0 && argc == 3) return RunWindow(std::atoi(argv[2]));
+  if (std::strcmp(mode, "sound") == 0 && argc == 3) {
+    PlatformPlaySound(argv[2]);
+    std::printf("returned\n");
+    return 0;
+  }
+  if (std::strcmp(mode, "messagebox") == 0 && argc == 4) {
+    PlatformMessageBox(argv[2], argv[3]);
+    std::printf("dismissed\n");
+    return 0;
+  }
+  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | sound PATH | messagebox TEXT CAPTION\n");
+  return 2;
+}
