@@ -1,0 +1,19 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "rgb_image.h"
+
+// Why a bitmap could not be read; each maps to the message the reader shows.
+enum class BitmapError { None, OpenFailed, UnknownFormat, OutOfMemory, ConversionError };
+
+// Decodes a Windows bitmap held in memory (with or without the 14-byte file header;
+// 12-, 40-, 52-, 56-, 64-, 108- or 124-byte info header; 1, 4, 8, 16, 24 or 32 bits per
+// pixel; uncompressed, bit fields or RLE4/RLE8) into tightly packed RGB rows in the
+// file's row order (`topRowFirst` tells which). Shows no message; on failure `image`
+// is left empty.
+BitmapError DecodeBitmap(const uint8_t* data, size_t size, RgbImage* image);
+
+// Reads the bitmap file at `path` like DecodeBitmap. On failure shows the matching
+// message in a box captioned "Error", leaves `image` empty and returns false.
+bool ReadBitmapFile(const char* path, RgbImage* image);
