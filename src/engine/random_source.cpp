@@ -1,0 +1,6 @@
+#include "random_source.h"
+
+RandomSource& ProgramRandom() {
+  static RandomSource source;
+  return source;
+}
