@@ -1,0 +1,67 @@
+#include "cell_colours.h"
+
+#include "board_geometry.h"
+
+bool DigitElsewhereInUnits(const int32_t cellDigits[81], int cell, int digit) {
+  int row = cell / 9;
+  int col = cell % 9;
+  int boxRow = row / 3 * 3;
+  int boxCol = col / 3 * 3;
+  for (int k = 0; k < 9; ++k) {
+    int inRow = row * 9 + k;
+    int inCol = k * 9 + col;
+    int inBox = (boxRow + k / 3) * 9 + boxCol + k % 3;
+    if (inRow != cell && cellDigits[inRow] == digit) return true;
+    if (inCol != cell && cellDigits[inCol] == digit) return true;
+    if (inBox != cell && cellDigits[inBox] == digit) return true;
+  }
+  return false;
+}
+
+bool IsRuledOutByHint(const int32_t cellDigits[81], int cell, int hoveredCell, bool showHints) {
+  if (!showHints || hoveredCell < 0 || hoveredCell > 80 || cell == hoveredCell) return false;
+  int hoveredDigit = cellDigits[hoveredCell];
+  if (hoveredDigit < 1) return false;
+  return cellDigits[cell] >= 1 || DigitElsewhereInUnits(cellDigits, cell, hoveredDigit);
+}
+
+bool IsMistake(const int32_t cellDigits[81], const int32_t solution[81], int cell,
+               const CellColourRules& rules) {
+  int digit = cellDigits[cell];
+  if (rules.showAllMistakes && !rules.customPuzzle && !rules.solved && digit >= 1)
+    return digit != solution[cell];
+  if (rules.showBasicMistakes || (rules.showAllMistakes && rules.customPuzzle))
+    return digit >= 1 && DigitElsewhereInUnits(cellDigits, cell, digit);
+  return false;
+}
+
+namespace {
+void SetColour(CellTarget* target, float red, float green, float blue) {
+  target->colour[0] = red;
+  target->colour[1] = green;
+  target->colour[2] = blue;
+}
+}  // namespace
+
+CellTarget TargetForCell(const int32_t cellDigits[81], const int32_t solution[81],
+                         const uint8_t givenFlags[81], int cell, int hoveredCell,
+                         const CellColourRules& rules) {
+  CellTarget target = {{0, 0, 0}, {0, 0, 0}};
+  if (cell == hoveredCell) {
+    SetColour(&target, 1, 1, 1);
+    target.offset[2] = 0.05f;
+  } else if (IsMistake(cellDigits, solution, cell, rules)) {
+    SetColour(&target, 1, 0.1f, 0.1f);
+  } else if (IsRuledOutByHint(cellDigits, cell, hoveredCell, rules.showHints)) {
+    SetColour(&target, 0.4f, 0.4f, 0.4f);
+  } else {
+    bool redBox = BoxOfCell(cell) % 2 == 0;  // the corner boxes and the centre
+    float strong = givenFlags[cell] ? 0.8f : 1.0f;
+    float weak = givenFlags[cell] ? 0.32f : 0.4f;
+    if (redBox)
+      SetColour(&target, strong, weak, weak);
+    else
+      SetColour(&target, weak, weak, strong);
+  }
+  return target;
+}

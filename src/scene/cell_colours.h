@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+// The options and game facts that decide how a cell is coloured.
+struct CellColourRules {
+  bool showHints = false;
+  bool showBasicMistakes = true;
+  bool showAllMistakes = false;
+  bool customPuzzle = false;  // symmetry type 5: its solution is not the player's puzzle
+  bool solved = false;
+};
+
+// What a piece fades towards this frame: its colour and its offset in board units.
+struct CellTarget {
+  float colour[3];
+  float offset[3];
+};
+
+// True when `digit` stands in a cell other than `cell` of the cell's row, column or box.
+bool DigitElsewhereInUnits(const int32_t cellDigits[81], int cell, int digit);
+// The hint test: with hints on and the mouse over a filled cell h, greys every other filled
+// cell and every empty cell that shares a row, column or box with h's digit.
+bool IsRuledOutByHint(const int32_t cellDigits[81], int cell, int hoveredCell, bool showHints);
+// The mistake test: against the solution (all mistakes, not for custom puzzles or once
+// solved), else the repeated-digit test (basic mistakes, or all mistakes in a custom puzzle).
+bool IsMistake(const int32_t cellDigits[81], const int32_t solution[81], int cell,
+               const CellColourRules& rules);
+// Colour and offset that cell `cell` calls for: hovered, else mistake, else ruled out, else
+// the colour of its box, darker for a given.
+CellTarget TargetForCell(const int32_t cellDigits[81], const int32_t solution[81],
+                         const uint8_t givenFlags[81], int cell, int hoveredCell,
+                         const CellColourRules& rules);

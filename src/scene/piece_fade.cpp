@@ -1,0 +1,32 @@
+#include "piece_fade.h"
+
+#include <cmath>
+
+namespace {
+constexpr float kSnap = 0.0001f;
+
+float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+}  // namespace
+
+void FadePiece(float colour[4], float offset[3], float angles[3], const CellTarget& target,
+               float k, bool animation) {
+  for (int c = 0; c < 3; ++c) {
+    float v = Clamp01(colour[c] * (1 - k) + target.colour[c] * k);
+    if (std::fabs(v - target.colour[c]) < kSnap || !animation) v = target.colour[c];
+    colour[c] = v;
+  }
+  // Alpha is not clamped: the fly-in starts pieces below 0 so they stay invisible a while.
+  float alpha = colour[3] * (1 - k) + k;
+  if (std::fabs(alpha - 1) < kSnap || !animation) alpha = 1;
+  colour[3] = alpha;
+  for (int c = 0; c < 3; ++c) {
+    float v = offset[c] * (1 - k) + target.offset[c] * k;
+    if (std::fabs(v - target.offset[c]) < kSnap) v = target.offset[c];
+    offset[c] = v;
+  }
+  for (int c = 0; c < 3; ++c) {
+    float v = angles[c] * (1 - k);
+    if (std::fabs(v) < kSnap) v = 0;
+    angles[c] = v;
+  }
+}

@@ -1,0 +1,109 @@
+#include "piece_fade.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "entry_rules.h"
+
+namespace {
+const CellTarget kWhiteRaised = {{1, 1, 1}, {0, 0, 0.05f}};
+}
+
+TEST(PieceFade, MovesPartWayAndSnapsClose) {
+  float colour[4] = {0, 0, 0, 0};
+  float offset[3] = {0, 0, 0};
+  float angles[3] = {360, 0, 0};
+  FadePiece(colour, offset, angles, kWhiteRaised, 0.1f, true);
+  EXPECT_FLOAT_EQ(colour[0], 0.1f);
+  EXPECT_FLOAT_EQ(colour[3], 0.1f);
+  EXPECT_FLOAT_EQ(offset[2], 0.005f);
+  EXPECT_FLOAT_EQ(angles[0], 324.0f);
+
+  float near[4] = {0.99995f, 1, 1, 0.99995f};
+  float tiny[3] = {0.00005f, 0, 0.05f};
+  float small[3] = {0.0001f, 0, 0};
+  FadePiece(near, tiny, small, kWhiteRaised, 0.1f, true);
+  EXPECT_EQ(near[0], 1.0f);
+  EXPECT_EQ(near[3], 1.0f);
+  EXPECT_EQ(tiny[0], 0.0f);
+  EXPECT_EQ(small[0], 0.0f);
+}
+
+TEST(PieceFade, AnimationOffJumpsColoursButStillFadesOffsetsAndAngles) {
+  float colour[4] = {0, 0, 0, -2};
+  float offset[3] = {0, 0, 0};
+  float angles[3] = {0, -360, 0};
+  FadePiece(colour, offset, angles, kWhiteRaised, 0.1f, false);
+  EXPECT_EQ(colour[0], 1.0f);
+  EXPECT_EQ(colour[3], 1.0f);
+  EXPECT_FLOAT_EQ(offset[2], 0.005f);
+  EXPECT_FLOAT_EQ(angles[1], -324.0f);
+}
+
+TEST(PieceFade, NegativeAlphaIsNotClampedColoursAre) {
+  float colour[4] = {1.5f, -1, 0, -1};
+  float offset[3] = {};
+  float angles[3] = {};
+  const CellTarget target = {{1, 0, 0}, {0, 0, 0}};
+  FadePiece(colour, offset, angles, target, 0.1875f, true);
+  EXPECT_LT(colour[3], 0.0f);  // still invisible during the fly-in
+  EXPECT_EQ(colour[0], 1.0f);
+  EXPECT_EQ(colour[1], 0.0f);
+}
+
+// A spin kicked to +360 (or -360) fades every frame and commits in the first frame whose
+// angle lies in a window; the frame number and angle depend on the frame rate.
+TEST(CommitWindow, SpinCommitsAtTheFrameOfItsRate) {
+  struct Case {
+    const char* rate;
+    float frameSeconds;
+    bool animation;
+    float kickX, kickY;
+    int frame;
+    float angle;
+  } cases[] = {
+      {"60 fps", 1.0f / 60, true, 360, 0, 8, 279.3f},
+      {"30 fps", 1.0f / 30, true, 0, 360, 4, 278.1f},
+      {"30 fps, kicked backwards", 1.0f / 30, true, -360, 0, 4, 278.1f},
+      {"10 fps jumps over 270", 0.1f, true, 360, 0, 7, 84.2f},
+      {"below 10 fps the step is capped", 0.1f, true, 0, -360, 7, 84.2f},
+      {"animation off", 1.0f / 60, false, 360, 0, 1, 348.75f},
+  };
+  for (const Case& c : cases) {
+    float colour[4] = {1, 1, 1, 1}, offset[3] = {}, angles[3] = {c.kickX, c.kickY, 0};
+    const CellTarget target = {{1, 1, 1}, {0, 0, 0}};
+    int frame = 0;
+    for (frame = 1; frame <= 100; ++frame) {
+      FadePiece(colour, offset, angles, target, FadeFactor(c.frameSeconds), c.animation);
+      if (IsInCommitWindow(angles[0], angles[1], c.animation)) break;
+    }
+    EXPECT_EQ(frame, c.frame) << c.rate;
+    EXPECT_NEAR(std::fabs(angles[0] + angles[1]), c.angle, 0.1f) << c.rate;
+  }
+  EXPECT_FLOAT_EQ(FadeFactor(1.0f / 60), 0.03125f);
+  EXPECT_FLOAT_EQ(FadeFactor(0.1f), 0.1875f);
+}
+
+TEST(CommitWindow, Bounds) {
+  struct Case {
+    float x, y;
+    bool commit;
+  } cases[] = {{0, 0, true},       {0.00009f, 0, true}, {0.001f, 0, false}, {80, 0, false},
+               {80.5f, 0, true},   {99.9f, 0, true},    {100, 0, false},    {260, 0, false},
+               {270, 0, true},     {-270, 0, true},     {180, 90, true},    {280, 0, false},
+               {300, -30, true},   {-190, 100, true},   {350, 0, false}};
+  for (const Case& c : cases) EXPECT_EQ(IsInCommitWindow(c.x, c.y, true), c.commit) << c.x << " " << c.y;
+  EXPECT_TRUE(IsInCommitWindow(350, 0, false));
+}
+
+TEST(SolvedTest, EveryCellMustMatch) {
+  int32_t digits[81], reference[81];
+  for (int i = 0; i < 81; ++i) digits[i] = reference[i] = 1 + i % 9;
+  EXPECT_TRUE(BoardMatches(digits, reference));
+  digits[80] = 0;
+  EXPECT_FALSE(BoardMatches(digits, reference));
+  digits[80] = reference[80];
+  digits[0] = 9;
+  EXPECT_FALSE(BoardMatches(digits, reference));
+}
