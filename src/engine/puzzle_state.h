@@ -30,6 +30,7 @@ struct PuzzleState {
   // Copies all 81 cells of cellDigits into the engine in index order, then recounts.
   void SyncEngineAndSolve();
   // Replaces the puzzle with a new unique-solution puzzle of the given symmetry type
-  // (0..5) and difficulty (0..2), drawing from the program's random source.
+  // (0..5) and difficulty (0..2), drawing from the program's random source; values out
+  // of range are taken as asymmetric (0) and normal (1).
   void GeneratePuzzle(int symmetryType, int difficulty);
 };
