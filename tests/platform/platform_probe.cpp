@@ -40,12 +40,56 @@ int RunWindow(int frames) {
   return 0;
 }
 
+const char* EventName(PlatformEventType type) {
+  switch (type) {
+    case PlatformEventType::MouseMove: return "move";
+    case PlatformEventType::LeftDown: return "leftdown";
+    case PlatformEventType::LeftUp: return "leftup";
+    case PlatformEventType::RightDown: return "rightdown";
+    case PlatformEventType::RightUp: return "rightup";
+    case PlatformEventType::Resized: return "resized";
+    case PlatformEventType::CloseRequested: return "close";
+  }
+  return "?";
+}
+
+// Opens the window, says "ready W H", then prints every event as a line until the window
+// is asked to close or `seconds` have passed.
+int PrintEvents(int seconds) {
+  PlatformWindow* window = PlatformCreateWindow("Quorix probe", 0, 0);
+  if (!window) return 1;
+  int width = 0, height = 0;
+  PlatformGetClientSize(window, &width, &height);
+  std::printf("ready %d %d\n", width, height);
+  std::fflush(stdout);
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  bool closing = false;
+  while (!closing && std::chrono::steady_clock::now() < end) {
+    PlatformEvent event;
+    while (PlatformPollEvent(window, &event)) {
+      bool sized = event.type == PlatformEventType::Resized;
+      std::printf("%s %d %d\n", EventName(event.type), sized ? event.width : event.x,
+                  sized ? event.height : event.y);
+      closing = closing || event.type == PlatformEventType::CloseRequested;
+    }
+    std::fflush(stdout);
+    PlatformSwapBuffers(window);
+  }
+  PlatformDestroyWindow(window);
+  return closing ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "";
   if (std::strcmp(mode, "lock") == 0 && argc == 3) return HoldLock(argv[2]);
   if (std::strcmp(mode, "window") == 0 && argc == 3) return RunWindow(std::atoi(argv[2]));
+  if (std::strcmp(mode, "events") == 0 && argc == 3) return PrintEvents(std::atoi(argv[2]));
+  if (std::strcmp(mode, "directory") == 0) {
+    std::printf("[%s]\n", PlatformProgramDirectory());
+    return 0;
+  }
   if (std::strcmp(mode, "sound") == 0 && argc == 3) {
     PlatformPlaySound(argv[2]);
     std::printf("returned\n");
@@ -56,6 +100,6 @@ int main(int argc, char** argv) {
     std::printf("dismissed\n");
     return 0;
   }
-  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | sound PATH | messagebox TEXT CAPTION\n");
+  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | sound PATH | messagebox TEXT CAPTION\n");
   return 2;
 }

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "child_process.h"
+#include "xvfb_server.h"
+
+namespace {
+
+std::string Probe() { return BinaryDirectory() + "/platform_probe"; }
+
+int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+// The game must not run where nobody can see it: each of these ends with no window and
+// exactly one line on standard error.
+TEST(PlatformWindow, RefusedWithoutARealDisplay) {
+  std::string runtimeDir = MakeTempDirectory();  // keeps the Wayland probe quiet
+  struct Case {
+    const char* what;
+    std::vector<std::string> set;
+  } cases[] = {
+      {"offscreen driver", {"SDL_VIDEODRIVER=offscreen"}},
+      {"dummy driver", {"SDL_VIDEODRIVER=dummy"}},
+      {"no display at all", {"XDG_RUNTIME_DIR=" + runtimeDir}},
+  };
+  for (Case& c : cases) {
+    std::vector<std::string> unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+    if (c.set[0].rfind("SDL_VIDEODRIVER", 0) != 0) unset.push_back("SDL_VIDEODRIVER");
+    ChildProcess child({Probe(), "window", "0"}, c.set, unset);
+    EXPECT_EQ(child.Wait(20000), 1) << c.what;
+    std::string err = child.ReadAllStderr();
+    EXPECT_EQ(CountLines(err), 1) << c.what << ": " << err;
+    EXPECT_NE(err.find("cannot open a window"), std::string::npos) << c.what << ": " << err;
+    std::string line;
+    EXPECT_FALSE(child.ReadLine(&line, 100)) << c.what << " printed " << line;
+  }
+  RemoveTree(runtimeDir);
+}
+
+// Runs a command against the test's X server and returns its first output line.
+std::string RunOnDisplay(const std::string& display, const std::vector<std::string>& argv) {
+  ChildProcess child(argv, {"DISPLAY=" + display});
+  std::string line;
+  if (!child.ReadLine(&line, 10000)) line.clear();
+  child.Wait(10000);
+  return line;
+}
+
+class PlatformWindowOnXvfb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (xvfb.display.empty()) GTEST_SKIP() << "Xvfb could not be started";
+  }
+  std::unique_ptr<ChildProcess> StartProbe(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {Probe()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return std::make_unique<ChildProcess>(argv, std::vector<std::string>{"DISPLAY=" + xvfb.display},
+                                          std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"});
+  }
+  // Reads lines until `expected` comes; other events (the pointer entering, say) may come first.
+  bool AwaitLine(ChildProcess* child, const std::string& expected) {
+    std::string line;
+    while (child->ReadLine(&line, 10000)) {
+      if (line == expected) return true;
+    }
+    return false;
+  }
+  void Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    RunOnDisplay(xvfb.display, argv);
+  }
+  XvfbServer xvfb;
+};
+
+TEST_F(PlatformWindowOnXvfb, OpensAtTheDefaultSizeAndHoldsTheRefreshRate) {
+  auto probe = StartProbe({"window", "30"});
+  std::string size, frame;
+  ASSERT_TRUE(probe->ReadLine(&size, 20000)) << probe->ReadAllStderr();
+  EXPECT_EQ(size, "size 1024 768");
+  ASSERT_TRUE(probe->ReadLine(&frame, 20000));
+  double ms = 0;
+  ASSERT_EQ(std::sscanf(frame.c_str(), "frame_ms %lf", &ms), 1) << frame;
+  // Xvfb has no vsync: without the sleep an empty frame takes well under a millisecond.
+  EXPECT_GE(ms, 10.0);
+  EXPECT_EQ(probe->Wait(10000), 0);
+}
+
+TEST_F(PlatformWindowOnXvfb, MouseResizeAndCloseArriveInClientPixels) {
+  auto probe = StartProbe({"events", "30"});
+  ASSERT_TRUE(AwaitLine(probe.get(), "ready 1024 768")) << probe->ReadAllStderr();
+  std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+  ASSERT_FALSE(id.empty());
+
+  Xdotool({"mousemove", "--window", id, "100", "50"});
+  EXPECT_TRUE(AwaitLine(probe.get(), "move 100 50"));
+  Xdotool({"click", "1"});
+  EXPECT_TRUE(AwaitLine(probe.get(), "leftdown 100 50"));
+  EXPECT_TRUE(AwaitLine(probe.get(), "leftup 100 50"));
+  Xdotool({"mousemove", "--window", id, "300", "200", "click", "3"});
+  EXPECT_TRUE(AwaitLine(probe.get(), "rightdown 300 200"));
+  EXPECT_TRUE(AwaitLine(probe.get(), "rightup 300 200"));
+  Xdotool({"windowsize", id, "640", "480"});
+  EXPECT_TRUE(AwaitLine(probe.get(), "resized 640 480"));
+
+  probe->Signal(SIGTERM);  // what a desktop's "close" and a kill both come down to
+  EXPECT_TRUE(AwaitLine(probe.get(), "close 0 0"));
+  EXPECT_EQ(probe->Wait(10000), 0);
+}
+
+}  // namespace
