@@ -1,0 +1,26 @@
+#include <cstdio>
+#include <ctime>
+
+#include "command_line.h"
+#include "puzzle_commands.h"
+
+int main(int argc, char** argv) {
+  GenerateOptions options;
+  char message[160];
+  const CliCommand command =
+      ParseCommandLine(argc, argv, static_cast<uint32_t>(std::time(nullptr)), &options, message,
+                       sizeof message);
+  switch (command) {
+    case CliCommand::kHelp:
+      std::fputs(UsageText(), stdout);
+      return kExitOk;
+    case CliCommand::kGenerate:
+      return RunGenerate(options, stdout);
+    case CliCommand::kSolve:
+      return RunSolve(stdin, stdout, stderr);
+    case CliCommand::kUsageError:
+      break;
+  }
+  std::fprintf(stderr, "quorix-puzzle: %s\n%s", message, UsageText());
+  return kExitUsage;
+}

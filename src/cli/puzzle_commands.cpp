@@ -1,0 +1,94 @@
+#include "puzzle_commands.h"
+
+#include <sys/types.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "puzzle_line.h"
+#include "puzzle_state.h"
+#include "random_source.h"
+
+namespace {
+
+void FormatGrid(const int32_t digits[81], char empty, char* out) {
+  for (int i = 0; i < 81; ++i) out[i] = digits[i] > 0 ? static_cast<char>('0' + digits[i]) : empty;
+}
+
+int FinishOutput(FILE* out, int status) {
+  if (std::fflush(out) != 0 || std::ferror(out)) {
+    std::fprintf(stderr, "quorix-puzzle: could not write the output\n");
+    return kExitBadInput;
+  }
+  return status;
+}
+
+}  // namespace
+
+int RunGenerate(const GenerateOptions& options, FILE* out) {
+  // The record holds a whole solver; keep it off the stack.
+  PuzzleState* state = new PuzzleState();
+  ProgramRandom().Seed(options.seed);
+  char line[82];
+  line[81] = '\n';
+  for (long long n = 0; n < options.count && !std::ferror(out); ++n) {
+    state->GeneratePuzzle(options.symmetryType, options.difficulty);
+    state->SyncEngineAndSolve();
+    FormatGrid(state->cellDigits, '.', line);
+    std::fwrite(line, 1, sizeof line, out);
+  }
+  delete state;
+  return FinishOutput(out, kExitOk);
+}
+
+FreshPuzzleSolver::FreshPuzzleSolver() : work_(fresh_) {}
+
+int FreshPuzzleSolver::Answer(const int32_t digits[81], int32_t solution[81]) {
+  // Only the links and sizes change between searches; copying them back is all it
+  // takes to return to the new matrix.
+  std::memcpy(work_.links, fresh_.links, sizeof work_.links);
+  std::memcpy(work_.sizes, fresh_.sizes, sizeof work_.sizes);
+  for (int i = 0; i < 81; ++i) {
+    if (digits[i] > 0) work_.SetCellDigit(i / 9, i % 9, digits[i]);
+  }
+  work_.Solve();
+  if (work_.solutionCount > 0) std::memcpy(solution, work_.solutionDigits, sizeof work_.solutionDigits);
+  return work_.solutionCount;
+}
+
+int RunSolve(FILE* in, FILE* out, FILE* err) {
+  FreshPuzzleSolver* solver = new FreshPuzzleSolver();
+  char* text = nullptr;
+  size_t capacity = 0;
+  long long lineNumber = 0;
+  int status = kExitOk;
+  ssize_t length;
+  while ((length = getline(&text, &capacity, in)) >= 0) {
+    ++lineNumber;
+    int32_t digits[81];
+    char message[kLineMessageSize];
+    if (!ParsePuzzleLine(text, static_cast<size_t>(length), digits, message)) {
+      std::fputs("error\n", out);
+      std::fprintf(err, "quorix-puzzle: line %lld: %s\n", lineNumber, message);
+      status = kExitBadInput;
+      continue;
+    }
+    int32_t solution[81];
+    static const char* const kAnswers[] = {"none\n", "unique ", "many "};
+    const int count = solver->Answer(digits, solution);
+    std::fputs(kAnswers[count], out);
+    if (count > 0) {
+      char line[82];
+      FormatGrid(solution, '0', line);
+      line[81] = '\n';
+      std::fwrite(line, 1, sizeof line, out);
+    }
+  }
+  std::free(text);
+  delete solver;
+  if (std::ferror(in)) {
+    std::fprintf(err, "quorix-puzzle: could not read the input\n");
+    status = kExitBadInput;
+  }
+  return FinishOutput(out, status);
+}
