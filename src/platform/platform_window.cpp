@@ -169,7 +169,8 @@ void PlatformDestroyWindow(PlatformWindow* w) {
   SDL_GL_DeleteContext(w->context);
   SDL_DestroyWindow(w->window);
   delete w;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL's video stays up: shutting it down would unload the GL driver while the process
+  // still runs, and the driver's own leftovers could then no longer be told from ours.
 }
 
 bool PlatformPollEvent(PlatformWindow* w, PlatformEvent* event) {
