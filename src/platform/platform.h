@@ -27,7 +27,8 @@ PlatformWindow* PlatformCreateWindow(const char* title, int width, int height);
 // Makes no context current, deletes the context and closes the window; null is ignored.
 void PlatformDestroyWindow(PlatformWindow* window);
 // Takes the next waiting event that the game handles; false when none is waiting.
-// Resized carries the new drawable size; CloseRequested also comes for SIGINT/SIGTERM.
+// Resized carries the new drawable size (none comes for the size at creation: ask
+// PlatformGetClientSize); CloseRequested also comes for SIGINT and SIGTERM.
 bool PlatformPollEvent(PlatformWindow* window, PlatformEvent* event);
 // Shows the frame just drawn. Where vsync does not pace the swap it sleeps, so the loop
 // holds about the display's refresh rate (60 Hz when the system does not say).

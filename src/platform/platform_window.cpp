@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -36,6 +37,17 @@ void ReportFailure(const char* what) {
 // SDL ends up on these when there is no display; the game must not run invisibly there.
 bool IsHeadlessDriver(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Without a display to name and without a driver chosen by hand, SDL would only probe its
+// way down to the offscreen driver, and the Wayland client library would print its own
+// complaints on the way.
+bool NoDisplayNamed() {
+  auto unset = [](const char* name) {
+    const char* value = std::getenv(name);
+    return !value || !value[0];
+  };
+  return unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
 }
 
 void RequestFormat(const GlFormat& format) {
@@ -131,6 +143,11 @@ PlatformWindow* PlatformCreateWindow(const char* title, int width, int height) {
   if (width <= 0 || height <= 0) {
     width = kPlatformDefaultWindowWidth;
     height = kPlatformDefaultWindowHeight;
+  }
+  if (NoDisplayNamed()) {
+    std::fprintf(stderr, "%s: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
+                 program_invocation_short_name);
+    return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     ReportFailure("cannot open a window");

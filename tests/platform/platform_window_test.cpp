@@ -17,17 +17,19 @@ int CountLines(const std::string& text) { return static_cast<int>(std::count(tex
 // The game must not run where nobody can see it: each of these ends with no window and
 // exactly one line on standard error.
 TEST(PlatformWindow, RefusedWithoutARealDisplay) {
-  std::string runtimeDir = MakeTempDirectory();  // keeps the Wayland probe quiet
+  std::string runtimeDir = MakeTempDirectory();
   struct Case {
     const char* what;
     std::vector<std::string> set;
   } cases[] = {
       {"offscreen driver", {"SDL_VIDEODRIVER=offscreen"}},
       {"dummy driver", {"SDL_VIDEODRIVER=dummy"}},
-      {"no display at all", {"XDG_RUNTIME_DIR=" + runtimeDir}},
+      {"no display named", {"DISPLAY="}},
+      // SDL finds no X server there and falls back to its offscreen driver by itself.
+      {"a display nobody serves", {"DISPLAY=:9999", "XDG_RUNTIME_DIR=" + runtimeDir}},
   };
   for (Case& c : cases) {
-    std::vector<std::string> unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+    std::vector<std::string> unset = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
     if (c.set[0].rfind("SDL_VIDEODRIVER", 0) != 0) unset.push_back("SDL_VIDEODRIVER");
     ChildProcess child({Probe(), "window", "0"}, c.set, unset);
     EXPECT_EQ(child.Wait(20000), 1) << c.what;
