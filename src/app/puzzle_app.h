@@ -1,0 +1,18 @@
+#pragma once
+#include "main_frame.h"
+
+// The application: one instance per user, one frame window, the idle-driven frame loop.
+class CPuzzleApp {
+ public:
+  CMainFrame* mainFrame = nullptr;  // owned
+
+  ~CPuzzleApp();
+  // Takes the single-instance lock "Quorix", builds the frame and view and opens the
+  // window. False when another copy runs or no window could be made.
+  bool InitInstance();
+  // Renders exactly one frame; always wants to be called again.
+  bool OnIdle();
+  // Until the window closes: hands every waiting event to the frame, then one idle pass.
+  // Then tears the window and the view down, writing nothing.
+  void Run();
+};

@@ -1,0 +1,122 @@
+#pragma once
+#include <GL/gl.h>
+
+#include <cstdint>
+
+#include "frame_clock.h"
+#include "model_3ds.h"
+#include "puzzle_state.h"
+#include "scene_panel.h"
+#include "pending_io.h"
+
+struct PlatformWindow;
+
+constexpr int kSelectionBufferEntries = 2048;
+constexpr int kProgramDirectorySize = 512;
+constexpr int kPieceModelCount = 10;  // index = the digit a cell shows, 0 = empty
+
+// The view: owns the whole game and scene for the life of the window, and everything it
+// holds. Scene operations (content, rendering, entry commit, picking) are defined in the
+// scene library; construction and the window handlers here.
+class CPuzzleView {
+ public:
+  // OpenGL: the window whose context is current; null when drawing into a context made by
+  // someone else (tests), and then frames are not swapped.
+  PlatformWindow* window = nullptr;
+  // Picking
+  GLuint selectionBuffer[kSelectionBufferEntries] = {};
+  // Files: the program directory, ending in '/', empty when unknown.
+  char programDirectory[kProgramDirectorySize] = {};
+  SettingsRecord settings;
+  PuzzleState puzzle;
+  // Models
+  Model3ds logoModel;
+  Model3ds pieceModels[kPieceModelCount];
+  // Textures
+  GLuint backgroundTexture = 0;
+  GLuint fontTexture = 0;
+  // Picking results, -1 for none
+  int pickedId = -1;
+  int hoveredCell = -1;
+  // Panels; the two optional slots own their panels.
+  ScenePanel mainMenuPanel;
+  ScenePanel solverBarPanel;
+  ScenePanel* pagePanel = nullptr;
+  ScenePanel* popupPanel = nullptr;
+  // The renderer's previous frame time.
+  FrameClock frameClock;
+
+  // Builds the solver, seeds the program's random source with the time, constructs the
+  // scene content empty, takes `directory` (cut to nothing when it does not fit) as the
+  // program directory, and sets the settings defaults and reads the settings file.
+  explicit CPuzzleView(const char* directory);
+  // Frees the scene content; the GL objects went with the context already.
+  ~CPuzzleView();
+  CPuzzleView(const CPuzzleView&) = delete;
+  CPuzzleView& operator=(const CPuzzleView&) = delete;
+
+  // ---- Window handlers (app library) ----
+  // With a GL context current: sets the GL state, a 400 x 300 viewport and the projection,
+  // loads the scene content, then the autosave or else a new puzzle.
+  void OnCreate();
+  // Viewport (0, 0, width, height) and the fixed 4:3 projection with the camera in it.
+  void OnSize(int width, int height);
+  // A mouse move in client pixels: one picking pass.
+  void OnMouseMove(int x, int y);
+  // Button presses and releases in client pixels. They act on the last picking result;
+  // cell input and menu commands plug in here.
+  void OnLeftButtonDown(int x, int y);
+  void OnLeftButtonUp(int x, int y);
+  void OnRightButtonDown(int x, int y);
+  void OnRightButtonUp(int x, int y);
+
+  // ---- Scene content (scene library) ----
+  // The empty models and the two permanent panels, transparent and about to fade in.
+  void ConstructSceneContent();
+  // Background and font textures, logo, permanent panel items, the ten piece models.
+  void LoadSceneContent();
+  // Closes the optional panels, clears the permanent ones, releases the models.
+  void FreeSceneContent();
+
+  // ---- Rendering ----
+  // Advances the clock and all fades, commits pending entries, draws the whole scene,
+  // writes the status text, finishes and swaps.
+  void RenderFrame();
+
+  // ---- Entry commit ----
+  // Commits cell `cell`'s pending digit when its spin is in a commit window.
+  void CommitCheck(int cell);
+  // Writes the pending digit, recounts, tests for a solved board, writes the autosave,
+  // opens the end-of-game page when just solved, writes the settings.
+  void CommitCell(int cell);
+  // Opens the end-of-game page in the page slot.
+  void OpenEndOfGamePage();
+
+  // ---- Picking ----
+  // Picks what lies under client pixel (x, y); stores and returns the picked id.
+  int PickAt(int x, int y);
+
+  // Whether a popup or a page is open, which freezes the hovered cell.
+  bool OverlayOpen() const { return popupPanel != nullptr || pagePanel != nullptr; }
+  // The piece model for the digit a cell shows; the blank piece for anything out of range.
+  Model3ds& PieceFor(int digit) { return pieceModels[digit >= 0 && digit < kPieceModelCount ? digit : 0]; }
+  // Formats "<program directory><name>" into `out`; false when it does not fit.
+  bool ProgramPath(char* out, int size, const char* name) const;
+
+ private:
+  void DrawBackground();
+  void DrawBoard(float fadeFactor);
+  void DrawCell(int cell, float fadeFactor);
+  void DrawPencilMarks(int cell);
+  void DrawPanels(float fadeStep, bool picking, int hoveredId);
+  void TurnLogo(float frameSeconds);
+  void WriteStatusText();
+  void PickBoard();
+  void LoadFontTexture();
+  void LoadPieceModels();
+};
+
+// The fixed camera: 45 degree vertical field of view, aspect 4:3 whatever the window's
+// shape, near 1, far 1000, eye at (0, 0, 5) looking at the origin. Multiplies the current
+// matrix.
+void ApplySceneProjection();

@@ -1,0 +1,23 @@
+#include "entry_rules.h"
+#include "puzzle_view.h"
+
+void CPuzzleView::CommitCheck(int cell) {
+  if (puzzle.pendingDigits[cell] < 0 || puzzle.solved) return;
+  const float* angles = puzzle.pieceAngles[cell];
+  if (IsInCommitWindow(angles[0], angles[1], settings.animation != 0)) CommitCell(cell);
+}
+
+void CPuzzleView::CommitCell(int cell) {
+  puzzle.cellDigits[cell] = puzzle.pendingDigits[cell];
+  puzzle.pendingDigits[cell] = -1;
+  puzzle.SyncEngineAndSolve();
+  // A custom puzzle's stored solution is that of the empty grid, not of the player's board.
+  const int32_t* reference =
+      settings.symmetryType == 5 ? puzzle.solver.solutionDigits : puzzle.solution;
+  puzzle.solved = BoardMatches(puzzle.cellDigits, reference) ? 1 : 0;
+
+  char autosave[kProgramDirectorySize + 16];
+  if (ProgramPath(autosave, sizeof autosave, "autosave.qrx")) SavePuzzleFile(puzzle, autosave);
+  if (puzzle.solved && !pagePanel) OpenEndOfGamePage();
+  SaveSettings(settings, programDirectory);
+}

@@ -1,0 +1,52 @@
+#include <GL/glu.h>
+
+#include "board_geometry.h"
+#include "pick_hits.h"
+#include "puzzle_view.h"
+
+int CPuzzleView::PickAt(int x, int y) {
+  glSelectBuffer(kSelectionBufferEntries, selectionBuffer);
+  glRenderMode(GL_SELECT);
+
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  gluPickMatrix(x, viewport[3] - y, 3, 3, viewport);
+  ApplySceneProjection();
+  glMatrixMode(GL_MODELVIEW);
+  glInitNames();
+
+  // A solved board takes no more input, so it offers nothing to pick.
+  if (!puzzle.solved) PickBoard();
+  DrawPanels(0, true, -1);
+
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glFlush();
+  int hits = glRenderMode(GL_RENDER);
+
+  StorePickResult(NearestHitName(selectionBuffer, kSelectionBufferEntries, hits), OverlayOpen(),
+                  &pickedId, &hoveredCell);
+  return pickedId;
+}
+
+void CPuzzleView::PickBoard() {
+  // The pieces at rest: none of the renderer's offsets, spins or scale apply.
+  glPushMatrix();
+  glTranslatef(kBoardTranslateX, kBoardTranslateY, kBoardTranslateZ);
+  glScalef(kBoardScale, kBoardScale, kBoardScale);
+  for (int cell = 0; cell < 81; ++cell) {
+    float x, y;
+    CellCentreInBoard(cell, &x, &y);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glPushName(GLuint(cell));
+    PieceFor(puzzle.cellDigits[cell]).Draw();
+    glPopName();
+    glPopMatrix();
+  }
+  glPopMatrix();
+}

@@ -1,0 +1,68 @@
+#include <cstdio>
+
+#include "permanent_panels.h"
+#include "puzzle_view.h"
+#include "texture_loader.h"
+#include "tga_image.h"
+
+namespace {
+// Closing an optional panel frees it at once; there is no fade-out.
+void ClosePanel(ScenePanel** slot) {
+  if (!*slot) return;
+  (*slot)->Clear();
+  delete *slot;
+  *slot = nullptr;
+}
+}  // namespace
+
+void CPuzzleView::ConstructSceneContent() {
+  // The models are empty by construction; the panels get their font texture once it exists.
+  InitMainMenuPanel(&mainMenuPanel, 0);
+  InitSolverBarPanel(&solverBarPanel, 0);
+}
+
+void CPuzzleView::LoadSceneContent() {
+  LoadTexture(settings.backgroundPath, &backgroundTexture);
+  LoadFontTexture();
+  logoModel.Load("models/logo.3ds", nullptr);
+  AddMainMenuItems(&mainMenuPanel, &logoModel);
+  AddSolverBarItems(&solverBarPanel);
+  LoadPieceModels();
+}
+
+void CPuzzleView::LoadFontTexture() {
+  TgaImage image;
+  image.Load("textures/europe.tga");
+  glGenTextures(1, &fontTexture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glBindTexture(GL_TEXTURE_2D, fontTexture);
+  // Uploaded in the layout the file had: an RGB font image read as RGBA would run past its
+  // pixels. A missing image leaves the texture empty and texts draw as plain quads.
+  if (!image.pixels.empty())
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, image.format,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  mainMenuPanel.fontTexture = fontTexture;
+  solverBarPanel.fontTexture = fontTexture;
+}
+
+void CPuzzleView::LoadPieceModels() {
+  for (int digit = 0; digit < kPieceModelCount; ++digit) {
+    char name[32];
+    std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(settings.numberSet));
+    char texture[kProgramDirectorySize + 32];
+    // A path that does not fit loads no texture rather than one cut short.
+    bool fits = ProgramPath(texture, sizeof texture, name);
+    pieceModels[digit].Load("models/piece1.3ds", fits ? texture : "");
+  }
+}
+
+void CPuzzleView::FreeSceneContent() {
+  ClosePanel(&popupPanel);
+  ClosePanel(&pagePanel);
+  solverBarPanel.Clear();
+  mainMenuPanel.Clear();
+  for (Model3ds& piece : pieceModels) piece.Release();
+  logoModel.Release();
+}
