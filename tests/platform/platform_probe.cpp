@@ -1,5 +1,6 @@
 // A small program that uses one platform service the way the game would, so that tests
 // can run it in a fresh process with its own environment, hold it, kill it, or drive it.
+#include <GL/gl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,12 +22,33 @@ int HoldLock(const char* name) {
   for (;;) pause();  // until the test kills it
 }
 
-// Opens the window, draws `frames` empty frames and reports the size and the mean frame time.
+// Whether the fixed-function pipeline the scene draws with works in the current context.
+bool HasFixedFunction() {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glBegin(GL_TRIANGLES);
+  glVertex3f(0, 0, 0);
+  glEnd();
+  glMatrixMode(GL_MODELVIEW);
+  return glGetError() == GL_NO_ERROR;
+}
+
+// Opens the window, reports its size and context, draws `frames` empty frames and reports
+// the mean frame time.
 int RunWindow(int frames) {
   PlatformWindow* window = PlatformCreateWindow("Quorix probe", 0, 0);
   if (!window) return 1;
   int width = 0, height = 0;
   PlatformGetClientSize(window, &width, &height);
+  GLint red = 0, green = 0, blue = 0, depth = 0;
+  GLboolean doubleBuffered = GL_FALSE;
+  glGetIntegerv(GL_RED_BITS, &red);
+  glGetIntegerv(GL_GREEN_BITS, &green);
+  glGetIntegerv(GL_BLUE_BITS, &blue);
+  glGetIntegerv(GL_DEPTH_BITS, &depth);
+  glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
+  std::printf("colour %d depth %d double %d fixed %d\n", red + green + blue, depth, doubleBuffered ? 1 : 0,
+              HasFixedFunction() ? 1 : 0);
   auto start = std::chrono::steady_clock::now();
   PlatformEvent event;
   for (int i = 0; i < frames; ++i) {

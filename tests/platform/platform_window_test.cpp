@@ -78,10 +78,21 @@ class PlatformWindowOnXvfb : public ::testing::Test {
   XvfbServer xvfb;
 };
 
-TEST_F(PlatformWindowOnXvfb, OpensAtTheDefaultSizeAndHoldsTheRefreshRate) {
+// The scene needs 24 colour bits, a deep depth buffer, double buffering and OpenGL 1.1's
+// fixed-function calls (a core profile would refuse them).
+TEST_F(PlatformWindowOnXvfb, OpensTheContextTheSceneNeedsAndHoldsTheRefreshRate) {
   auto probe = StartProbe({"window", "30"});
-  std::string size, frame;
-  ASSERT_TRUE(probe->ReadLine(&size, 20000)) << probe->ReadAllStderr();
+  std::string format, size, frame;
+  ASSERT_TRUE(probe->ReadLine(&format, 20000)) << probe->ReadAllStderr();
+  int colour = 0, depth = 0, doubleBuffered = 0, fixedFunction = 0;
+  ASSERT_EQ(std::sscanf(format.c_str(), "colour %d depth %d double %d fixed %d", &colour, &depth,
+                        &doubleBuffered, &fixedFunction), 4) << format;
+  EXPECT_EQ(colour, 24);
+  EXPECT_GE(depth, 24);
+  EXPECT_EQ(doubleBuffered, 1);
+  EXPECT_EQ(fixedFunction, 1);
+
+  ASSERT_TRUE(probe->ReadLine(&size, 20000));
   EXPECT_EQ(size, "size 1024 768");
   ASSERT_TRUE(probe->ReadLine(&frame, 20000));
   double ms = 0;
