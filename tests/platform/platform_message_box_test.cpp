@@ -29,12 +29,13 @@ std::string FirstLine(const std::string& display, const std::vector<std::string>
   return line;
 }
 
-// The GTK dialog shows under its caption, stays until dismissed, and returns then.
-// A screenshot of it lands among the test outputs.
+// The GTK dialog shows under its caption, stays until dismissed, and returns then. The
+// text names a file whose name is not UTF-8 (Latin-1 "caf\xe9"), as a path on disk may be:
+// it must show without GTK's complaints. A screenshot lands among the test outputs.
 TEST(PlatformMessageBox, GtkDialogWaitsForOk) {
   XvfbServer xvfb;
   if (xvfb.display.empty()) GTEST_SKIP() << "Xvfb could not be started";
-  ChildProcess child({Probe(), "messagebox", "Failed to open DIB file /no/such.bmp.\n", "Error"},
+  ChildProcess child({Probe(), "messagebox", "Failed to open DIB file /pictures/caf\xe9.bmp.\n", "Error"},
                      {"DISPLAY=" + xvfb.display}, {"WAYLAND_DISPLAY"});
   std::string id = FirstLine(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Error$"});
   ASSERT_FALSE(id.empty()) << child.ReadAllStderr();
@@ -50,6 +51,7 @@ TEST(PlatformMessageBox, GtkDialogWaitsForOk) {
   EXPECT_TRUE(child.ReadLine(&line, 1000));
   EXPECT_EQ(line, "dismissed");
   EXPECT_EQ(child.Wait(10000), 0);
+  EXPECT_EQ(child.ReadAllStderr(), "");
 }
 
 }  // namespace
