@@ -1,0 +1,131 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "puzzle_line.h"
+
+namespace {
+
+TEST(PuzzleLineTest, AcceptsPuzzleLines) {
+  const std::string dots(81, '.');
+  const struct {
+    const char* what;
+    std::string line;
+    int cell0;
+    int cell80;
+  } cases[] = {
+      {"dots", dots, 0, 0},
+      {"zeros and digits", "9" + std::string(79, '0') + "1", 9, 1},
+      {"trailing newline", dots + "\n", 0, 0},
+      {"trailing CR LF", "5" + std::string(80, '.') + "\r\n", 5, 0},
+      {"trailing blanks and tabs", dots + " \t  ", 0, 0},
+  };
+  for (const auto& c : cases) {
+    int32_t digits[81];
+    std::fill(digits, digits + 81, -7);
+    char message[kLineMessageSize];
+    ASSERT_TRUE(ParsePuzzleLine(c.line.data(), c.line.size(), digits, message)) << c.what;
+    EXPECT_EQ(digits[0], c.cell0) << c.what;
+    EXPECT_EQ(digits[80], c.cell80) << c.what;
+    for (int d : digits) EXPECT_TRUE(d >= 0 && d <= 9) << c.what;
+  }
+}
+
+TEST(PuzzleLineTest, RefusesOtherLinesWithAReason) {
+  const std::string dots(81, '.');
+  const struct {
+    const char* what;
+    std::string line;
+    const char* reason;
+  } cases[] = {
+      {"empty", "", "expected 81 cells, found 0"},
+      {"only blanks", "   \r\n", "expected 81 cells, found 0"},
+      {"short", std::string(80, '.'), "expected 81 cells, found 80"},
+      {"long", dots + "1", "expected 81 cells, found 82"},
+      {"letter", std::string(40, '.') + "x" + std::string(40, '.'), "'x' at column 41"},
+      {"leading blank", " " + std::string(80, '.'), "byte 0x20 at column 1"},
+      {"inner blank", std::string(10, '.') + " " + std::string(70, '.'), "at column 11"},
+      {"NUL byte", std::string(5, '.') + std::string(1, '\0') + std::string(75, '.'),
+       "byte 0x00 at column 6"},
+      {"comma separated", "1,2,3", "',' at column 2"},
+  };
+  for (const auto& c : cases) {
+    int32_t digits[81];
+    char message[kLineMessageSize];
+    EXPECT_FALSE(ParsePuzzleLine(c.line.data(), c.line.size(), digits, message)) << c.what;
+    EXPECT_NE(std::strstr(message, c.reason), nullptr) << c.what << ": " << message;
+  }
+}
+
+CliCommand Parse(const std::vector<const char*>& args, GenerateOptions* options,
+                 std::string* message = nullptr) {
+  std::vector<const char*> argv = {"quorix-puzzle"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  char text[160];
+  const CliCommand command = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), 1234u,
+                                              options, text, sizeof text);
+  if (message) *message = text;
+  return command;
+}
+
+TEST(CommandLineTest, ReadsGenerateOptions) {
+  const struct {
+    std::vector<const char*> args;
+    int type, difficulty;
+    long long count;
+    uint32_t seed;
+  } cases[] = {
+      {{"generate"}, 0, 1, 1, 1234u},
+      {{"generate", "--type", "rotational"}, 1, 1, 1, 1234u},
+      {{"generate", "--type=custom", "--difficulty=easy"}, 5, 0, 1, 1234u},
+      {{"generate", "--difficulty", "hard", "--count", "7", "--seed", "0"}, 0, 2, 7, 0u},
+      {{"generate", "--seed", "4294967295", "--type", "horizontal", "--count", "0"}, 4, 1, 0,
+       4294967295u},
+      {{"generate", "--type", "central", "--type", "vertical"}, 3, 1, 1, 1234u},
+  };
+  for (const auto& c : cases) {
+    GenerateOptions options;
+    ASSERT_EQ(Parse(c.args, &options), CliCommand::kGenerate) << c.args.size();
+    EXPECT_EQ(options.symmetryType, c.type);
+    EXPECT_EQ(options.difficulty, c.difficulty);
+    EXPECT_EQ(options.count, c.count);
+    EXPECT_EQ(options.seed, c.seed);
+  }
+}
+
+TEST(CommandLineTest, TellsCommandsHelpAndUsageErrorsApart) {
+  const struct {
+    std::vector<const char*> args;
+    CliCommand command;
+    const char* message;  // part of the message for usage errors
+  } cases[] = {
+      {{"solve"}, CliCommand::kSolve, ""},
+      {{"--help"}, CliCommand::kHelp, ""},
+      {{"generate", "--count", "3", "--help"}, CliCommand::kHelp, ""},
+      {{}, CliCommand::kUsageError, "missing command"},
+      {{"play"}, CliCommand::kUsageError, "unknown command: play"},
+      {{"solve", "--fast"}, CliCommand::kUsageError, "solve takes no options"},
+      {{"generate", "--size", "9"}, CliCommand::kUsageError, "unknown option: --size"},
+      {{"generate", "--type", "diagonal"}, CliCommand::kUsageError, "unknown type: diagonal"},
+      {{"generate", "--difficulty", "Hard"}, CliCommand::kUsageError, "unknown difficulty"},
+      {{"generate", "--count"}, CliCommand::kUsageError, "missing value for: --count"},
+      {{"generate", "--count", "-1"}, CliCommand::kUsageError, "count must be"},
+      {{"generate", "--count", "12x"}, CliCommand::kUsageError, "count must be"},
+      {{"generate", "--count", "1000000001"}, CliCommand::kUsageError, "count must be"},
+      {{"generate", "--seed", "4294967296"}, CliCommand::kUsageError, "seed must be"},
+      {{"generate", "--seed", "+5"}, CliCommand::kUsageError, "seed must be"},
+      {{"generate", "central"}, CliCommand::kUsageError, "unexpected argument: central"},
+  };
+  for (const auto& c : cases) {
+    GenerateOptions options;
+    std::string message;
+    EXPECT_EQ(Parse(c.args, &options, &message), c.command) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// Runs the built quorix-puzzle and checks its answers against the plain reference solver,
+// each puzzle counted by a solver that has seen nothing before.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "puzzle_commands.h"
+#include "puzzle_state.h"
+#include "random_source.h"
+#include "reference_solver.h"
+
+namespace {
+
+struct ToolRun {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+ToolRun RunTool(const std::string& args, const std::string& input = "") {
+  const std::string base = std::string(QUORIX_TEST_OUTPUT_DIR) + "/quorix_puzzle_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::ofstream(base + ".in", std::ios::binary) << input;
+  const std::string command = std::string(QUORIX_BIN_DIR) + "/quorix-puzzle " + args + " < " +
+                              base + ".in > " + base + ".out 2> " + base + ".err";
+  const int raw = std::system(command.c_str());
+  ToolRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadFile(base + ".out");
+  run.err = ReadFile(base + ".err");
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What a freshly built solver says about `puzzle` (81 cells, '.'/'0' empty).
+std::string ExpectedAnswer(const std::string& puzzle) {
+  auto solver = std::make_unique<ReferenceSolver>();
+  for (int i = 0; i < 81; ++i) {
+    const char c = puzzle[i];
+    solver->SetCellDigit(i / 9, i % 9, c >= '1' && c <= '9' ? c - '0' : 0);
+  }
+  solver->Solve();
+  if (solver->solutionCount == 0) return "none";
+  std::string answer = solver->solutionCount == 1 ? "unique " : "many ";
+  for (int d : solver->solutionDigits) answer += static_cast<char>('0' + d);
+  return answer;
+}
+
+const std::string kUnique =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string kUniqueWithZeros =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+const std::string kMany =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5.........";
+const std::string kNone =
+    "55..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+// No digit repeats in a unit, yet R1C9 has no candidate left: row 1 holds 1..8 and its
+// column holds the 9.
+const std::string kDeadEnd = "12345678." + std::string(18, '.') + "........9" + std::string(45, '.');
+
+TEST(QuorixPuzzleToolTest, SolveAnswersNoneUniqueAndManyLikeAFreshSolver) {
+  const std::vector<std::string> puzzles = {kUnique, kMany, kNone, kDeadEnd, kUniqueWithZeros,
+                                            std::string(81, '.'), kMany};
+  std::string input;
+  for (const auto& p : puzzles) input += p + "\n";
+  const ToolRun run = RunTool("solve", input);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), puzzles.size());
+  for (size_t i = 0; i < puzzles.size(); ++i) EXPECT_EQ(lines[i], ExpectedAnswer(puzzles[i])) << i;
+  EXPECT_EQ(lines[0].substr(0, 7), "unique ");
+  EXPECT_EQ(lines[1].substr(0, 5), "many ");
+  EXPECT_EQ(lines[2], "none");
+  EXPECT_EQ(lines[3], "none");
+  EXPECT_EQ(lines[4], lines[0]);
+}
+
+TEST(QuorixPuzzleToolTest, SolveMarksBadLinesAndKeepsTheRestAligned) {
+  const std::string input = kUnique + "\r\n" +          // CR LF accepted
+                            std::string(80, '.') + "\n" +  // line 2: too short
+                            kMany + "   \n" +           // trailing blanks accepted
+                            "hello\n" +                 // line 4: not a puzzle
+                            "\n" +                      // line 5: empty
+                            kNone;                      // last line without newline
+  const ToolRun run = RunTool("solve", input);
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], ExpectedAnswer(kUnique));
+  EXPECT_EQ(lines[1], "error");
+  EXPECT_EQ(lines[2], ExpectedAnswer(kMany));
+  EXPECT_EQ(lines[3], "error");
+  EXPECT_EQ(lines[4], "error");
+  EXPECT_EQ(lines[5], "none");
+  const std::vector<std::string> errors = Lines(run.err);
+  ASSERT_EQ(errors.size(), 3u) << run.err;
+  EXPECT_NE(errors[0].find("line 2: expected 81 cells, found 80"), std::string::npos);
+  EXPECT_NE(errors[1].find("line 4: invalid character 'h' at column 1"), std::string::npos);
+  EXPECT_NE(errors[2].find("line 5: expected 81 cells, found 0"), std::string::npos);
+}
+
+TEST(QuorixPuzzleToolTest, SolveOfNothingPrintsNothing) {
+  const ToolRun run = RunTool("solve", "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+}
+
+// The tool returns to the new matrix before every line; the row order that freeing
+// digits leaves behind would otherwise change which of many solutions comes first.
+TEST(FreshPuzzleSolverTest, AnswersDoNotDependOnEarlierPuzzles) {
+  auto tool = std::make_unique<FreshPuzzleSolver>();
+  auto state = std::make_unique<PuzzleState>();
+  ProgramRandom().Seed(2024);
+  for (int k = 0; k < 12; ++k) {
+    state->GeneratePuzzle(k % 5, k % 3);
+    std::string puzzle;
+    for (int i = 0; i < 81; ++i) {
+      // Every third puzzle loses givens so that it has many solutions.
+      const bool drop = k % 3 == 0 && i % 4 == 0;
+      puzzle += state->cellDigits[i] > 0 && !drop ? static_cast<char>('0' + state->cellDigits[i]) : '.';
+    }
+    int32_t digits[81];
+    for (int i = 0; i < 81; ++i) digits[i] = puzzle[i] == '.' ? 0 : puzzle[i] - '0';
+    int32_t solution[81] = {};
+    const int count = tool->Answer(digits, solution);
+    std::string answer = count == 0 ? "none" : count == 1 ? "unique " : "many ";
+    if (count > 0) {
+      for (int d : solution) answer += static_cast<char>('0' + d);
+    }
+    EXPECT_EQ(answer, ExpectedAnswer(puzzle)) << k;
+  }
+}
+
+TEST(QuorixPuzzleToolTest, GenerateIsRepeatableAndMatchesTheGamesGenerateButton) {
+  const ToolRun first = RunTool("generate --type central --difficulty hard --count 3 --seed 99");
+  const ToolRun second = RunTool("generate --seed=99 --count=3 --difficulty=hard --type=central");
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  const std::vector<std::string> lines = Lines(first.out);
+  ASSERT_EQ(lines.size(), 3u);
+
+  auto state = std::make_unique<PuzzleState>();
+  ProgramRandom().Seed(99);
+  for (const std::string& line : lines) {
+    state->GeneratePuzzle(2, 2);
+    state->SyncEngineAndSolve();
+    std::string expected;
+    for (int d : state->cellDigits) expected += d > 0 ? static_cast<char>('0' + d) : '.';
+    EXPECT_EQ(line, expected);
+    EXPECT_EQ(ExpectedAnswer(line).substr(0, 7), "unique ");
+  }
+}
+
+TEST(QuorixPuzzleToolTest, GenerateCustomPrintsEmptyBoards) {
+  const ToolRun run = RunTool("generate --type custom --count 2 --seed 1");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string(81, '.') + "\n" + std::string(81, '.') + "\n");
+}
+
+TEST(QuorixPuzzleToolTest, HelpAndUsageErrors) {
+  const struct {
+    const char* args;
+    int status;
+    bool usageOnStdout;
+    bool usageOnStderr;
+  } cases[] = {
+      {"--help", 0, true, false},
+      {"generate --help", 0, true, false},
+      {"", 2, false, true},
+      {"generate --type spiral", 2, false, true},
+      {"generate --count", 2, false, true},
+      {"generate --frobnicate 1", 2, false, true},
+      {"solve extra", 2, false, true},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_EQ(run.out.find("usage: quorix-puzzle") != std::string::npos, c.usageOnStdout) << c.args;
+    EXPECT_EQ(run.err.find("usage: quorix-puzzle") != std::string::npos, c.usageOnStderr) << c.args;
+    if (c.status == 2) {
+      EXPECT_EQ(run.out, "") << c.args;
+    }
+  }
+}
+
+}  // namespace
