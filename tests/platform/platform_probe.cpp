@@ -112,6 +112,14 @@ int main(int argc, char** argv) {
     std::printf("[%s]\n", PlatformProgramDirectory());
     return 0;
   }
+  if (std::strcmp(mode, "sounds") == 0 && argc >= 4) {
+    // Each sound in turn, `argv[2]` milliseconds apart, then as long again before ending.
+    for (int i = 3; i < argc; ++i) {
+      PlatformPlaySound(argv[i]);
+      usleep(static_cast<useconds_t>(std::atoi(argv[2])) * 1000);
+    }
+    return 0;
+  }
   if (std::strcmp(mode, "sound") == 0 && argc == 3) {
     PlatformPlaySound(argv[2]);
     std::printf("returned\n");
@@ -122,6 +130,6 @@ int main(int argc, char** argv) {
     std::printf("dismissed\n");
     return 0;
   }
-  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | sound PATH | messagebox TEXT CAPTION\n");
+  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION\n");
   return 2;
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -12,9 +15,9 @@ void PutLittleEndian(std::ofstream& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// A mono 16-bit PCM tone of `seconds` at 22050 Hz: not the device's format, so playing it
-// takes the conversion path.
-void WriteTone(const std::string& path, int seconds) {
+// A mono 16-bit PCM square wave of `seconds` at 22050 Hz and the given amplitude: not the
+// device's format, so playing it takes the conversion path.
+void WriteTone(const std::string& path, int seconds, int amplitude = 8000) {
   const uint32_t rate = 22050, samples = rate * seconds, dataBytes = samples * 2;
   std::ofstream out(path, std::ios::binary);
   out.write("RIFF", 4);
@@ -29,7 +32,8 @@ void WriteTone(const std::string& path, int seconds) {
   PutLittleEndian(out, 16, 2);
   out.write("data", 4);
   PutLittleEndian(out, dataBytes, 4);
-  for (uint32_t i = 0; i < samples; ++i) PutLittleEndian(out, (i / 25) % 2 ? 8000 : static_cast<uint32_t>(-8000), 2);
+  for (uint32_t i = 0; i < samples; ++i)
+    PutLittleEndian(out, static_cast<uint32_t>((i / 25) % 2 ? amplitude : -amplitude), 2);
 }
 
 // The game goes on at once whatever the sound: the probe must answer long before a
@@ -59,6 +63,42 @@ TEST(PlatformSound, ReturnsAtOnceAndStaysSilentOnFailure) {
     EXPECT_EQ(child.Wait(10000), 0) << c.what;
     EXPECT_EQ(child.ReadAllStderr(), "") << c.what;
   }
+  RemoveTree(dir);
+}
+
+// SDL's disk driver writes what the device plays to a file: a long loud tone, cut off
+// after 300 ms by a quiet one, must leave only a short stretch of the loud one, then
+// nothing but the quiet one.
+TEST(PlatformSound, NewSoundCutsOffThePlayingOne) {
+  std::string dir = MakeTempDirectory();
+  ASSERT_FALSE(dir.empty());
+  WriteTone(dir + "/loud.wav", 5, 8000);
+  WriteTone(dir + "/quiet.wav", 1, 2000);
+  std::string output = dir + "/played.raw";
+  ChildProcess child({BinaryDirectory() + "/platform_probe", "sounds", "300", dir + "/loud.wav", dir + "/quiet.wav"},
+                     {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output});
+  ASSERT_EQ(child.Wait(10000), 0) << child.ReadAllStderr();
+
+  std::ifstream in(output, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int16_t> played(bytes.size() / 2);
+  for (size_t i = 0; i < played.size(); ++i)
+    played[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+  size_t loud = 0, quiet = 0, lastLoud = 0, firstQuiet = played.size();
+  for (size_t i = 0; i < played.size(); ++i) {
+    int level = std::abs(played[i]);
+    if (level >= 6000) {
+      ++loud;
+      lastLoud = i;
+    } else if (level >= 1500 && level <= 2500) {
+      ++quiet;
+      if (firstQuiet == played.size()) firstQuiet = i;
+    }
+  }
+  ASSERT_GT(loud, 0u);
+  ASSERT_GT(quiet, 0u);
+  EXPECT_LT(lastLoud, firstQuiet);
+  EXPECT_LT(loud, 44100u * 2);  // under a second of a five-second tone
   RemoveTree(dir);
 }
 
