@@ -38,7 +38,7 @@ void PlatformGetClientSize(PlatformWindow* window, int* width, int* height);
 
 // ---- Clock -----------------------------------------------------------------------------
 
-// Milliseconds since an arbitrary start, wrapping at 2^32.
+// Milliseconds since the first call (0 then), wrapping at 2^32.
 uint32_t PlatformMilliseconds();
 // Tests replace the clock to step frames at exact rates; null restores the real one.
 using PlatformClock = uint32_t (*)();

@@ -6,17 +6,24 @@ namespace {
 
 PlatformClock g_clockOverride = nullptr;
 
-uint32_t MonotonicMilliseconds() {
+uint64_t MonotonicMilliseconds() {
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
-  uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
-  return static_cast<uint32_t>(ms);  // keeps the low 32 bits: the counter wraps at 2^32
+  return static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+}
+
+// Counted from the first reading rather than from boot: callers that turn the count into
+// seconds as a float keep millisecond precision for hours instead of losing it after days
+// of uptime.
+uint32_t MillisecondsSinceStart() {
+  static const uint64_t start = MonotonicMilliseconds();
+  return static_cast<uint32_t>(MonotonicMilliseconds() - start);  // wraps at 2^32
 }
 
 }  // namespace
 
 uint32_t PlatformMilliseconds() {
-  return g_clockOverride ? g_clockOverride() : MonotonicMilliseconds();
+  return g_clockOverride ? g_clockOverride() : MillisecondsSinceStart();
 }
 
 void PlatformOverrideClock(PlatformClock clock) { g_clockOverride = clock; }

@@ -17,11 +17,22 @@ TEST(PlatformClock, OverrideStepsExactlyAndNullRestoresTheRealClock) {
   EXPECT_EQ(PlatformMilliseconds(), 1033u);
 
   PlatformOverrideClock(nullptr);
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  uint32_t expected = static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000u + now.tv_nsec / 1000000);
-  EXPECT_LE(PlatformMillisecondsStep(expected, PlatformMilliseconds()), 1000u);
-  EXPECT_EQ(PlatformMillisecondsStep(PlatformMilliseconds(), expected), 0u);  // it never runs back
+  uint32_t first = PlatformMilliseconds();
+  EXPECT_NE(first, 1033u);
+  EXPECT_LE(PlatformMillisecondsStep(first, PlatformMilliseconds()), 1000u);
+}
+
+// The real clock counts from the process's first reading, so that seconds formed from it
+// as a float stay precise: after days of uptime a float of seconds since boot would step
+// in quarter seconds.
+TEST(PlatformClock, RealClockStartsNearZeroAndAdvances) {
+  uint32_t start = PlatformMilliseconds();
+  EXPECT_LT(start, 60u * 1000u);  // the test process is young
+  timespec pause{0, 20 * 1000 * 1000};
+  nanosleep(&pause, nullptr);
+  uint32_t step = PlatformMillisecondsStep(start, PlatformMilliseconds());
+  EXPECT_GE(step, 20u);
+  EXPECT_LT(step, 5000u);
 }
 
 TEST(PlatformClock, StepAcrossTheWrapAndBackwards) {
