@@ -91,9 +91,26 @@ void SetDefaultMasks(BitmapHeader* header) {
   }
 }
 
+// Reads the colour masks of a bit-field picture. They sit inside the larger headers, or
+// right after the 40-byte one; some writers leave them out there, which the pixel offset
+// shows, and the default masks apply. Leaves the reader after the masks.
+void ReadMasks(ByteReader* reader, size_t start, uint32_t size, size_t pixelOffset,
+               BitmapHeader* header) {
+  bool masksAfterHeader = size == 40 || size == 64;
+  size_t maskBytes = header->compression == kBiAlphaBitfields ? 16 : 12;
+  if (masksAfterHeader && pixelOffset != 0 && pixelOffset < start + size + maskBytes) return;
+  reader->pos = start + (masksAfterHeader ? size : 40);
+  uint32_t red = reader->U32(), green = reader->U32(), blue = reader->U32();
+  header->red = MakeChannel(red);
+  header->green = MakeChannel(green);
+  header->blue = MakeChannel(blue);
+  reader->pos = start + size + (masksAfterHeader ? maskBytes : 0);
+}
+
 // Reads the info header at the reader's position, then any masks and the palette that
-// follow it. Leaves the reader just past the palette.
-BitmapError ReadInfoHeader(ByteReader* reader, BitmapHeader* header) {
+// follow it. Leaves the reader just past the palette. `pixelOffset` is the file header's
+// pixel offset, 0 when there is none.
+BitmapError ReadInfoHeader(ByteReader* reader, size_t pixelOffset, BitmapHeader* header) {
   size_t start = reader->pos;
   uint32_t size = reader->U32();
   if (reader->failed || !KnownInfoHeaderSize(size) || !reader->Has(size - 4))
@@ -131,19 +148,9 @@ BitmapError ReadInfoHeader(ByteReader* reader, BitmapHeader* header) {
     return BitmapError::UnknownFormat;
 
   SetDefaultMasks(header);
+  reader->pos = start + size;
   bool bitfields = header->compression == kBiBitfields || header->compression == kBiAlphaBitfields;
-  if (bitfields) {
-    // Masks sit inside the larger headers, or right after the 40-byte one.
-    if (size == 40 || size == 64) reader->pos = start + size;
-    uint32_t red = reader->U32(), green = reader->U32(), blue = reader->U32();
-    if (header->compression == kBiAlphaBitfields && (size == 40 || size == 64)) reader->U32();
-    header->red = MakeChannel(red);
-    header->green = MakeChannel(green);
-    header->blue = MakeChannel(blue);
-    if (size != 40 && size != 64) reader->pos = start + size;
-  } else {
-    reader->pos = start + size;
-  }
+  if (bitfields) ReadMasks(reader, start, size, pixelOffset, header);
   if (reader->failed) return BitmapError::UnknownFormat;
 
   if (header->bitsPerPixel <= 8) {
@@ -260,11 +267,11 @@ BitmapError DecodeInto(const uint8_t* data, size_t size, RgbImage* image) {
     pixelOffset = reader.U32();
   }
   BitmapHeader header;
-  BitmapError error = ReadInfoHeader(&reader, &header);
+  BitmapError error = ReadInfoHeader(&reader, pixelOffset, &header);
   if (error != BitmapError::None) return error;
-  // The file header's pixel offset wins when it points past the headers into the file;
-  // otherwise the pixels follow the palette.
-  if (pixelOffset >= reader.pos && pixelOffset < size) reader.pos = pixelOffset;
+  // The file header's pixel offset is authoritative when it points into the file past
+  // itself; without it the pixels follow the palette.
+  if (pixelOffset > kFileHeaderSize && pixelOffset < size) reader.pos = pixelOffset;
 
   size_t outStride = static_cast<size_t>(header.width) * 3;
   try {
