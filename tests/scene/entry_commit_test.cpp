@@ -1,0 +1,155 @@
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "permanent_panels.h"
+#include "scene_view_fixture.h"
+
+namespace {
+
+class EntryCommitTest : public SceneViewTest {
+ protected:
+  void SetUp() override {
+    Open(400, 300);
+    Frame(0);  // the clock has started
+  }
+  // Sets cell `cell` to wait for `digit` with a spin of `spin` degrees about x.
+  void Enter(int cell, int digit, float spin) {
+    view->puzzle.pendingDigits[cell] = digit;
+    view->puzzle.pieceAngles[cell][0] = spin;
+  }
+  const PanelLabel* PageLabel(int index) {
+    return view->pagePanel && index < view->pagePanel->labelCount ? &view->pagePanel->labels[index] : nullptr;
+  }
+};
+
+// The frame rates step the clock in whole milliseconds, as the system clock does.
+TEST_F(EntryCommitTest, SpinCommitsWhenEdgeOnAtEachFrameRate) {
+  struct Case {
+    const char* rate;
+    double framesPerSecond;
+    bool animation;
+    int frame;
+    float angle;
+  } cases[] = {
+      {"60 fps", 60, true, 8, 279.3f},
+      {"30 fps", 30, true, 4, 278.1f},
+      {"10 fps", 10, true, 7, 84.2f},
+      {"5 fps", 5, true, 7, 84.2f},
+      {"animation off", 60, false, 1, 348.75f},
+  };
+  for (const Case& c : cases) {
+    SetPuzzle({20});
+    view->settings.animation = c.animation;
+    Enter(20, grid[20], 360);
+    int frame = 0;
+    uint32_t start = now;
+    for (frame = 1; frame <= 30 && view->puzzle.cellDigits[20] == 0; ++frame) {
+      uint32_t target = start + uint32_t(std::lround(frame * 1000.0 / c.framesPerSecond));
+      Frame(target - now);
+    }
+    EXPECT_EQ(frame - 1, c.frame) << c.rate;
+    EXPECT_NEAR(view->puzzle.pieceAngles[20][0], c.angle, 1.0f) << c.rate;
+    EXPECT_EQ(view->puzzle.pendingDigits[20], -1) << c.rate;
+  }
+}
+
+TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
+  SetPuzzle({20, 60});
+  view->settings.difficulty = 2;
+  view->settings.symmetryType = 3;
+  view->puzzle.elapsedSeconds = 125.5f;
+  Enter(20, grid[20], 0);
+  Frame(100);
+  EXPECT_EQ(view->puzzle.cellDigits[20], grid[20]);
+  EXPECT_FALSE(view->puzzle.solved);
+  EXPECT_EQ(view->pagePanel, nullptr);
+
+  Enter(60, grid[60], 0);
+  Frame(100);
+  EXPECT_TRUE(view->puzzle.solved);
+  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 125.7f);
+  Frame(100);
+  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 125.7f);  // stopped
+  EXPECT_STREQ(view->solverBarPanel.FindLabel(kStatusLabelId)->text,
+               "Hard, vertical symmtr\nPuzzle solved.\nTime elapsed: 2:05");
+
+  ASSERT_NE(view->pagePanel, nullptr);
+  const ScenePanel& page = *view->pagePanel;
+  EXPECT_FLOAT_EQ(page.originX, -0.6f);
+  EXPECT_FLOAT_EQ(page.originY, 1.0f);
+  EXPECT_FLOAT_EQ(page.width, 2.0f);
+  EXPECT_FLOAT_EQ(page.height, 1.5f);
+  EXPECT_EQ(page.fontTexture, view->fontTexture);
+  ASSERT_EQ(page.labelCount, 2);
+  EXPECT_STREQ(page.labels[0].text, "Game over");
+  EXPECT_STREQ(page.labels[1].text,
+               "Well done!\n\nPuzzle rating: Hard\nPuzzle type: vertical\nTime elapsed: 2:05");
+  ASSERT_EQ(page.buttonCount, 1);
+  EXPECT_EQ(page.buttons[0].id, 124);
+  EXPECT_STREQ(page.buttons[0].text, "OK");
+  EXPECT_FLOAT_EQ(page.buttons[0].height, 0.161f);
+  Frames(3);
+  Screenshot("scene_end_of_game");
+
+  // Nothing more is committed once solved.
+  view->puzzle.pendingDigits[0] = 0;
+  Frame(100);
+  EXPECT_EQ(view->puzzle.cellDigits[0], grid[0]);
+  EXPECT_EQ(view->puzzle.pendingDigits[0], 0);
+}
+
+TEST_F(EntryCommitTest, WrongCompleteBoardIsNotSolved) {
+  SetPuzzle({20});
+  Enter(20, grid[20] % 9 + 1, 0);
+  Frame(100);
+  EXPECT_FALSE(view->puzzle.solved);
+  EXPECT_EQ(view->pagePanel, nullptr);
+  EXPECT_EQ(view->puzzle.solver.solutionCount, 0);
+  Frame(100);
+  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 0.2f);
+}
+
+TEST_F(EntryCommitTest, CustomPuzzleCountsAnyValidCompleteBoard) {
+  SetPuzzle({20});
+  view->settings.symmetryType = 5;
+  for (int& digit : view->puzzle.solution) digit = 0;  // not the player's puzzle
+  Enter(20, grid[20], 0);
+  Frame(100);
+  EXPECT_TRUE(view->puzzle.solved);
+  ASSERT_NE(view->pagePanel, nullptr);
+  EXPECT_NE(std::string(view->pagePanel->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
+}
+
+TEST_F(EntryCommitTest, AnOpenPageKeepsTheEndOfGamePageAway) {
+  SetPuzzle({20});
+  ScenePanel* options = new ScenePanel;
+  options->Init(view->fontTexture, -1, 1, 2, 2);
+  view->pagePanel = options;
+  Enter(20, grid[20], 0);
+  Frame(100);
+  EXPECT_TRUE(view->puzzle.solved);
+  EXPECT_EQ(view->pagePanel, options);
+}
+
+TEST_F(EntryCommitTest, PendingZeroEmptiesTheCellAndRecounts) {
+  SetPuzzle({});
+  Enter(33, 0, 0);
+  view->puzzle.solved = 0;
+  Frame(100);
+  EXPECT_EQ(view->puzzle.cellDigits[33], 0);
+  EXPECT_EQ(view->puzzle.engineGrid[33], 0);
+  EXPECT_EQ(view->puzzle.solver.solutionCount, 1);
+  EXPECT_FALSE(view->puzzle.solved);
+}
+
+TEST_F(EntryCommitTest, SeveralCommitsInOneFrameEachRunInCellOrder) {
+  SetPuzzle({1, 2, 3});
+  for (int cell : {1, 2, 3}) Enter(cell, grid[cell], 0);
+  Frame(100);
+  for (int cell : {1, 2, 3}) EXPECT_EQ(view->puzzle.cellDigits[cell], grid[cell]);
+  EXPECT_TRUE(view->puzzle.solved);
+  ASSERT_NE(view->pagePanel, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <string>
+
+#include "board_geometry.h"
+#include "permanent_panels.h"
+#include "scene_view_fixture.h"
+
+namespace {
+
+struct WindowShape {
+  int width, height;
+};
+
+class PickingTest : public SceneViewTest, public ::testing::WithParamInterface<WindowShape> {
+ protected:
+  void SetUp() override {
+    Open(GetParam().width, GetParam().height);
+    Frames(3);
+  }
+  void ButtonCentre(const ScenePanel& panel, const PanelButton& button, int* px, int* py) {
+    Project(panel.originX + button.x + button.width / 2, panel.originY - button.y + button.height / 2,
+            0, px, py);
+  }
+};
+
+TEST_P(PickingTest, EveryCellPicksAtItsProjectedCentre) {
+  for (int cell = 0; cell < 81; ++cell) {
+    int x, y;
+    ProjectCell(cell, &x, &y);
+    EXPECT_EQ(view->PickAt(x, y), cell) << "at " << x << "," << y;
+    EXPECT_EQ(view->hoveredCell, cell);
+  }
+}
+
+TEST_P(PickingTest, EveryPermanentButtonPicksItsIdAndKeepsTheHoveredCell) {
+  int x, y;
+  ProjectCell(40, &x, &y);
+  view->PickAt(x, y);
+  int buttons = 0;
+  for (const ScenePanel* panel : {&view->mainMenuPanel, &view->solverBarPanel})
+    for (int b = 0; b < panel->buttonCount; ++b, ++buttons) {
+      const PanelButton& button = panel->buttons[b];
+      ButtonCentre(*panel, button, &x, &y);
+      EXPECT_EQ(view->PickAt(x, y), button.id) << button.text;
+      EXPECT_EQ(view->hoveredCell, 40) << button.text;
+    }
+  EXPECT_EQ(buttons, 11);
+}
+
+TEST_P(PickingTest, LabelsAndPanelBackgroundPickWhatLiesBehind) {
+  const ScenePanel& menu = view->mainMenuPanel;
+  const PanelLabel* name = nullptr;
+  for (int l = 0; l < menu.labelCount; ++l)
+    if (std::string(menu.labels[l].text) == "Quorix") name = &menu.labels[l];
+  ASSERT_NE(name, nullptr);
+  int x, y;
+  ProjectCell(40, &x, &y);
+  view->PickAt(x, y);
+  // On the product name, and on the panel between the logo and the name: nothing behind.
+  Project(menu.originX + name->x + 0.1f, menu.originY - name->y + 0.05f, 0, &x, &y);
+  EXPECT_EQ(view->PickAt(x, y), -1);
+  EXPECT_EQ(view->hoveredCell, -1);
+  Project(menu.originX + 0.65f, menu.originY - 0.4f, 0, &x, &y);
+  EXPECT_EQ(view->PickAt(x, y), -1);
+
+  // A page over the board: its label and background let the piece behind be picked,
+  // and the hovered cell stays frozen while the page is open.
+  view->pagePanel = new ScenePanel;
+  view->pagePanel->Init(view->fontTexture, -1.0f, 1.0f, 2.0f, 2.0f);
+  view->pagePanel->AddLabel(-1, "Game over", 0.2f, 1.0f, 1, 1, 1, 0.05f);
+  float cx, cy, cz;
+  CellCentreInScene(30, &cx, &cy, &cz);
+  ProjectCell(30, &x, &y);
+  EXPECT_EQ(view->PickAt(x, y), 30);
+  EXPECT_EQ(view->hoveredCell, -1);
+}
+
+TEST_P(PickingTest, SolvedBoardPicksNoCell) {
+  int x, y;
+  ProjectCell(40, &x, &y);
+  view->PickAt(x, y);
+  view->puzzle.solved = 1;
+  EXPECT_EQ(view->PickAt(x, y), -1);
+  EXPECT_EQ(view->hoveredCell, -1);
+}
+
+TEST_P(PickingTest, PickingLeavesTheMatricesAsItFoundThem) {
+  GLdouble before[16], after[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, before);
+  int x, y;
+  ProjectCell(10, &x, &y);
+  view->PickAt(x, y);
+  glGetDoublev(GL_PROJECTION_MATRIX, after);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(before[i], after[i]);
+  GLint mode;
+  glGetIntegerv(GL_RENDER_MODE, &mode);
+  EXPECT_EQ(mode, GL_RENDER);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PickingTest,
+                         ::testing::Values(WindowShape{1024, 768}, WindowShape{800, 450},
+                                           WindowShape{500, 700}),
+                         [](const ::testing::TestParamInfo<WindowShape>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace

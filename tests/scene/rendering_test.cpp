@@ -1,0 +1,123 @@
+#include <cstring>
+#include <string>
+
+#include "permanent_panels.h"
+#include "scene_view_fixture.h"
+
+namespace {
+
+int Brightness(const std::vector<uint8_t>& rgb) { return rgb[0] + rgb[1] + rgb[2]; }
+
+class RenderingTest : public SceneViewTest {
+ protected:
+  void SetUp() override { Open(1024, 768); }
+  std::vector<uint8_t> CellPixel(int cell) {
+    int x, y;
+    ProjectCell(cell, &x, &y);
+    return PixelAt(x, y);
+  }
+};
+
+TEST_F(RenderingTest, BackgroundShowsWhereNothingCoversIt) {
+  Frames(5);
+  Screenshot("scene_board");
+  for (auto corner : {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)}) {
+    EXPECT_EQ(corner[0], 0);
+    EXPECT_EQ(corner[1], 160);
+    EXPECT_EQ(corner[2], 0);
+  }
+  // Pieces cover it: every cell centre shows a piece colour, not the picture.
+  for (int cell = 0; cell < 81; ++cell) EXPECT_NE(CellPixel(cell)[1], 160) << cell;
+}
+
+TEST_F(RenderingTest, HoveredPieceIsLighterThanItsNeighbours) {
+  int x, y;
+  ProjectCell(40, &x, &y);
+  view->PickAt(x, y);
+  Frames(40);
+  Screenshot("scene_hovered_40");
+  int hovered = Brightness(CellPixel(40));
+  for (int neighbour : {31, 39, 41, 49}) EXPECT_GT(hovered, Brightness(CellPixel(neighbour)) + 60) << neighbour;
+  EXPECT_FLOAT_EQ(view->puzzle.pieceOffsets[40][2], 0.05f);  // raised
+}
+
+TEST_F(RenderingTest, MistakeIsRed) {
+  // Cell 4 (box 1, a blue box) gets the digit of its row neighbour: both are red.
+  SetPuzzle({4});
+  view->puzzle.cellDigits[4] = view->puzzle.cellDigits[3];
+  Frames(40);
+  Screenshot("scene_mistake");
+  for (int cell : {3, 4}) {
+    std::vector<uint8_t> red = CellPixel(cell);
+    EXPECT_GT(red[0], 2 * red[1]) << cell;
+    EXPECT_GT(red[0], 2 * red[2]) << cell;
+  }
+  std::vector<uint8_t> blue = CellPixel(5);
+  EXPECT_GT(blue[2], blue[0] + 60);
+}
+
+TEST_F(RenderingTest, PanelIsTranslucent) {
+  Frames(5);
+  ASSERT_FLOAT_EQ(view->mainMenuPanel.alpha, 1.0f);
+  // On the menu between the name and the first button: black at 0.6 over the green.
+  const ScenePanel& menu = view->mainMenuPanel;
+  int x, y;
+  Project(menu.originX + 1.2f, menu.originY - 1.3f, 0, &x, &y);
+  std::vector<uint8_t> panel = PixelAt(x, y);
+  EXPECT_NEAR(panel[1], 64, 6);
+  EXPECT_EQ(panel[0], 0);
+}
+
+TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
+  Frame(100);  // starts the clock: no time has passed yet
+  EXPECT_FLOAT_EQ(view->mainMenuPanel.alpha, 0.0f);
+  const float expected[] = {0.4f, 0.8f, 1.0f};
+  for (float alpha : expected) {
+    Frame(100);
+    EXPECT_FLOAT_EQ(view->mainMenuPanel.alpha, alpha);
+    EXPECT_FLOAT_EQ(view->solverBarPanel.alpha, alpha);
+  }
+  view->settings.solverBar = 0;
+  Frames(3);
+  EXPECT_FLOAT_EQ(view->solverBarPanel.alpha, 0.0f);
+  EXPECT_NE(view->solverBarPanel.FindLabel(kStatusLabelId)->text[0], '1');  // still written
+}
+
+TEST_F(RenderingTest, ClockLogoAndStatusAdvanceWithCappedFrameTime) {
+  Frame(0);
+  view->puzzle.elapsedSeconds = 186.95f;
+  float logo = view->mainMenuPanel.FindModelItem(kLogoModelId)->rotY;
+  EXPECT_FLOAT_EQ(logo, -15.0f);
+  Frame(5000);  // a stall counts as 0.1 s
+  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 187.05f);
+  EXPECT_FLOAT_EQ(view->mainMenuPanel.FindModelItem(kLogoModelId)->rotY, -14.6f);
+  EXPECT_STREQ(view->solverBarPanel.FindLabel(kStatusLabelId)->text,
+               "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
+  view->puzzle.solved = 1;
+  Frame(100);
+  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 187.05f);
+  EXPECT_STREQ(view->solverBarPanel.FindLabel(kStatusLabelId)->text,
+               "Normal, asymmetric\nPuzzle solved.\nTime elapsed: 3:07");
+}
+
+TEST_F(RenderingTest, PencilMarksShowOnTheirCell) {
+  SetPuzzle({40});
+  Frames(3);
+  Settle();
+  std::vector<uint8_t> before = frame;
+  for (int d : {1, 2, 3, 4, 5, 6}) view->puzzle.pencilMarks[40 * 9 + d - 1] = 1;
+  Settle();
+  Screenshot("scene_pencil_marks");
+  // The marks change pixels near cell 40 only.
+  int x, y, changedNear = 0, changedFar = 0;
+  ProjectCell(40, &x, &y);
+  for (size_t i = 0; i < frame.size(); i += 3) {
+    if (frame[i] == before[i] && frame[i + 1] == before[i + 1] && frame[i + 2] == before[i + 2]) continue;
+    int px = int(i / 3 % 1024), py = int(i / 3 / 1024);
+    (std::abs(px - x) < 60 && std::abs(py - y) < 60 ? changedNear : changedFar)++;
+  }
+  EXPECT_GT(changedNear, 50);
+  EXPECT_LT(changedFar, 200);  // the status line's time may change
+}
+
+}  // namespace

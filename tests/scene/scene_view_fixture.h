@@ -1,0 +1,51 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gl_test_context.h"
+#include "puzzle_view.h"
+
+// A view in a real Mesa context, with a temporary program directory, the clock under the
+// test's control and stand-in pieces: flat squares 1.4 board units wide, tinted by the
+// cell colour, so that what is drawn and picked does not hang on the data files.
+class SceneViewTest : public ::testing::Test {
+ protected:
+  void TearDown() override;
+
+  // Opens a `width` x `height` context and a view on a green background picture, runs its
+  // creation and sizing, and puts in the stand-in pieces and the known puzzle.
+  void Open(int width, int height);
+  // The known puzzle: a complete valid grid whose cells in `emptyCells` are empty; every
+  // other cell is a given. Nothing is pending, spinning or fading, the clock reads 0.
+  void SetPuzzle(const std::vector<int>& emptyCells);
+  // Advances the clock by `milliseconds` and renders one frame.
+  void Frame(uint32_t milliseconds);
+  // Renders `count` frames 0.1 s apart: fades and panels settle.
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame(100);
+  }
+  // One frame with animation off: every colour sits on its target.
+  void Settle();
+  // Writes the last frame as <test outputs>/<name>.png.
+  void Screenshot(const std::string& name) const;
+  // Client pixel onto which scene point (x, y, z) projects.
+  void Project(float x, float y, float z, int* px, int* py) const;
+  void ProjectCell(int cell, int* px, int* py) const;
+  // RGB of client pixel (px, py) of the last frame (before any swap).
+  std::vector<uint8_t> PixelAt(int px, int py) const;
+  std::string ProgramFile(const char* name) const { return directory + name; }
+  bool FileExists(const char* name) const;
+
+  static uint32_t now;
+  static uint32_t FakeClock() { return now; }
+
+  std::unique_ptr<GlTestContext> gl;
+  std::unique_ptr<CPuzzleView> view;
+  std::string directory;  // ends in '/'
+  std::vector<uint8_t> frame;  // last frame read back
+  int32_t grid[81] = {};   // the complete grid of the known puzzle
+};
