@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "child_process.h"
 #include "xvfb_server.h"
@@ -21,37 +23,80 @@ TEST(PlatformMessageBox, WithoutADisplayGoesToStandardError) {
   EXPECT_EQ(child.ReadAllStderr(), "Error: Couldn't load saved puzzle!\n");
 }
 
-std::string FirstLine(const std::string& display, const std::vector<std::string>& argv) {
+// All output of an X client run against the test's server.
+std::string RunOnDisplay(const std::string& display, const std::vector<std::string>& argv) {
   ChildProcess child(argv, {"DISPLAY=" + display});
-  std::string line;
-  if (!child.ReadLine(&line, 10000)) line.clear();
+  std::string all, line;
+  while (child.ReadLine(&line, 10000)) all += line + "\n";
   child.Wait(10000);
-  return line;
+  return all;
 }
 
-// The GTK dialog shows under its caption, stays until dismissed, and returns then. The
-// text names a file whose name is not UTF-8 (Latin-1 "caf\xe9"), as a path on disk may be:
-// it must show without GTK's complaints. A screenshot lands among the test outputs.
-TEST(PlatformMessageBox, GtkDialogWaitsForOk) {
-  XvfbServer xvfb;
-  if (xvfb.display.empty()) GTEST_SKIP() << "Xvfb could not be started";
-  ChildProcess child({Probe(), "messagebox", "Failed to open DIB file /pictures/caf\xe9.bmp.\n", "Error"},
-                     {"DISPLAY=" + xvfb.display}, {"WAYLAND_DISPLAY"});
-  std::string id = FirstLine(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Error$"});
-  ASSERT_FALSE(id.empty()) << child.ReadAllStderr();
-  EXPECT_EQ(child.Wait(300), -1) << "returned before it was dismissed";
-  FirstLine(xvfb.display, {"import", "-window", "root", QUORIX_TEST_OUTPUT_DIR "/platform_message_box.png"});
-
-  // Without a window manager nothing focuses the dialog: focus it, then press Enter on OK.
-  for (int attempt = 0; attempt < 10 && child.Wait(0) < 0; ++attempt) {
-    FirstLine(xvfb.display, {"xdotool", "windowfocus", "--sync", id, "key", "Return"});
-    child.Wait(500);
+// The id of the top-level window titled `title`, waiting up to ten seconds for it.
+std::string AwaitWindow(const std::string& display, const std::string& title) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string info = RunOnDisplay(display, {"xwininfo", "-name", title});
+    size_t at = info.find("Window id: ");
+    if (at != std::string::npos) return info.substr(at + 11, info.find(' ', at + 11) - at - 11);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  std::string line;
-  EXPECT_TRUE(child.ReadLine(&line, 1000));
-  EXPECT_EQ(line, "dismissed");
-  EXPECT_EQ(child.Wait(10000), 0);
-  EXPECT_EQ(child.ReadAllStderr(), "");
+  return "";
+}
+
+class MessageBoxOnXvfb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (xvfb.display.empty()) GTEST_SKIP() << "Xvfb could not be started";
+    runtimeDir = MakeTempDirectory();
+  }
+  void TearDown() override { RemoveTree(runtimeDir); }
+
+  // Shows the box in a probe, checks that it waits, keeps a screenshot, presses Enter on
+  // it and checks that it returned. The id's WM_CLASS tells whose dialog it was.
+  std::string ShowAndDismiss(const std::string& text, const std::vector<std::string>& env,
+                             const std::string& screenshot) {
+    std::vector<std::string> set = env;
+    set.push_back("DISPLAY=" + xvfb.display);
+    set.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
+    ChildProcess child({Probe(), "messagebox", text, "Error"}, set, {"WAYLAND_DISPLAY"});
+    std::string id = AwaitWindow(xvfb.display, "Error");
+    EXPECT_FALSE(id.empty()) << child.ReadAllStderr();
+    if (id.empty()) return "";
+    EXPECT_EQ(child.Wait(300), -1) << "returned before it was dismissed";
+    std::string windowClass = RunOnDisplay(xvfb.display, {"xprop", "-id", id, "WM_CLASS"});
+    RunOnDisplay(xvfb.display, {"import", "-window", "root", std::string(QUORIX_TEST_OUTPUT_DIR "/") + screenshot});
+
+    // Without a window manager nothing focuses the dialog: focus it, then press Enter on OK.
+    for (int attempt = 0; attempt < 10 && child.Wait(0) < 0; ++attempt) {
+      RunOnDisplay(xvfb.display, {"xdotool", "windowfocus", "--sync", id, "key", "Return"});
+      child.Wait(500);
+    }
+    std::string line;
+    EXPECT_TRUE(child.ReadLine(&line, 1000));
+    EXPECT_EQ(line, "dismissed");
+    EXPECT_EQ(child.Wait(10000), 0);
+    EXPECT_EQ(child.ReadAllStderr(), "");
+    return windowClass;
+  }
+
+  XvfbServer xvfb;
+  std::string runtimeDir;
+};
+
+// The text names a file whose name is not UTF-8 (Latin-1 "caf\xe9"), as a path on disk may
+// be: GTK must show it without complaints on standard error.
+TEST_F(MessageBoxOnXvfb, GtkDialogWaitsForOk) {
+  std::string windowClass =
+      ShowAndDismiss("Failed to open DIB file /pictures/caf\xe9.bmp.\n", {}, "platform_message_box_gtk.png");
+  EXPECT_NE(windowClass.find("platform_probe"), std::string::npos) << windowClass;
+}
+
+// GTK cannot start when told to use a Wayland display that does not exist; SDL's own
+// dialog on the X display takes over.
+TEST_F(MessageBoxOnXvfb, SdlDialogWhenGtkCannotStart) {
+  std::string windowClass =
+      ShowAndDismiss("Couldn't load saved puzzle!", {"GDK_BACKEND=wayland"}, "platform_message_box_sdl.png");
+  EXPECT_EQ(windowClass.find("platform_probe"), std::string::npos) << windowClass;
 }
 
 }  // namespace
