@@ -95,4 +95,11 @@ struct ScenePanel {
   // a newline returns to x, 16 × size lower; a space only advances.
   void DrawText(const char* text, float x, float y, float size, float red, float green,
                 float blue, float opacity) const;
+
+  // The steps of Draw, in drawing order.
+  void DrawBody() const;
+  void DrawModelItems() const;
+  void DrawLabels() const;
+  void DrawButtons(int hoveredId) const;
+  void DrawPickingNames() const;
 };

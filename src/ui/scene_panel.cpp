@@ -1,0 +1,279 @@
+#include "scene_panel.h"
+
+#include <cstring>
+
+#include "model_3ds.h"
+#include "rounded_rect.h"
+
+namespace {
+
+constexpr float kPanelCornerRadius = 0.1f;
+constexpr float kButtonCornerRadius = 0.08f;
+constexpr float kFrameMinHeight = 0.16f;  // lower buttons (toggles, digits) have no frame
+constexpr float kBackgroundOpacity = 0.6f;
+constexpr float kLineWidth = 1.5f;
+constexpr float kHoverColour[4] = {1.0f, 0.8f, 0.0f, 0.8f};
+constexpr float kSelectedColour[4] = {0.5f, 0.5f, 1.0f, 0.8f};
+constexpr int kGlyphColumns = 16;
+// Only 15 of a cell's 16 texel columns are sampled, so the neighbouring glyph never bleeds in.
+constexpr float kGlyphSampledWidth = 15.0f / 256.0f;
+constexpr float kGlyphCellSize = 1.0f / 16.0f;
+
+// The groups a panel changes: current colour, enable flags, colour-buffer state (blending)
+// and the line width of its outlines.
+constexpr GLbitfield kPanelAttribs =
+    GL_CURRENT_BIT | GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT;
+
+void EmitOutline(GLenum mode, float left, float bottom, float right, float top,
+                 float radius) {
+  OutlinePoint points[kRoundedRectMaxVertices];
+  const int count = RoundedRectOutline(left, bottom, right, top, radius, points);
+  glBegin(mode);
+  for (int i = 0; i < count; ++i) glVertex3f(points[i].x, points[i].y, 0.0f);
+  glEnd();
+}
+
+float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+}  // namespace
+
+void CopyPanelText(char* out, size_t size, const char* text) {
+  if (size == 0) return;
+  size_t n = 0;
+  if (text != nullptr) {
+    while (n + 1 < size && text[n] != '\0') ++n;
+    std::memcpy(out, text, n);
+  }
+  out[n] = '\0';
+}
+
+void ScenePanel::Init(GLuint font, float x, float y, float panelWidth, float panelHeight) {
+  fontTexture = font;
+  originX = x;
+  originY = y;
+  width = panelWidth;
+  height = panelHeight;
+  Clear();
+  alpha = 0.0f;
+  visible = true;
+}
+
+bool ScenePanel::AddModelItem(int id, const Model3ds* model, float x, float y, float z,
+                              float rotX, float rotY, float rotZ, float scale) {
+  if (modelCount >= kMaxPanelModels) return false;
+  PanelModelItem& item = models[modelCount++];
+  item.id = id;
+  item.model = model;
+  item.x = x;
+  item.y = y;
+  item.z = z;
+  item.rotX = rotX;
+  item.rotY = rotY;
+  item.rotZ = rotZ;
+  item.scale = scale;
+  return true;
+}
+
+bool ScenePanel::AddLabel(int id, const char* text, float x, float y, float red, float green,
+                          float blue, float size) {
+  if (labelCount >= kMaxPanelLabels) return false;
+  PanelLabel& label = labels[labelCount++];
+  label.id = id;
+  label.SetText(text);
+  label.x = x;
+  label.y = y;
+  label.red = red;
+  label.green = green;
+  label.blue = blue;
+  label.size = size;
+  return true;
+}
+
+bool ScenePanel::AddButton(int id, const char* text, float x, float y, float buttonWidth,
+                           float buttonHeight, bool selected) {
+  if (buttonCount >= kMaxPanelButtons) return false;
+  PanelButton& button = buttons[buttonCount++];
+  button.id = id;
+  button.SetText(text);
+  button.x = x;
+  button.y = y;
+  button.width = buttonWidth;
+  button.height = buttonHeight;
+  button.red = 1.0f;
+  button.green = 1.0f;
+  button.blue = 1.0f;
+  button.opacity = 0.6f;
+  button.selected = selected;
+  return true;
+}
+
+PanelButton* ScenePanel::FindButton(int id) {
+  for (int i = buttonCount - 1; i >= 0; --i)
+    if (buttons[i].id == id) return &buttons[i];
+  return nullptr;
+}
+
+PanelLabel* ScenePanel::FindLabel(int id) {
+  for (int i = labelCount - 1; i >= 0; --i)
+    if (labels[i].id == id) return &labels[i];
+  return nullptr;
+}
+
+PanelModelItem* ScenePanel::FindModelItem(int id) {
+  for (int i = modelCount - 1; i >= 0; --i)
+    if (models[i].id == id) return &models[i];
+  return nullptr;
+}
+
+void ScenePanel::Clear() {
+  modelCount = 0;
+  labelCount = 0;
+  buttonCount = 0;
+}
+
+void ScenePanel::Draw(float fadeStep, bool picking, int hoveredId) {
+  if (!visible && alpha <= 0.0f) return;
+  if (picking) {
+    DrawPickingNames();
+    return;
+  }
+  if (visible && alpha < 1.0f) alpha += fadeStep;
+  if (!visible && alpha > 0.0f) alpha -= fadeStep;
+  alpha = Clamp01(alpha);
+
+  glPushAttrib(kPanelAttribs);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glEnable(GL_BLEND);
+  DrawBody();
+  DrawModelItems();
+  DrawLabels();
+  DrawButtons(hoveredId);
+  glPopAttrib();
+}
+
+void ScenePanel::DrawBody() const {
+  const float left = originX, top = originY;
+  const float right = originX + width, bottom = originY - height;
+  glColor4f(0.0f, 0.0f, 0.0f, kBackgroundOpacity * alpha);
+  EmitOutline(GL_POLYGON, left, bottom, right, top, kPanelCornerRadius);
+  glColor4f(1.0f, 1.0f, 1.0f, alpha);
+  glLineWidth(kLineWidth);
+  EmitOutline(GL_LINE_LOOP, left, bottom, right, top, kPanelCornerRadius);
+}
+
+void ScenePanel::DrawModelItems() const {
+  glEnable(GL_LIGHTING);
+  glColor4f(1.0f, 1.0f, 1.0f, alpha);
+  glEnable(GL_DEPTH_TEST);
+  for (int i = modelCount - 1; i >= 0; --i) {
+    const PanelModelItem& item = models[i];
+    if (item.model == nullptr) continue;
+    glPushMatrix();
+    glTranslatef(item.x, item.y, item.z);
+    glRotatef(item.rotX, 1.0f, 0.0f, 0.0f);
+    glRotatef(item.rotY, 0.0f, 1.0f, 0.0f);
+    glRotatef(item.rotZ, 0.0f, 0.0f, 1.0f);
+    glScalef(item.scale, item.scale, item.scale);
+    item.model->Draw();
+    glPopMatrix();
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+}
+
+void ScenePanel::DrawLabels() const {
+  for (int i = labelCount - 1; i >= 0; --i) {
+    const PanelLabel& label = labels[i];
+    DrawText(label.text, originX + label.x, originY - label.y, label.size, label.red,
+             label.green, label.blue, alpha);
+  }
+}
+
+void ScenePanel::DrawButtons(int hoveredId) const {
+  for (int i = buttonCount - 1; i >= 0; --i) {
+    const PanelButton& button = buttons[i];
+    float colour[4] = {button.red, button.green, button.blue, button.opacity};
+    if (button.id == hoveredId)
+      std::memcpy(colour, kHoverColour, sizeof colour);
+    else if (button.selected)
+      std::memcpy(colour, kSelectedColour, sizeof colour);
+    const float opacity = colour[3] * alpha;
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glColor4f(colour[0], colour[1], colour[2], opacity);
+
+    const float left = originX + button.x, bottom = originY - button.y;
+    if (button.height >= kFrameMinHeight) {
+      glLineWidth(kLineWidth);
+      EmitOutline(GL_LINE_LOOP, left, bottom, left + button.width, bottom + button.height,
+                  kButtonCornerRadius);
+    }
+    const float size = 0.05f * button.height;
+    const float n = static_cast<float>(std::strlen(button.text));
+    DrawText(button.text, left + (button.width - 8.0f * size * n) / 2.0f,
+             bottom + (button.height - 16.0f * size) / 2.0f, size, colour[0], colour[1],
+             colour[2], opacity);
+  }
+}
+
+void ScenePanel::DrawPickingNames() const {
+  for (int i = buttonCount - 1; i >= 0; --i) {
+    const PanelButton& button = buttons[i];
+    const float left = originX + button.x, right = left + button.width;
+    const float bottom = originY - button.y, top = bottom + button.height;
+    glPushName(static_cast<GLuint>(button.id));
+    glBegin(GL_POLYGON);
+    glVertex3f(right, top, 0.0f);
+    glVertex3f(left, top, 0.0f);
+    glVertex3f(left, bottom, 0.0f);
+    glVertex3f(right, bottom, 0.0f);
+    glEnd();
+    glPopName();
+  }
+}
+
+void ScenePanel::DrawText(const char* text, float x, float y, float size, float red,
+                          float green, float blue, float opacity) const {
+  if (text == nullptr) return;
+  glPushAttrib(kPanelAttribs);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, fontTexture);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glEnable(GL_BLEND);
+  glColor4f(red, green, blue, opacity);
+  glBegin(GL_QUADS);
+  const float advance = 8.0f * size, lineHeight = 16.0f * size;
+  float cursor = x;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    const unsigned code = *p;
+    if (code == '\n') {
+      cursor = x;
+      y -= lineHeight;
+      continue;
+    }
+    const float next = cursor + advance;
+    if (code != ' ') {
+      const float s0 = static_cast<float>(code % kGlyphColumns) * kGlyphCellSize;
+      const float s1 = s0 + kGlyphSampledWidth;
+      const float t1 = 1.0f - static_cast<float>(code / kGlyphColumns) * kGlyphCellSize;
+      const float t0 = t1 - kGlyphCellSize;
+      glTexCoord2f(s0, t0);
+      glVertex3f(cursor, y, 0.0f);
+      glTexCoord2f(s1, t0);
+      glVertex3f(next, y, 0.0f);
+      glTexCoord2f(s1, t1);
+      glVertex3f(next, y + lineHeight, 0.0f);
+      glTexCoord2f(s0, t1);
+      glVertex3f(cursor, y + lineHeight, 0.0f);
+    }
+    cursor = next;
+  }
+  glEnd();
+  // The background drawn first in the next frame relies on replace mode being left behind.
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glPopAttrib();
+}

@@ -1,0 +1,218 @@
+// Panel items without drawing: bounded texts, newest-first lookup, full arrays, the
+// rounded outline and the permanent panels' contents.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "permanent_panels.h"
+#include "rounded_rect.h"
+#include "scene_panel.h"
+
+namespace {
+
+struct TextCase {
+  const char* name;
+  size_t length;
+};
+
+class PanelTextLength : public ::testing::TestWithParam<TextCase> {};
+
+// Every way a text reaches a panel keeps at most the buffer's size minus one characters
+// and keeps the text's own beginning; the bytes past the terminator stay untouched.
+TEST_P(PanelTextLength, CopiesAreBoundedAndKeepThePrefix) {
+  const std::string text(GetParam().length, 'x');
+  auto panel = std::make_unique<ScenePanel>();
+  panel->Init(0, 0, 0, 1, 1);
+  ASSERT_TRUE(panel->AddLabel(7, text.c_str(), 0, 0, 1, 1, 1, 0.01f));
+  ASSERT_TRUE(panel->AddButton(8, text.c_str(), 0, 0, 1, 0.2f, false));
+  const size_t labelLength = std::min<size_t>(text.size(), kPanelLabelTextSize - 1);
+  const size_t buttonLength = std::min<size_t>(text.size(), kPanelButtonTextSize - 1);
+  EXPECT_EQ(std::strlen(panel->FindLabel(7)->text), labelLength);
+  EXPECT_EQ(std::strlen(panel->FindButton(8)->text), buttonLength);
+
+  panel->FindLabel(7)->SetText(("y" + text).c_str());
+  panel->FindButton(8)->SetText(("y" + text).c_str());
+  EXPECT_EQ(std::strlen(panel->FindLabel(7)->text),
+            std::min<size_t>(text.size() + 1, kPanelLabelTextSize - 1));
+  EXPECT_EQ(std::strlen(panel->FindButton(8)->text),
+            std::min<size_t>(text.size() + 1, kPanelButtonTextSize - 1));
+  EXPECT_EQ(panel->FindLabel(7)->text[0], 'y');
+  EXPECT_EQ(panel->FindButton(8)->text[0], 'y');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, PanelTextLength,
+    ::testing::Values(TextCase{"Empty", 0}, TextCase{"Short", 12},
+                      TextCase{"ButtonLimit", kPanelButtonTextSize - 1},
+                      TextCase{"OverButton", kPanelButtonTextSize},
+                      TextCase{"LabelLimit", kPanelLabelTextSize - 1},
+                      TextCase{"OverLabel", kPanelLabelTextSize},
+                      TextCase{"FarOver", 5000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CopyPanelText, HandlesNullTinyBuffersAndLeavesTheRestAlone) {
+  char buffer[8];
+  std::memset(buffer, '#', sizeof buffer);
+  CopyPanelText(buffer, 4, "abcdef");
+  EXPECT_STREQ(buffer, "abc");
+  EXPECT_EQ(buffer[4], '#');
+
+  CopyPanelText(buffer, 1, "abcdef");
+  EXPECT_EQ(buffer[0], '\0');
+  EXPECT_EQ(buffer[1], 'b');  // only the one byte given was written
+
+  CopyPanelText(buffer, sizeof buffer, nullptr);
+  EXPECT_EQ(buffer[0], '\0');
+
+  buffer[0] = 'q';
+  CopyPanelText(buffer, 0, "abc");
+  EXPECT_EQ(buffer[0], 'q');
+}
+
+TEST(ScenePanelItems, FindReturnsTheNewestItemWithTheIdOrNull) {
+  auto panel = std::make_unique<ScenePanel>();
+  panel->Init(0, 0, 0, 1, 1);
+  panel->AddButton(124, "old", 0, 0, 1, 0.2f, false);
+  panel->AddButton(124, "new", 0, 0, 1, 0.2f, true);
+  panel->AddLabel(0, "first", 0, 0, 1, 1, 1, 0.01f);
+  panel->AddLabel(0, "second", 0, 0, 1, 1, 1, 0.01f);
+  panel->AddModelItem(1, nullptr, 0, 0, 0, 0, 0, 0, 1);
+  panel->AddModelItem(1, nullptr, 5, 0, 0, 0, 0, 0, 1);
+
+  EXPECT_STREQ(panel->FindButton(124)->text, "new");
+  EXPECT_TRUE(panel->FindButton(124)->selected);
+  EXPECT_STREQ(panel->FindLabel(0)->text, "second");
+  EXPECT_EQ(panel->FindModelItem(1)->x, 5);
+  EXPECT_EQ(panel->FindButton(125), nullptr);
+  EXPECT_EQ(panel->FindLabel(113), nullptr);
+  EXPECT_EQ(panel->FindModelItem(0), nullptr);
+}
+
+TEST(ScenePanelItems, AddButtonGivesTheNormalColour) {
+  auto panel = std::make_unique<ScenePanel>();
+  panel->Init(0, 0, 0, 1, 1);
+  panel->AddButton(151, "1", 0.02f, 0.17f, 0.16f, 0.159f, true);
+  const PanelButton* button = panel->FindButton(151);
+  EXPECT_EQ(button->red, 1.0f);
+  EXPECT_EQ(button->green, 1.0f);
+  EXPECT_EQ(button->blue, 1.0f);
+  EXPECT_EQ(button->opacity, 0.6f);
+  EXPECT_TRUE(button->selected);
+}
+
+TEST(ScenePanelItems, FullArraysRefuseMoreItemsWithoutOverwriting) {
+  auto panel = std::make_unique<ScenePanel>();
+  panel->Init(0, 0, 0, 1, 1);
+  for (int i = 0; i < kMaxPanelButtons; ++i)
+    ASSERT_TRUE(panel->AddButton(200 + i, "b", 0, 0, 1, 0.1f, false));
+  for (int i = 0; i < kMaxPanelLabels; ++i)
+    ASSERT_TRUE(panel->AddLabel(i, "l", 0, 0, 1, 1, 1, 0.01f));
+  for (int i = 0; i < kMaxPanelModels; ++i)
+    ASSERT_TRUE(panel->AddModelItem(i, nullptr, 0, 0, 0, 0, 0, 0, 1));
+
+  EXPECT_FALSE(panel->AddButton(999, "extra", 0, 0, 1, 0.1f, false));
+  EXPECT_FALSE(panel->AddLabel(999, "extra", 0, 0, 1, 1, 1, 0.01f));
+  EXPECT_FALSE(panel->AddModelItem(999, nullptr, 0, 0, 0, 0, 0, 0, 1));
+  EXPECT_EQ(panel->buttonCount, kMaxPanelButtons);
+  EXPECT_EQ(panel->FindButton(999), nullptr);
+  EXPECT_EQ(panel->FindLabel(999), nullptr);
+  EXPECT_NE(panel->FindButton(200), nullptr);
+}
+
+TEST(ScenePanelItems, InitStartsTransparentAndVisibleAndClearKeepsTheFade) {
+  auto panel = std::make_unique<ScenePanel>();
+  panel->Init(7, -0.6f, 1.0f, 2.0f, 1.8f);
+  panel->AddButton(124, "OK", 0, 0, 1, 0.2f, false);
+  panel->alpha = 0.7f;
+  panel->visible = false;
+
+  panel->Clear();
+  EXPECT_EQ(panel->FindButton(124), nullptr);
+  EXPECT_EQ(panel->alpha, 0.7f);
+  EXPECT_FALSE(panel->visible);
+  EXPECT_EQ(panel->originX, -0.6f);
+  EXPECT_EQ(panel->height, 1.8f);
+  EXPECT_EQ(panel->fontTexture, 7u);
+
+  panel->AddLabel(1, "x", 0, 0, 1, 1, 1, 0.01f);
+  panel->Init(9, 0, 0, 1, 1);
+  EXPECT_EQ(panel->alpha, 0.0f);
+  EXPECT_TRUE(panel->visible);
+  EXPECT_EQ(panel->labelCount, 0);
+  EXPECT_EQ(panel->fontTexture, 9u);
+}
+
+// The corner a point belongs to is the one whose centre it lies at `radius` from.
+int CornerOf(const OutlinePoint& p, const float centreX[4], const float centreY[4], float r) {
+  for (int corner = 0; corner < 4; ++corner)
+    if (std::fabs(std::hypot(p.x - centreX[corner], p.y - centreY[corner]) - r) < 1e-4f)
+      return corner;
+  return -1;
+}
+
+TEST(RoundedRectOutline, HasNineSevenEightAndEightPointsOnItsCorners) {
+  // The main-menu panel with its 0.1 radius.
+  const float left = -2.7f, top = 2.0f, right = -1.4f, bottom = -1.1f, r = 0.1f;
+  const float centreX[4] = {right - r, left + r, left + r, right - r};
+  const float centreY[4] = {top - r, top - r, bottom + r, bottom + r};
+  OutlinePoint points[kRoundedRectMaxVertices];
+  const int count = RoundedRectOutline(left, bottom, right, top, r, points);
+  ASSERT_EQ(count, 32);
+
+  int perCorner[4] = {};
+  int previous = 0;
+  for (int i = 0; i < count; ++i) {
+    const int corner = CornerOf(points[i], centreX, centreY, r);
+    ASSERT_GE(corner, previous) << "point " << i << " goes back a corner";
+    previous = corner;
+    ++perCorner[corner];
+  }
+  EXPECT_EQ(perCorner[0], 9);
+  EXPECT_EQ(perCorner[1], 7);
+  EXPECT_EQ(perCorner[2], 8);
+  EXPECT_EQ(perCorner[3], 8);
+  // The outline starts at the right end of the top-right corner's arc.
+  EXPECT_NEAR(points[0].x, right, 1e-6f);
+  EXPECT_NEAR(points[0].y, top - r, 1e-6f);
+}
+
+TEST(PermanentPanels, MainMenuShadowsAreAddedAfterTheNamesSoTheyDrawUnderThem) {
+  auto panel = std::make_unique<ScenePanel>();
+  InitMainMenuPanel(panel.get(), 0);
+  AddMainMenuItems(panel.get(), nullptr);
+  ASSERT_NE(panel->FindModelItem(kLogoModelId), nullptr);
+  ASSERT_EQ(panel->labelCount, 4);
+  for (int i = 0; i < 2; ++i) {
+    const PanelLabel& name = panel->labels[i];
+    const PanelLabel& shadow = panel->labels[i + 2];
+    SCOPED_TRACE(name.text);
+    EXPECT_STREQ(shadow.text, name.text);
+    EXPECT_EQ(shadow.red + shadow.green + shadow.blue, 0.0f);
+    EXPECT_GT(name.red, 0.0f);
+    EXPECT_GT(shadow.x, name.x);
+    EXPECT_GT(shadow.y, name.y);  // offsets run downward
+  }
+}
+
+TEST(PermanentPanels, SolverBarHoldsItsTwoButtonsAndTheStatusLabel) {
+  auto panel = std::make_unique<ScenePanel>();
+  InitSolverBarPanel(panel.get(), 0);
+  AddSolverBarItems(panel.get());
+  EXPECT_EQ(panel->originY, -1.2f);
+  EXPECT_EQ(panel->height, 0.8f);
+  ASSERT_EQ(panel->buttonCount, 2);
+  EXPECT_STREQ(panel->FindButton(104)->text, "Auto fill");
+  EXPECT_EQ(panel->FindButton(104)->y, 0.25f);
+  EXPECT_STREQ(panel->FindButton(112)->text, "Solve");
+  EXPECT_EQ(panel->FindButton(112)->y, 0.45f);
+  const PanelLabel* status = panel->FindLabel(kStatusLabelId);
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->size, 0.0062f);
+  EXPECT_EQ(status->y, 0.55f);
+}
+
+}  // namespace
