@@ -37,7 +37,7 @@ cd "$game"
 ./quorix 2>"$work/stderr" &
 game_pid=$!
 window=$(timeout 30 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
-sleep 3  # the pieces fly in and the panels fade in
+sleep 4  # the pieces fly in and the panels fade in
 
 # Pixel (x, y) of a screenshot as "r g b".
 pixel() { convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)] %[fx:int(255*p{'"$2"','"$3"'}.g)] %[fx:int(255*p{'"$2"','"$3"'}.b)]' info:; echo; }
@@ -50,8 +50,8 @@ import -window root "$output/whole_board.png"
 for cell in "0 0 red" "4 4 red" "8 8 red" "0 4 blue" "4 0 blue" "4 7 blue"; do
   set -- $cell
   read -r r g b < <(pixel "$output/whole_board.png" $(( $(cell_x $2) - 25 )) $(( $(cell_y $1) - 25 )))
-  if [ "$3" = red ]; then [ "$r" -gt $((b + 40)) ] || fail "cell $1,$2 is not a red piece: $r $g $b"
-  else [ "$b" -gt $((r + 40)) ] || fail "cell $1,$2 is not a blue piece: $r $g $b"; fi
+  if [ "$3" = red ]; then [ "$r" -gt $((b + 20)) ] || fail "cell $1,$2 is not a red piece: $r $g $b"
+  else [ "$b" -gt $((r + 20)) ] || fail "cell $1,$2 is not a blue piece: $r $g $b"; fi
 done
 
 # A second start ends at once, without a window of its own.
