@@ -1,0 +1,54 @@
+#include "atomic_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kNameAttempts = 64;
+
+// Creates "<path>.tmp<pid>-<n>" exclusively, trying further names while one exists.
+// The mode 0666 lets the umask decide the permissions, as for any new file.
+int CreateTemporaryBeside(const char* path, char (&temporary)[PATH_MAX]) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    unsigned serial = counter++ ^ (unsigned(std::time(nullptr)) << 8);
+    int written = std::snprintf(temporary, sizeof temporary, "%s.tmp%ld-%x", path,
+                                long(getpid()), serial);
+    if (written < 0 || size_t(written) >= sizeof temporary) return -1;
+    int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool WriteAll(int fd, const unsigned char* data, size_t length) {
+  while (length > 0) {
+    ssize_t n = write(fd, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    length -= size_t(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const char* path, const void* data, size_t length) {
+  if (!path || !*path) return false;
+  char temporary[PATH_MAX];
+  int fd = CreateTemporaryBeside(path, temporary);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, static_cast<const unsigned char*>(data), length);
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temporary, path) == 0;
+  if (!ok) unlink(temporary);
+  return ok;
+}

@@ -1,0 +1,30 @@
+#include "program_path.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FormatProgramPath, JoinsWhenTheWholePathFits) {
+  struct Case {
+    std::string directory, name;
+    bool fits;
+  };
+  const std::string dir500 = "/" + std::string(498, 'd') + "/";
+  const Case cases[] = {
+      {"/opt/quorix/", "autosave.qrx", true},
+      {"", "settings.dat", true},
+      {dir500, std::string(11, 'n'), true},   // 511 characters and the NUL
+      {dir500, std::string(12, 'n'), false},  // one too many
+      {std::string(600, 'd'), "x", false},
+  };
+  for (const Case& c : cases) {
+    char out[kProgramPathSize];
+    out[0] = 'z';
+    EXPECT_EQ(FormatProgramPath(out, c.directory.c_str(), c.name.c_str()), c.fits) << c.directory.size();
+    EXPECT_EQ(std::string(out), c.fits ? c.directory + c.name : "");
+  }
+}
+
+}  // namespace
