@@ -16,8 +16,9 @@ CPuzzleView::CPuzzleView(const char* directory) {
   // current directory instead.
   if (directory && std::strlen(directory) < sizeof programDirectory)
     std::snprintf(programDirectory, sizeof programDirectory, "%s", directory);
-  SetSettingsDefaults(&settings, programDirectory);
-  LoadSettings(&settings, programDirectory);
+  settings.SetDefaults(programDirectory);
+  char settingsPath[kProgramPathSize];
+  if (ProgramPath(settingsPath, kSettingsFileName)) settings.LoadSettings(settingsPath);
 }
 
 CPuzzleView::~CPuzzleView() { FreeSceneContent(); }
@@ -42,8 +43,8 @@ void CPuzzleView::OnCreate() {
 
   LoadSceneContent();
 
-  char autosave[kProgramDirectorySize + 16];
-  if (!ProgramPath(autosave, sizeof autosave, "autosave.qrx") || !LoadPuzzleFile(&puzzle, autosave))
+  char autosave[kProgramPathSize];
+  if (!ProgramPath(autosave, kAutosaveFileName) || !LoadPuzzleFile(puzzle, autosave))
     puzzle.GeneratePuzzle(settings.symmetryType, settings.difficulty);
 }
 
@@ -68,8 +69,3 @@ void CPuzzleView::OnLeftButtonDown(int, int) {}
 void CPuzzleView::OnLeftButtonUp(int, int) {}
 void CPuzzleView::OnRightButtonDown(int, int) {}
 void CPuzzleView::OnRightButtonUp(int, int) {}
-
-bool CPuzzleView::ProgramPath(char* out, int size, const char* name) const {
-  int written = std::snprintf(out, size_t(size), "%s%s", programDirectory, name);
-  return written >= 0 && written < size;
-}

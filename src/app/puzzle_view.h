@@ -5,9 +5,11 @@
 
 #include "frame_clock.h"
 #include "model_3ds.h"
+#include "program_path.h"
+#include "puzzle_file.h"
 #include "puzzle_state.h"
 #include "scene_panel.h"
-#include "pending_io.h"
+#include "settings_record.h"
 
 struct PlatformWindow;
 
@@ -100,8 +102,11 @@ class CPuzzleView {
   bool OverlayOpen() const { return popupPanel != nullptr || pagePanel != nullptr; }
   // The piece model for the digit a cell shows; the blank piece for anything out of range.
   Model3ds& PieceFor(int digit) { return pieceModels[digit >= 0 && digit < kPieceModelCount ? digit : 0]; }
-  // Formats "<program directory><name>" into `out`; false when it does not fit.
-  bool ProgramPath(char* out, int size, const char* name) const;
+  // Formats "<program directory><name>" into `out`; false, leaving it empty, when it does
+  // not fit.
+  bool ProgramPath(char (&out)[kProgramPathSize], const char* name) const {
+    return FormatProgramPath(out, programDirectory, name);
+  }
 
  private:
   void DrawBackground();

@@ -16,8 +16,9 @@ void CPuzzleView::CommitCell(int cell) {
       settings.symmetryType == 5 ? puzzle.solver.solutionDigits : puzzle.solution;
   puzzle.solved = BoardMatches(puzzle.cellDigits, reference) ? 1 : 0;
 
-  char autosave[kProgramDirectorySize + 16];
-  if (ProgramPath(autosave, sizeof autosave, "autosave.qrx")) SavePuzzleFile(puzzle, autosave);
+  // Failed writes are silent: the game goes on, and the next commit tries again.
+  char path[kProgramPathSize];
+  if (ProgramPath(path, kAutosaveFileName)) SavePuzzleFile(puzzle, path);
   if (puzzle.solved && !pagePanel) OpenEndOfGamePage();
-  SaveSettings(settings, programDirectory);
+  if (ProgramPath(path, kSettingsFileName)) settings.SaveSettings(path);
 }

@@ -51,10 +51,10 @@ void CPuzzleView::LoadPieceModels() {
   for (int digit = 0; digit < kPieceModelCount; ++digit) {
     char name[32];
     std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(settings.numberSet));
-    char texture[kProgramDirectorySize + 32];
-    // A path that does not fit loads no texture rather than one cut short.
-    bool fits = ProgramPath(texture, sizeof texture, name);
-    pieceModels[digit].Load("models/piece1.3ds", fits ? texture : "");
+    // A path that does not fit comes back empty: no texture rather than some other file.
+    char texture[kProgramPathSize];
+    ProgramPath(texture, name);
+    pieceModels[digit].Load("models/piece1.3ds", texture);
   }
 }
 

@@ -1,8 +1,11 @@
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "permanent_panels.h"
+#include "puzzle_file.h"
+#include "settings_record.h"
 #include "scene_view_fixture.h"
 
 namespace {
@@ -97,6 +100,41 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   Frame(100);
   EXPECT_EQ(view->puzzle.cellDigits[0], grid[0]);
   EXPECT_EQ(view->puzzle.pendingDigits[0], 0);
+}
+
+TEST_F(EntryCommitTest, EveryCommitWritesTheAutosaveAndTheSettings) {
+  SetPuzzle({20, 21});
+  view->settings.showHints = 1;
+  EXPECT_FALSE(FileExists("autosave.qrx"));
+  EXPECT_FALSE(FileExists(kSettingsFileName));
+  Enter(20, grid[20], 0);
+  Frame(100);
+
+  auto saved = std::make_unique<PuzzleState>();
+  ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
+  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(saved->cellDigits[cell], view->puzzle.cellDigits[cell]);
+  EXPECT_EQ(saved->cellDigits[20], grid[20]);
+  EXPECT_EQ(saved->cellDigits[21], 0);
+  SettingsRecord settings;
+  ASSERT_TRUE(settings.LoadSettings(ProgramFile(kSettingsFileName).c_str()));
+  EXPECT_EQ(settings.showHints, 1);
+
+  // The next commit rewrites both.
+  Enter(21, 0, 0);
+  view->settings.showHints = 0;
+  view->puzzle.cellDigits[21] = 4;  // so that emptying it is a change
+  Frame(100);
+  ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
+  EXPECT_EQ(saved->cellDigits[21], 0);
+  ASSERT_TRUE(settings.LoadSettings(ProgramFile(kSettingsFileName).c_str()));
+  EXPECT_EQ(settings.showHints, 0);
+}
+
+TEST_F(EntryCommitTest, FramesWithoutACommitWriteNothing) {
+  SetPuzzle({20});
+  Frames(3);
+  EXPECT_FALSE(FileExists("autosave.qrx"));
+  EXPECT_FALSE(FileExists(kSettingsFileName));
 }
 
 TEST_F(EntryCommitTest, WrongCompleteBoardIsNotSolved) {
