@@ -1,0 +1,174 @@
+#include "puzzle_view.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "gl_test_context.h"
+#include "puzzle_file.h"
+#include "settings_record.h"
+
+namespace {
+
+class PuzzleViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quorix-view-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory = std::string(pattern) + "/";
+  }
+  void TearDown() override { std::filesystem::remove_all(directory); }
+  std::string directory;
+};
+
+TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
+  auto view = std::make_unique<CPuzzleView>(directory.c_str());
+  EXPECT_EQ(std::string(view->programDirectory), directory);
+  EXPECT_EQ(view->pickedId, -1);
+  EXPECT_EQ(view->hoveredCell, -1);
+  EXPECT_EQ(view->pagePanel, nullptr);
+  EXPECT_EQ(view->popupPanel, nullptr);
+  EXPECT_EQ(view->window, nullptr);
+  const SettingsRecord& s = view->settings;
+  EXPECT_STREQ(s.magic, "Quorix");
+  EXPECT_EQ(s.symmetryType, 0);
+  EXPECT_EQ(s.difficulty, 1);
+  EXPECT_EQ(s.animation, 1);
+  EXPECT_EQ(s.showHints, 0);
+  EXPECT_EQ(s.showBasicMistakes, 1);
+  EXPECT_EQ(s.showAllMistakes, 0);
+  EXPECT_EQ(s.sounds, 1);
+  EXPECT_EQ(s.solverBar, 1);
+  EXPECT_EQ(std::string(s.backgroundPath), directory + "textures/back1.jpg");
+  EXPECT_EQ(s.numberSet, 0);
+  // The permanent panels wait, transparent, for their items and font.
+  EXPECT_FLOAT_EQ(view->mainMenuPanel.originX, -2.7f);
+  EXPECT_FLOAT_EQ(view->solverBarPanel.originY, -1.2f);
+  EXPECT_EQ(view->mainMenuPanel.alpha, 0.0f);
+  EXPECT_TRUE(view->mainMenuPanel.visible);
+  EXPECT_EQ(view->mainMenuPanel.buttonCount, 0);
+  EXPECT_EQ(view->puzzle.solver.solutionCount, 2);
+}
+
+TEST_F(PuzzleViewTest, ReadsTheSettingsFileOfItsProgramDirectory) {
+  SettingsRecord stored;
+  stored.SetDefaults(directory.c_str());
+  stored.difficulty = 2;
+  stored.numberSet = 1;
+  stored.solverBar = 0;
+  ASSERT_TRUE(stored.SaveSettings((directory + kSettingsFileName).c_str()));
+  auto view = std::make_unique<CPuzzleView>(directory.c_str());
+  EXPECT_EQ(view->settings.difficulty, 2);
+  EXPECT_EQ(view->settings.numberSet, 1);
+  EXPECT_EQ(view->settings.solverBar, 0);
+}
+
+TEST_F(PuzzleViewTest, ADirectoryThatDoesNotFitIsNotCutShort) {
+  std::string longDirectory = "/" + std::string(600, 'd') + "/";
+  auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
+  EXPECT_STREQ(view->programDirectory, "");
+  auto none = std::make_unique<CPuzzleView>(nullptr);
+  EXPECT_STREQ(none->programDirectory, "");
+}
+
+class PuzzleViewGlTest : public PuzzleViewTest {
+ protected:
+  void SetUp() override {
+    PuzzleViewTest::SetUp();
+    gl = std::make_unique<GlTestContext>(640, 360);
+    ASSERT_TRUE(gl->ok());
+  }
+  void TearDown() override {
+    gl.reset();
+    PuzzleViewTest::TearDown();
+  }
+  std::unique_ptr<GlTestContext> gl;
+};
+
+TEST_F(PuzzleViewGlTest, CreationWithoutAnAutosaveGeneratesAPuzzle) {
+  auto view = std::make_unique<CPuzzleView>(directory.c_str());
+  view->OnCreate();
+  int givens = 0;
+  for (int cell = 0; cell < 81; ++cell) {
+    givens += view->puzzle.givenFlags[cell] != 0;
+    EXPECT_EQ(view->puzzle.pendingDigits[cell], -1);
+  }
+  EXPECT_GT(givens, 16);
+  EXPECT_EQ(view->puzzle.solver.solutionCount, 1);
+  EXPECT_FALSE(view->puzzle.solved);
+  // The permanent panels got their items and the font texture.
+  EXPECT_EQ(view->mainMenuPanel.buttonCount, 9);
+  EXPECT_EQ(view->solverBarPanel.buttonCount, 2);
+  EXPECT_NE(view->fontTexture, 0u);
+  EXPECT_EQ(view->mainMenuPanel.fontTexture, view->fontTexture);
+  EXPECT_EQ(view->solverBarPanel.fontTexture, view->fontTexture);
+  ASSERT_NE(view->mainMenuPanel.FindModelItem(0), nullptr);
+  EXPECT_EQ(view->mainMenuPanel.FindModelItem(0)->model, &view->logoModel);
+  // Nothing is written by starting.
+  EXPECT_TRUE(std::filesystem::is_empty(directory));
+}
+
+TEST_F(PuzzleViewGlTest, CreationResumesTheAutosave) {
+  auto stored = std::make_unique<PuzzleState>();
+  stored->cellDigits[0] = 5;
+  stored->givenFlags[0] = 1;
+  stored->elapsedSeconds = 42.5f;
+  for (int cell = 0; cell < 81; ++cell) {
+    int row = cell / 9, col = cell % 9;
+    stored->solution[cell] = (row * 3 + row / 3 + col) % 9 + 1;
+  }
+  stored->cellDigits[0] = stored->solution[0];
+  ASSERT_TRUE(SavePuzzleFile(*stored, (directory + kAutosaveFileName).c_str()));
+
+  auto view = std::make_unique<CPuzzleView>(directory.c_str());
+  view->OnCreate();
+  EXPECT_EQ(view->puzzle.cellDigits[0], stored->solution[0]);
+  EXPECT_EQ(view->puzzle.cellDigits[1], 0);
+  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 42.5f);
+  EXPECT_EQ(view->puzzle.solver.solutionCount, 2);
+}
+
+TEST_F(PuzzleViewGlTest, SizeSetsTheViewportAndTheFixedProjection) {
+  auto view = std::make_unique<CPuzzleView>(directory.c_str());
+  view->OnCreate();
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(viewport[2], 400);  // until the first size
+  EXPECT_EQ(viewport[3], 300);
+  view->OnSize(640, 360);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(viewport[2], 640);
+  EXPECT_EQ(viewport[3], 360);
+  // Aspect 4:3 whatever the shape: x scale = y scale / (4/3); the camera sits at z = 5.
+  GLdouble projection[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  double f = 1.0 / std::tan(22.5 * M_PI / 180.0);
+  EXPECT_NEAR(projection[0], f * 3.0 / 4.0, 1e-6);
+  EXPECT_NEAR(projection[5], f, 1e-6);
+  EXPECT_NEAR(projection[15], 5.0, 1e-6);  // w = -(z - 5)
+  GLint mode;
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  EXPECT_EQ(mode, GL_MODELVIEW);
+  for (GLenum cap : {GL_DEPTH_TEST, GL_LIGHTING, GL_LIGHT0, GL_BLEND, GL_CULL_FACE, GL_COLOR_MATERIAL})
+    EXPECT_TRUE(glIsEnabled(cap)) << cap;
+}
+
+TEST_F(PuzzleViewGlTest, TeardownFreesTheOpenPanels) {
+  auto view = std::make_unique<CPuzzleView>(directory.c_str());
+  view->OnCreate();
+  view->pagePanel = new ScenePanel;
+  view->popupPanel = new ScenePanel;
+  view->FreeSceneContent();
+  EXPECT_EQ(view->pagePanel, nullptr);
+  EXPECT_EQ(view->popupPanel, nullptr);
+  EXPECT_EQ(view->mainMenuPanel.buttonCount, 0);
+  EXPECT_EQ(view->pieceModels[3].displayList, 0u);
+}
+
+}  // namespace
