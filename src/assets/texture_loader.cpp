@@ -2,7 +2,9 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <utility>
 
 #include "bitmap_reader.h"
@@ -38,13 +40,59 @@ void FlipRows(RgbImage* image) {
   image->topRowFirst = !image->topRowFirst;
 }
 
+// The power of two the mipmap builder would scale a side to: the nearer of the two
+// around it, with 3 × 2^k going up.
+int NearestPowerOfTwo(int side) {
+  int power = 1;
+  while (power * 2 <= side) power *= 2;
+  if (side == power) return power;
+  return side - power >= power / 2 ? power * 2 : power;
+}
+
+// Bilinear resampling to `width` × `height`, tightly packed. GLU's own scaler drops the
+// last row (or column) when only one side changes, so pictures are brought to power-of-
+// two sides here and GLU only builds the smaller levels.
+std::vector<uint8_t> Resample(const Upload& in, int channels, int width, int height) {
+  size_t inStride = (static_cast<size_t>(in.width) * channels + in.alignment - 1) / in.alignment * in.alignment;
+  std::vector<uint8_t> out(static_cast<size_t>(width) * height * channels);
+  auto source = [&](int x, int y, int c) { return in.pixels[y * inStride + static_cast<size_t>(x) * channels + c]; };
+  for (int y = 0; y < height; ++y) {
+    float fy = std::max(0.0f, (y + 0.5f) * in.height / height - 0.5f);
+    int y0 = std::min(static_cast<int>(fy), in.height - 1), y1 = std::min(y0 + 1, in.height - 1);
+    float wy = fy - y0;
+    for (int x = 0; x < width; ++x) {
+      float fx = std::max(0.0f, (x + 0.5f) * in.width / width - 0.5f);
+      int x0 = std::min(static_cast<int>(fx), in.width - 1), x1 = std::min(x0 + 1, in.width - 1);
+      float wx = fx - x0;
+      for (int c = 0; c < channels; ++c) {
+        float top = source(x0, y0, c) * (1 - wx) + source(x1, y0, c) * wx;
+        float bottom = source(x0, y1, c) * (1 - wx) + source(x1, y1, c) * wx;
+        out[(static_cast<size_t>(y) * width + x) * channels + c] =
+            static_cast<uint8_t>(top * (1 - wy) + bottom * wy + 0.5f);
+      }
+    }
+  }
+  return out;
+}
+
 void BuildMipmaps(const Upload& upload) {
   if (!upload.pixels) return;
+  int channels = upload.format == GL_RGBA ? 4 : 3;
+  int width = NearestPowerOfTwo(upload.width), height = NearestPowerOfTwo(upload.height);
+  std::vector<uint8_t> resampled;
+  Upload level = upload;
+  if (width != upload.width || height != upload.height) {
+    resampled = Resample(upload, channels, width, height);
+    level.pixels = resampled.data();
+    level.width = width;
+    level.height = height;
+    level.alignment = 1;
+  }
   GLint previousAlignment = 4;
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, upload.alignment);
-  gluBuild2DMipmaps(GL_TEXTURE_2D, 3, upload.width, upload.height, upload.format, GL_UNSIGNED_BYTE,
-                    upload.pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, level.alignment);
+  gluBuild2DMipmaps(GL_TEXTURE_2D, 3, level.width, level.height, level.format, GL_UNSIGNED_BYTE,
+                    level.pixels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
 }
 
