@@ -1,0 +1,83 @@
+// The writes that follow every committed entry (autosave, settings file) and the reads
+// at start-up, with the LZRW1 coder on its own.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "lzrw1.h"
+#include "puzzle_file.h"
+#include "settings_record.h"
+
+namespace {
+
+SettingsRecord DefaultSettings() {
+  SettingsRecord record;
+  record.SetDefaults("/opt/quorix/");
+  return record;
+}
+
+// A folder beside the benchmark's working directory, where the real disk is.
+struct BenchFolder {
+  std::string path;
+  BenchFolder() {
+    char pattern[] = "quorix-io-bench-XXXXXX";
+    path = mkdtemp(pattern) ? pattern : ".";
+  }
+  ~BenchFolder() {
+    unlink(File("settings.dat").c_str());
+    unlink(File("autosave.qrx").c_str());
+    rmdir(path.c_str());
+  }
+  std::string File(const char* name) const { return path + "/" + name; }
+};
+
+void BM_CompressSettingsRecord(benchmark::State& state) {
+  SettingsRecord record = DefaultSettings();
+  uint8_t block[Lzrw1MaxBlock(kSettingsRecordSize)];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        Lzrw1Compress(reinterpret_cast<const uint8_t*>(&record), kSettingsRecordSize, block));
+  }
+}
+BENCHMARK(BM_CompressSettingsRecord);
+
+void BM_DecodeSettingsFile(benchmark::State& state) {
+  SettingsRecord record = DefaultSettings();
+  uint8_t block[Lzrw1MaxBlock(kSettingsRecordSize)];
+  uint32_t length =
+      Lzrw1Compress(reinterpret_cast<const uint8_t*>(&record), kSettingsRecordSize, block);
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeSettings(block, length, record));
+}
+BENCHMARK(BM_DecodeSettingsFile);
+
+void BM_SaveSettings(benchmark::State& state) {
+  BenchFolder folder;
+  std::string path = folder.File("settings.dat");
+  SettingsRecord record = DefaultSettings();
+  for (auto _ : state) benchmark::DoNotOptimize(record.SaveSettings(path.c_str()));
+}
+BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveAutosave(benchmark::State& state) {
+  BenchFolder folder;
+  std::string path = folder.File("autosave.qrx");
+  PuzzleState puzzle;
+  for (auto _ : state) benchmark::DoNotOptimize(SavePuzzleFile(puzzle, path.c_str()));
+}
+BENCHMARK(BM_SaveAutosave)->Unit(benchmark::kMicrosecond);
+
+// Includes the recount of the loaded board, as a load always does.
+void BM_LoadAutosave(benchmark::State& state) {
+  BenchFolder folder;
+  std::string path = folder.File("autosave.qrx");
+  PuzzleState puzzle;
+  for (int i = 0; i < 81; ++i) puzzle.solution[i] = 1 + (i / 9 * 3 + i / 27 + i % 9) % 9;
+  for (int i = 0; i < 81; i += 3) puzzle.cellDigits[i] = puzzle.solution[i];
+  SavePuzzleFile(puzzle, path.c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(LoadPuzzleFile(puzzle, path.c_str()));
+}
+BENCHMARK(BM_LoadAutosave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,49 @@
+// Settings file bytes into the loader, and the same bytes through the LZRW1 coder: the
+// decoder with a small exact-sized output, and a compress / decompress round trip.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "lzrw1.h"
+#include "settings_record.h"
+
+namespace {
+
+void CheckLoad(const uint8_t* data, size_t size) {
+  SettingsRecord record;
+  record.SetDefaults("/opt/quorix/");
+  SettingsRecord before = record;
+  if (DecodeSettings(data, size, record)) {
+    if (!record.IsValid()) std::abort();
+  } else if (std::memcmp(&record, &before, sizeof record) != 0) {
+    std::abort();  // a refused file must leave the record as it was
+  }
+}
+
+void CheckSmallOutput(const uint8_t* data, size_t size) {
+  uint32_t capacity = size > 0 ? data[0] % 64 : 0;
+  std::unique_ptr<uint8_t[]> out(new uint8_t[capacity + 1]);  // +1: never a zero-sized array
+  uint32_t produced = Lzrw1Decompress(data, uint32_t(size), out.get(), capacity);
+  if (produced != kLzrw1Invalid && produced > capacity) std::abort();
+}
+
+void CheckRoundTrip(const uint8_t* data, size_t size) {
+  uint32_t length = uint32_t(size);
+  std::unique_ptr<uint8_t[]> block(new uint8_t[Lzrw1MaxBlock(length)]);
+  uint32_t blockLength = Lzrw1Compress(data, length, block.get());
+  if (blockLength > length + 4) std::abort();
+  std::unique_ptr<uint8_t[]> out(new uint8_t[length + 1]);
+  if (Lzrw1Decompress(block.get(), blockLength, out.get(), length) != length) std::abort();
+  if (length > 0 && std::memcmp(out.get(), data, length) != 0) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 1 << 16) return 0;
+  CheckLoad(data, size);
+  CheckSmallOutput(data, size);
+  CheckRoundTrip(data, size);
+  return 0;
+}
