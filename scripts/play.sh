@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUORIX_TESTS=OFF -DQUORIX_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)"
-exec build/bin/quorix
+# The models and the font image are found relative to the current directory.
+cd build/bin
+exec ./quorix
