@@ -3,9 +3,6 @@
 #include <GL/glu.h>
 
 #include <cmath>
-#include <string>
-
-#include "png_write.h"
 
 namespace {
 
@@ -64,14 +61,6 @@ void PanelGlScene::ReadPixel(WindowPixel at, uint8_t rgb[3]) const {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
   glReadPixels(at.x, gl.height - 1 - at.y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
-}
-
-void PanelGlScene::SaveScreenshot(const char* name) const {
-  // The shared context's own screenshot writer lands in the working directory, so the
-  // path to the test outputs is formed here, where the build defines it.
-  const std::vector<uint8_t> rgb = gl.ReadRgb();
-  WritePng(std::string(QUORIX_TEST_OUTPUT_DIR) + "/" + name + ".png", gl.width, gl.height, 3,
-           rgb.data());
 }
 
 void PanelGlScene::BeginPick(WindowPixel at) const {

@@ -39,8 +39,6 @@ struct PanelGlScene {
     drawNamed();
     return EndPick();
   }
-  // Writes the back buffer to <test outputs>/<name>.png for a person to look at.
-  void SaveScreenshot(const char* name) const;
   // A texture whose glyph cell of code k is filled with the colour (k, 255 − k, 128),
   // opaque, so a drawn pixel tells which cell it was sampled from.
   GLuint MakeCodeFont();

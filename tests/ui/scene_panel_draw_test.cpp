@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ TEST_F(ScenePanelDraw, BodyIsTranslucentBlackWithAWhiteBorder) {
   ClearTo(0.2f, 0.8f, 0.4f);
   auto panel = OpaquePanel(0);
   panel->Draw(0, false, kNoHover);
-  scene.SaveScreenshot("panel_translucent_body");
+  scene.gl.SaveScreenshot("panel_translucent_body");
 
   uint8_t inside[3], outside[3], border[3];
   scene.ReadPixel(scene.Project(0.0f, 0.25f, 0), inside);
@@ -115,7 +116,7 @@ TEST_F(ScenePanelDraw, SpacesAdvanceWithoutDrawingAndNewlinesReturnToTheLabelsX)
   auto panel = OpaquePanel(font);
   panel->AddLabel(-1, "A B\nCD", 0.3f, 0.6f, 1, 1, 1, 0.02f);
   panel->Draw(0, false, kNoHover);
-  scene.SaveScreenshot("panel_label_layout");
+  scene.gl.SaveScreenshot("panel_label_layout");
   const PanelLabel& label = panel->labels[0];
 
   struct Expected {
@@ -131,6 +132,19 @@ TEST_F(ScenePanelDraw, SpacesAdvanceWithoutDrawingAndNewlinesReturnToTheLabelsX)
   uint8_t space[3];
   scene.ReadPixel(GlyphCentre(*panel, label, 1, 0), space);
   EXPECT_TRUE(Near(space, 0, 0, 0)) << Rgb(space);
+}
+
+TEST_F(ScenePanelDraw, NewerLabelsDrawFirstSoOlderOnesLieOnTop) {
+  // How the menu's drop shadows, added after the names, end up under them.
+  const GLuint font = scene.MakeCodeFont();
+  ClearTo(0, 0, 0);
+  auto panel = OpaquePanel(font);
+  panel->AddLabel(-1, "N", 0.3f, 0.8f, 1, 1, 1, 0.02f);
+  panel->AddLabel(-1, "S", 0.3f, 0.8f, 1, 1, 1, 0.02f);
+  panel->Draw(0, false, kNoHover);
+  uint8_t rgb[3];
+  scene.ReadPixel(GlyphCentre(*panel, panel->labels[0], 0), rgb);
+  EXPECT_EQ(CodeOfPixel(rgb), 'N') << Rgb(rgb);
 }
 
 TEST_F(ScenePanelDraw, OverLongTextsDrawOnlyTheirKeptPart) {
@@ -154,6 +168,8 @@ struct ButtonColourCase {
   int r, g, b;  // over black, with plain quads for the missing font
 };
 
+void PrintTo(const ButtonColourCase& c, std::ostream* out) { *out << c.name; }
+
 class ScenePanelButtonColour : public ScenePanelDraw,
                                public ::testing::WithParamInterface<ButtonColourCase> {};
 
@@ -163,7 +179,7 @@ TEST_P(ScenePanelButtonColour, TextShowsNormalSelectedOrHoverColour) {
   auto panel = OpaquePanel(0);  // no font image: text draws as plain quads
   panel->AddButton(155, "XXXX", 0.4f, 0.8f, 1.2f, 0.3f, c.selected);
   panel->Draw(0, false, c.hovered ? 155 : 154);
-  scene.SaveScreenshot((std::string("panel_button_") + c.name).c_str());
+  scene.gl.SaveScreenshot(std::string("panel_button_") + c.name);
   uint8_t rgb[3];
   scene.ReadPixel(ButtonCentre(*panel, panel->buttons[0]), rgb);
   EXPECT_TRUE(Near(rgb, c.r, c.g, c.b)) << Rgb(rgb);
@@ -263,6 +279,8 @@ struct FadeCase {
   float frameTime;
   std::vector<float> alphas;  // after each frame, starting from a freshly opened panel
 };
+
+void PrintTo(const FadeCase& c, std::ostream* out) { *out << c.name; }
 
 class ScenePanelFade : public ScenePanelDraw,
                        public ::testing::WithParamInterface<FadeCase> {};
@@ -448,7 +466,7 @@ TEST_F(ScenePanelDraw, PermanentPanelsScreenshot) {
     solverBar.Draw(0.4f, false, 110);
   }
   EXPECT_EQ(menu.alpha, 1.0f);
-  scene.SaveScreenshot("panel_main_menu_and_solver_bar");
+  scene.gl.SaveScreenshot("panel_main_menu_and_solver_bar");
   uint8_t hovered[3], normal[3];
   scene.ReadPixel(ButtonCentre(menu, *menu.FindButton(110)), hovered);
   scene.ReadPixel(ButtonCentre(menu, *menu.FindButton(111)), normal);
@@ -483,7 +501,7 @@ TEST_F(ScenePanelDraw, ModelItemsDrawLitAtTheirOwnSceneTransform) {
   // about z into a diamond reaching 0.28 from its centre.
   panel->AddModelItem(1, &square.model, 0.5f, 0.0f, -0.5f, 0, 0, 45, 0.4f);
   panel->Draw(0, false, kNoHover);
-  scene.SaveScreenshot("panel_model_item");
+  scene.gl.SaveScreenshot("panel_model_item");
 
   struct Probe {
     const char* where;
@@ -547,7 +565,7 @@ TEST_F(ScenePanelDraw, MenuWithTheGamesFontAndLogoScreenshot) {
     ClearTo(0.3f, 0.45f, 0.6f);
     for (ScenePanel* panel : {&menu, &solverBar, &page}) panel->Draw(0.4f, false, 110);
   }
-  scene.SaveScreenshot("panel_game_font_and_logo");
+  scene.gl.SaveScreenshot("panel_game_font_and_logo");
   logo.Release();
 
   // Glyphs are white ink on a transparent cell: the product name's letters show in its

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "permanent_panels.h"
@@ -18,6 +19,8 @@ struct TextCase {
   const char* name;
   size_t length;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class PanelTextLength : public ::testing::TestWithParam<TextCase> {};
 
