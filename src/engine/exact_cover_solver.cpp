@@ -3,7 +3,16 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+static_assert(DancingLinksSolver::kSizeSlots % 16 == 0 &&
+                  DancingLinksSolver::kSizeSlots > DancingLinksSolver::kMaxColumns,
+              "the column scan reads the size table in blocks of 16");
+
 DancingLinksSolver::DancingLinksSolver() {
+  for (int32_t& size : sizes) size = kAbsentSize;
   Link& root = links[kRoot];
   root.left = root.right = root.up = root.down = root.column = kRoot;
 }
@@ -87,6 +96,7 @@ void DancingLinksSolver::Cover(int column) {
   const Link& h = l[column];
   l[h.right].left = h.left;
   l[h.left].right = h.right;
+  size[column] += kCoveredSize;
   for (int i = h.down; i != column; i = l[i].down) {
     for (int j = l[i].right; j != i; j = l[j].right) {
       const Link& node = l[j];
@@ -109,24 +119,57 @@ void DancingLinksSolver::Uncover(int column) {
       l[node.up].down = static_cast<int16_t>(j);
     }
   }
+  size[column] -= kCoveredSize;
   l[h.right].left = static_cast<int16_t>(column);
   l[h.left].right = static_cast<int16_t>(column);
 }
 
-// The first uncovered column of smallest size. The scan may stop at a size of 1 or 0:
-// only a later column of size 0 could still replace a size-1 choice, and an uncovered
-// empty column can never be covered, so both choices lead to the same (empty) outcome.
+// The first uncovered column of smallest size. The header ring always lists the
+// uncovered columns in creation order (columns are only appended, and covers are undone
+// last-first), so scanning the size table in index order meets them in ring order;
+// covered columns carry kCoveredSize on top of their size and never win. The scan may
+// stop at a size of 1 or 0: only a later column of size 0 could still replace a size-1
+// choice, and an uncovered empty column can never be covered, so both choices lead to
+// the same outcome, no solution in the branch.
 int DancingLinksSolver::ChooseColumn() const {
-  const Link* const l = links;
-  int best = l[kRoot].right;
-  int bestSize = sizes[best];
-  for (int c = l[best].right; c != kRoot && bestSize > 1; c = l[c].right) {
-    if (sizes[c] < bestSize) {
+#ifdef __SSE2__
+  // Running minimum over blocks of 16 sizes, stopping after the first block that brings
+  // it to 1 or below; then the first column in the scanned part that has the minimum.
+  const __m128i* const table = reinterpret_cast<const __m128i*>(sizes);
+  const __m128i two = _mm_set1_epi32(2);
+  __m128i least = _mm_set1_epi32(kAbsentSize);
+  int scanned = 0;
+  while (scanned < kSizeSlots / 4) {
+    for (int k = 0; k < 4; ++k, ++scanned) {
+      const __m128i block = _mm_load_si128(table + scanned);
+      const __m128i smaller = _mm_cmplt_epi32(block, least);
+      least = _mm_or_si128(_mm_and_si128(smaller, block), _mm_andnot_si128(smaller, least));
+    }
+    if (_mm_movemask_epi8(_mm_cmplt_epi32(least, two)) != 0) break;
+  }
+  __m128i swapped = _mm_shuffle_epi32(least, _MM_SHUFFLE(1, 0, 3, 2));
+  __m128i smaller = _mm_cmplt_epi32(swapped, least);
+  least = _mm_or_si128(_mm_and_si128(smaller, swapped), _mm_andnot_si128(smaller, least));
+  swapped = _mm_shuffle_epi32(least, _MM_SHUFFLE(2, 3, 0, 1));
+  smaller = _mm_cmplt_epi32(swapped, least);
+  least = _mm_or_si128(_mm_and_si128(smaller, swapped), _mm_andnot_si128(smaller, least));
+  for (int v = 0; v < scanned; ++v) {
+    const int hits = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_load_si128(table + v), least));
+    if (hits != 0) return v * 4 + __builtin_ctz(static_cast<unsigned>(hits)) / 4;
+  }
+  return 0;  // not reached: the root's ring is not empty, so some column is uncovered
+#else
+  const int32_t* const size = sizes;
+  int best = 0;
+  int32_t bestSize = size[0];
+  for (int c = 1; c < kSizeSlots && bestSize > 1; ++c) {
+    if (size[c] < bestSize) {
       best = c;
-      bestSize = sizes[c];
+      bestSize = size[c];
     }
   }
   return best;
+#endif
 }
 
 void DancingLinksSolver::Search() {
@@ -225,11 +268,168 @@ void ExactCoverSolver::SetCellDigit(int row, int col, int digit) {
   }
 }
 
+namespace {
+
+// Row, column and box of every cell, and the 20 other cells that share one of them.
+struct CellTables {
+  uint8_t row[81], col[81], box[81];
+  uint8_t peers[81][20];
+  CellTables() {
+    for (int cell = 0; cell < 81; ++cell) {
+      row[cell] = static_cast<uint8_t>(cell / 9);
+      col[cell] = static_cast<uint8_t>(cell % 9);
+      box[cell] = static_cast<uint8_t>(cell / 27 * 3 + cell % 9 / 3);
+    }
+    for (int cell = 0; cell < 81; ++cell) {
+      int n = 0;
+      for (int other = 0; other < 81; ++other) {
+        if (other != cell && (row[other] == row[cell] || col[other] == col[cell] ||
+                              box[other] == box[cell])) {
+          peers[cell][n++] = static_cast<uint8_t>(other);
+        }
+      }
+    }
+  }
+};
+
+const CellTables& Cells() {
+  static const CellTables tables;
+  return tables;
+}
+
+// Algorithm X's state at one depth for the puzzle matrix: the sizes of the uncovered
+// columns (kCovered for covered columns and padding) and, per cell, the digits whose
+// candidate rows are still in the matrix.
+struct alignas(16) CandidateState {
+  static constexpr uint8_t kCovered = 0xff;
+  uint8_t sizes[DancingLinksSolver::kSizeSlots];
+  uint16_t candidates[81];
+};
+
+// The search that ExactCoverSolver::Solve runs: Algorithm X on the puzzle's matrix, with
+// each depth's state held as candidate masks and column sizes (copied per depth)
+// instead of unlinking nodes. It makes exactly the choices of Search(): the first column
+// of smallest size, and that column's rows in the order in which the matrix links them
+// (covering never reorders the rows that remain), so it finds the same solutions in the
+// same order. The links themselves are only read.
+class CandidateSearch {
+ public:
+  explicit CandidateSearch(ExactCoverSolver& solver) : solver_(solver), cells_(Cells()) {}
+
+  void Start() {
+    CandidateState state;
+    for (int c = 0; c < DancingLinksSolver::kSizeSlots; ++c) {
+      state.sizes[c] = c < 324 ? static_cast<uint8_t>(solver_.sizes[c]) : CandidateState::kCovered;
+    }
+    for (int cell = 0; cell < 81; ++cell) {
+      uint16_t mask = 0;
+      for (int k = 0; k < 9; ++k) {
+        const int first = solver_.rows[cell * 9 + k];
+        if (solver_.links[first].up != first) mask = static_cast<uint16_t>(mask | (1u << k));
+      }
+      state.candidates[cell] = mask;
+    }
+    Search(state, 0);
+  }
+
+ private:
+  static int DigitColumn(int group, int unit, int digitIndex) {
+    return 81 + 27 * digitIndex + 9 * group + unit;
+  }
+
+  void RemoveCandidate(CandidateState& state, int cell, int digitIndex) const {
+    state.candidates[cell] = static_cast<uint16_t>(state.candidates[cell] & ~(1u << digitIndex));
+    --state.sizes[cell];
+    --state.sizes[DigitColumn(0, cells_.row[cell], digitIndex)];
+    --state.sizes[DigitColumn(1, cells_.col[cell], digitIndex)];
+    --state.sizes[DigitColumn(2, cells_.box[cell], digitIndex)];
+  }
+
+  // Takes candidate row (cell, digit) into the solution: covers its four columns, which
+  // takes out every row that meets one of them.
+  void Select(CandidateState& state, int cell, int digitIndex) const {
+    for (unsigned bits = state.candidates[cell]; bits != 0; bits &= bits - 1) {
+      RemoveCandidate(state, cell, __builtin_ctz(bits));
+    }
+    const unsigned bit = 1u << digitIndex;
+    for (const uint8_t peer : cells_.peers[cell]) {
+      if (state.candidates[peer] & bit) RemoveCandidate(state, peer, digitIndex);
+    }
+    state.sizes[cell] = CandidateState::kCovered;
+    state.sizes[DigitColumn(0, cells_.row[cell], digitIndex)] = CandidateState::kCovered;
+    state.sizes[DigitColumn(1, cells_.col[cell], digitIndex)] = CandidateState::kCovered;
+    state.sizes[DigitColumn(2, cells_.box[cell], digitIndex)] = CandidateState::kCovered;
+  }
+
+  static int FirstSmallestColumn(const CandidateState& state) {
+#ifdef __SSE2__
+    const __m128i* const table = reinterpret_cast<const __m128i*>(state.sizes);
+    constexpr int kBlocks = DancingLinksSolver::kSizeSlots / 16;
+    __m128i least = _mm_load_si128(table);
+    for (int b = 1; b < kBlocks; ++b) least = _mm_min_epu8(least, _mm_load_si128(table + b));
+    least = _mm_min_epu8(least, _mm_srli_si128(least, 8));
+    least = _mm_min_epu8(least, _mm_srli_si128(least, 4));
+    least = _mm_min_epu8(least, _mm_srli_si128(least, 2));
+    least = _mm_min_epu8(least, _mm_srli_si128(least, 1));
+    const __m128i wanted = _mm_set1_epi8(static_cast<char>(_mm_cvtsi128_si32(least) & 0xff));
+    for (int b = 0; b < kBlocks; ++b) {
+      const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_load_si128(table + b), wanted));
+      if (hits != 0) return b * 16 + __builtin_ctz(static_cast<unsigned>(hits));
+    }
+    return 0;
+#else
+    int best = 0;
+    for (int c = 1; c < DancingLinksSolver::kSizeSlots; ++c) {
+      if (state.sizes[c] < state.sizes[best]) best = c;
+    }
+    return best;
+#endif
+  }
+
+  // Returns the continue flag: false once OnSolution asked to stop.
+  bool Search(const CandidateState& state, int level) {
+    if (level == 81) return ReportSolution();
+    const DancingLinksSolver::Link* const links = solver_.links;
+    const int h = FirstSmallestColumn(state);
+    for (int n = links[h].down; n != h; n = links[n].down) {
+      const int row = (n - DancingLinksSolver::kFirstNode) / 4;
+      const int cell = row / 9;
+      const int digitIndex = row % 9;
+      if ((state.candidates[cell] & (1u << digitIndex)) == 0) continue;
+      CandidateState next = state;
+      Select(next, cell, digitIndex);
+      chosenNodes_[level] = static_cast<int16_t>(n);
+      if (!Search(next, level + 1)) return false;
+    }
+    return true;
+  }
+
+  // Hands the solution to OnSolution on the solver's own stack, as Search() would.
+  bool ReportSolution() {
+    for (int level = 0; level < 81; ++level) solver_.stack[level] = chosenNodes_[level];
+    solver_.depth = 81;
+    solver_.walkEntry = 0;
+    solver_.walkNode = solver_.stack[0];
+    solver_.walkRowDone = false;
+    solver_.continueSearch = solver_.OnSolution();
+    solver_.depth = 0;
+    return solver_.continueSearch;
+  }
+
+  ExactCoverSolver& solver_;
+  const CellTables& cells_;
+  int16_t chosenNodes_[81];
+};
+
+}  // namespace
+
+// Between searches no column is covered, so the sizes and the present rows are the whole
+// state the search starts from.
 void ExactCoverSolver::Solve() {
   solutionCount = 0;
   continueSearch = true;
   depth = 0;
-  Search();
+  CandidateSearch(*this).Start();
 }
 
 bool ExactCoverSolver::OnSolution() {
@@ -240,7 +440,7 @@ bool ExactCoverSolver::OnSolution() {
     const char* name = NextSolutionName();
     if (name == nullptr) break;  // no rows left
     for (; name != nullptr; name = NextSolutionName()) {
-      if (std::strlen(name) < 5) continue;
+      if (!name[0] || !name[1] || !name[2] || !name[3] || !name[4]) continue;  // under 5 characters
       if (name[3] == 'R') row = name[4] - '1';
       if (name[3] == 'C') col = name[4] - '1';
       if (row >= 0 && col >= 0) solutionDigits[9 * row + col] = name[0] - '0';

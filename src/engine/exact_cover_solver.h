@@ -20,6 +20,14 @@ class DancingLinksSolver {
   static constexpr int kFirstNode = kMaxColumns + 1;     // link index of node 0
   static constexpr int kLinkCount = kFirstNode + kMaxNodes;
   static constexpr int kNone = -1;
+  // Added to a column's size while it is covered, so that the search's scan for the
+  // smallest column can run over the size table without following the header ring.
+  // Covering a column leaves the sizes of covered columns alone, so it stays exact.
+  static constexpr int32_t kCoveredSize = 1 << 24;
+  // The size table is padded to whole blocks of the scan; unused slots (the root's
+  // and the padding) hold kAbsentSize so that they never look smallest.
+  static constexpr int kSizeSlots = 336;
+  static constexpr int32_t kAbsentSize = 1 << 30;
 
   // One header or node; all fields are link indexes. Column c's header is link c and
   // its `column` is itself. A node whose row was taken out with RemoveRow has up and
@@ -29,7 +37,8 @@ class DancingLinksSolver {
   };
 
   Link links[kLinkCount];                 // headers 0..kMaxColumns-1, root, then nodes
-  int32_t sizes[kMaxColumns + 1] = {};    // nodes now linked into each column (root unused)
+  alignas(16) int32_t sizes[kSizeSlots];  // nodes linked into each column, +kCoveredSize
+                                          // while covered; kAbsentSize beyond the columns
   char names[kMaxColumns + 1][kNameSize] = {};  // column names; the root's is empty
   int32_t columnCount = 0;                // columns added so far (the column table)
   int16_t rows[kMaxRows] = {};            // link index of each row's first node
