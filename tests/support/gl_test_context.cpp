@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <GL/gl.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +13,18 @@
 #ifndef QUORIX_TEST_OUTPUT_DIR
 #define QUORIX_TEST_OUTPUT_DIR "."
 #endif
+
+// Keeps every library loaded so far (the GL driver among them) in memory after SDL lets
+// go of it, so that LeakSanitizer can still name their frames and the suppressions for
+// the system's graphics libraries apply.
+static void PinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) -> int {
+        if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
 
 GlTestContext::GlTestContext(int w, int h) : width(w), height(h) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -31,6 +45,7 @@ GlTestContext::GlTestContext(int w, int h) : width(w), height(h) {
     return;
   }
   SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window), context);
+  PinLoadedLibraries();
   glViewport(0, 0, w, h);
 }
 
