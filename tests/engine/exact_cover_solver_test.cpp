@@ -104,6 +104,14 @@ TEST_F(SolverTest, RepeatedDigitInAUnitHasNoSolutionAndKeepsTheLastDigits) {
   }
 }
 
+TEST_F(SolverTest, CellWithEveryRowRemovedHasNoSolution) {
+  solver.Solve();
+  for (int k = 0; k < 9; ++k) solver.RemoveRow(9 * 40 + k);
+  solver.Solve();
+  EXPECT_EQ(solver.solutionCount, 0);
+  EXPECT_EQ(DigitsText(solver.solutionDigits), kEmptyGridFirstSolution);
+}
+
 TEST_F(SolverTest, FreeingACellBringsTheOtherDigitsBackAtTheTop) {
   const MatrixSnapshot before = Snapshot(solver);
   solver.SetCellDigit(0, 0, 4);

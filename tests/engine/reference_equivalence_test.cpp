@@ -33,6 +33,16 @@ struct SolverPair {
     ASSERT_EQ(std::memcmp(fast->solutionDigits, plain->solutionDigits, sizeof fast->solutionDigits), 0)
         << where;
     ASSERT_TRUE(Snapshot(*fast) == Snapshot(*plain)) << where;
+    // The general dancing-links search on the same matrix (Solve runs its own search
+    // specialised for the puzzle) must agree as well.
+    auto general = std::make_unique<ExactCoverSolver>(*fast);
+    general->solutionCount = 0;
+    general->continueSearch = true;
+    general->Search();
+    ASSERT_EQ(general->solutionCount, plain->solutionCount) << where << " (general search)";
+    ASSERT_EQ(std::memcmp(general->solutionDigits, plain->solutionDigits, sizeof general->solutionDigits), 0)
+        << where << " (general search)";
+    ASSERT_TRUE(Snapshot(*general) == Snapshot(*plain)) << where << " (general search)";
   }
 };
 
