@@ -1,0 +1,92 @@
+// One frame and one picking pass of the full scene at 1024 x 768 under Mesa's software
+// renderer, with the real models and pictures of the program directory: the board, the
+// main menu, the solver bar, a page and a popup, the status and pencil-mark texts.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "board_geometry.h"
+#include "gl_test_context.h"
+#include "puzzle_view.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+struct Scene {
+  std::unique_ptr<GlTestContext> gl;
+  std::unique_ptr<CPuzzleView> view;
+  bool ok = false;
+
+  Scene() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The models and the font are found relative to the current directory.
+    if (chdir(QUORIX_BIN_DIR) != 0) return;
+    gl = std::make_unique<GlTestContext>(kWidth, kHeight);
+    if (!gl->ok()) return;
+    // An empty program directory of our own: no autosave is read, and commits write there.
+    static char directory[] = "/tmp/quorix-bench-XXXXXX";
+    if (!mkdtemp(directory)) return;
+    char programDirectory[64];
+    std::snprintf(programDirectory, sizeof programDirectory, "%s/", directory);
+    view = std::make_unique<CPuzzleView>(programDirectory);
+    // The pictures are program-directory files: take them from the build's.
+    std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath,
+                  "%s/textures/back1.jpg", QUORIX_BIN_DIR);
+    view->OnCreate();
+    view->OnSize(kWidth, kHeight);
+    for (int cell = 0; cell < 81; cell += 4)
+      for (int digit = 1; digit <= 7; digit += 2) view->puzzle.pencilMarks[cell * 9 + digit - 1] = 1;
+    view->hoveredCell = 40;
+    view->OpenEndOfGamePage();
+    view->popupPanel = new ScenePanel;
+    view->popupPanel->Init(view->fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
+    for (int digit = 1; digit <= 9; ++digit) {
+      char text[2] = {char('0' + digit), 0};
+      view->popupPanel->AddButton(150 + digit, text, 0.02f + 0.15f * float((digit - 1) % 3),
+                                  0.17f + 0.15f * float((digit - 1) / 3), 0.16f, 0.159f, false);
+    }
+    for (int i = 0; i < 10; ++i) view->RenderFrame();
+    ok = true;
+  }
+};
+
+Scene& TheScene() {
+  static Scene scene;
+  return scene;
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+  Scene& scene = TheScene();
+  if (!scene.ok) {
+    state.SkipWithError("no GL context or no program directory");
+    return;
+  }
+  for (auto _ : state) scene.view->RenderFrame();
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PickAt(benchmark::State& state) {
+  Scene& scene = TheScene();
+  if (!scene.ok) {
+    state.SkipWithError("no GL context or no program directory");
+    return;
+  }
+  int cell = 0;
+  for (auto _ : state) {
+    float x, y, z;
+    CellCentreInScene(cell, &x, &y, &z);
+    // The board's projection onto the window, as the renderer's camera sets it.
+    int px = int((x / 4.97056f + 1) * kWidth / 2);
+    int py = int((1 - y / 3.72792f) * kHeight / 2);
+    benchmark::DoNotOptimize(scene.view->PickAt(px, py));
+    cell = (cell + 1) % 81;
+  }
+}
+BENCHMARK(BM_PickAt)->Unit(benchmark::kMillisecond);
+
+}  // namespace
