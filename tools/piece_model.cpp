@@ -23,7 +23,7 @@ Model3dsScene BuildPieceModel() {
   Model3dsScene scene;
   // Only the picture matters for the face: the game always loads a digit over it.
   scene.materials.push_back({kPieceFaceMaterial, "00.jpg", {255, 255, 255}});
-  scene.materials.push_back({kPieceBackMaterial, "", {92, 98, 118}});
+  scene.materials.push_back({kPieceBackMaterial, "", {140, 146, 168}});
   scene.objects.push_back(face.ToObject("PieceFront", kPieceFaceMaterial, true));
   scene.objects.push_back(back.ToObject("PieceBack", kPieceBackMaterial, false));
   return scene;

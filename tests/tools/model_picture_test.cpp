@@ -138,6 +138,10 @@ TEST_F(ModelPicture, PieceShowsItsDigitTintedByTheCurrentColour) {
     const Case& c = cases[i];
     DrawPiece(c.digit, c.x, c.y, 0, c.r, c.g, c.b, c.a, &px[i], &py[i]);
   }
+  // Turned as in a spin, for the screenshot: the sides, and the plain back.
+  int unused;
+  DrawPiece(7, 0, -1, 40, 0.4f, 0.4f, 1, 1, &unused, &unused);
+  DrawPiece(8, 1.8f, -1, 150, 1, 1, 1, 1, &unused, &unused);
   Screen screen{gl.ReadRgb()};
   EXPECT_TRUE(gl.SaveScreenshot("tools_piece_digits"));
   for (int i = 0; i < 4; ++i) {
