@@ -52,7 +52,8 @@ GlTestContext::GlTestContext(int w, int h) : width(w), height(h) {
 GlTestContext::~GlTestContext() {
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(static_cast<SDL_Window*>(window));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL video stays up for the rest of the process: quitting it unloads the GL driver,
+  // whose remaining allocations would then show up as leaks no suppression can name.
 }
 
 std::vector<uint8_t> GlTestContext::ReadRgb() const {
