@@ -55,6 +55,7 @@ void ReferenceSolver::AddColumn(const char* name) {
   Node* h = new Node{};
   std::snprintf(h->name, sizeof h->name, "%s", name);
   h->up = h->down = h->column = h;
+  h->index = static_cast<int>(columns.size());
   h->right = &root;
   h->left = root.left;
   root.left->right = h;
@@ -69,7 +70,9 @@ void ReferenceSolver::AddNode(int column) {
     n->left = n->right = n;
     currentRow_ = n;
     rows.push_back(n);
+    n->index = static_cast<int>(rows.size()) - 1;
   } else {
+    n->index = currentRow_->index;
     n->left = currentRow_;
     n->right = currentRow_->right;
     currentRow_->right->left = n;

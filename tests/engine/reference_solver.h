@@ -15,6 +15,7 @@ class ReferenceSolver {
     Node* column;  // header of the node's column (a header's column is itself)
     int size;      // headers only
     char name[6];  // headers only
+    int index;     // column index of a header, row index of a node (for comparisons)
   };
 
   int32_t solutionDigits[81] = {};
