@@ -180,6 +180,7 @@ struct Importer {
   // A 16-bit count, then count × `perItem` floats. A file that ends early keeps the
   // items read in full.
   int ReadFloats(Chunk* chunk, int perItem, std::vector<float>* out) {
+    out->clear();
     uint16_t count = reader.U16();
     if (reader.failed) return 0;
     chunk->consumed += 2;
@@ -194,6 +195,7 @@ struct Importer {
   }
 
   int ReadFaces(Chunk* chunk, std::vector<uint32_t>* faces) {
+    faces->clear();
     uint16_t count = reader.U16();
     if (reader.failed) return 0;
     chunk->consumed += 2;

@@ -169,7 +169,8 @@ bool TgaImage::Decode(const uint8_t* data, size_t size) {
   width = h.width;
   height = h.height;
   bitsPerPixel = h.bitsPerPixel;
-  pixelCount = width * height;
+  // Sides past the cap are refused below; their product would not fit either.
+  pixelCount = width <= kMaxImageSide && height <= kMaxImageSide ? width * height : 0;
 
   uint8_t baseType = h.imageType & ~kRunLengthFlag;
   bool runLength = h.imageType & kRunLengthFlag;

@@ -18,7 +18,7 @@ struct TgaImage {
   int width = 0;
   int height = 0;
   int bitsPerPixel = 0;  // depth stored in the file
-  int pixelCount = 0;    // width × height
+  int pixelCount = 0;    // width × height; 0 for sides above kMaxImageSide
   GLenum format = 0;     // GL_RGBA, GL_RGB, or 0 when there are no pixels
 
   // Reads the file at `path`. Returns kTgaOpened when it could be opened, even if its

@@ -249,6 +249,23 @@ TEST(Import3ds, DamagedChunkLengthsAndCounts) {
   EXPECT_EQ(model.objects[0].vertices, (std::vector<float>{1, 2, 3}));
 }
 
+// A second list that ends right after its header replaces the first, so counts and
+// arrays never disagree.
+TEST(Import3ds, CutSecondListLeavesCountsAndArraysInStep) {
+  for (uint16_t id : {0x4110, 0x4120, 0x4140}) {
+    SCOPED_TRACE(id);
+    // The file ends inside the second list's header data, before its count.
+    ByteBuilder header;
+    header.U16(id).U32(100);
+    Model3ds model = Import(Model3dsFile({Object("o", {VertexList(kQuad), TexCoordList({0, 0}), FaceList({0, 1, 2}), header.bytes})}));
+    ASSERT_EQ(model.objectCount, 1);
+    const MeshObject& object = model.objects[0];
+    EXPECT_EQ(object.vertices.size(), object.vertexCount * 3u);
+    EXPECT_EQ(object.faces.size(), object.faceCount * 3u);
+    EXPECT_EQ(object.texCoords.size(), object.texCoordCount * 2u);
+  }
+}
+
 TEST(Import3ds, DeepNestingDoesNotExhaustTheStack) {
   std::vector<uint8_t> inner = Object("deep", {VertexList(kQuad)});
   for (int i = 0; i < 100000; ++i) {

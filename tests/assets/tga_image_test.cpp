@@ -83,6 +83,12 @@ TEST(TgaImage, DamagedFilesKeepTheHeaderButNoPixels) {
   EXPECT_EQ(cut.height, 2);
   EXPECT_EQ(cut.bitsPerPixel, 32);
   EXPECT_EQ(cut.pixelCount, 6);
+  // Sides far past the cap: refused without overflowing width × height.
+  std::vector<uint8_t> widest = TgaHeader(2, 65535, 65535, 24).U8(1).bytes;
+  TgaImage huge;
+  EXPECT_FALSE(huge.Decode(widest.data(), widest.size()));
+  EXPECT_EQ(huge.width, 65535);
+  EXPECT_EQ(huge.pixelCount, 0);
   TgaImage tiny;
   EXPECT_FALSE(tiny.Decode(bytes.data(), 17));
   EXPECT_FALSE(tiny.Decode(nullptr, 0));
