@@ -266,15 +266,22 @@ TEST(Import3ds, CutSecondListLeavesCountsAndArraysInStep) {
   }
 }
 
+// Chunks that nest themselves: triangle meshes in triangle meshes, texture maps in
+// texture maps, 100000 deep.
 TEST(Import3ds, DeepNestingDoesNotExhaustTheStack) {
-  std::vector<uint8_t> inner = Object("deep", {VertexList(kQuad)});
-  for (int i = 0; i < 100000; ++i) {
-    ByteBuilder wrapped;
-    wrapped.U16(0x3D3D).U32(static_cast<uint32_t>(6 + inner.size())).Append(inner);
-    inner.swap(wrapped.bytes);
+  for (uint16_t id : {0x4100, 0xA200}) {
+    SCOPED_TRACE(id);
+    std::vector<uint8_t> inner = id == 0x4100 ? VertexList(kQuad) : Chunk3ds(0xA300, {NameBytes("t.jpg")});
+    for (int i = 0; i < 100000; ++i) {
+      ByteBuilder wrapped;
+      wrapped.U16(id).U32(static_cast<uint32_t>(6 + inner.size())).Append(inner);
+      inner.swap(wrapped.bytes);
+    }
+    std::vector<uint8_t> holder = id == 0x4100 ? Chunk3ds(0x4000, {NameBytes("o"), inner}) : Chunk3ds(0xAFFF, {inner});
+    Model3ds model = Import(Model3dsFile({holder, Object("after", {VertexList(kQuad)})}));
+    ASSERT_EQ(model.objectCount, id == 0x4100 ? 2 : 1);
+    EXPECT_STREQ(model.objects.back().name, "after");
   }
-  Model3ds model = Import(Chunk3ds(0x4D4D, {inner}));
-  EXPECT_EQ(model.objectCount, 0);
 }
 
 }  // namespace
