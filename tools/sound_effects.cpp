@@ -66,7 +66,9 @@ std::vector<float> SynthesizeRoll() {
   float time = 0.0f, gap = 0.022f, loudness = 0.5f;
   while (time < 0.52f) {
     float pitch = 1500 + 900 * (noise.Next() * 0.5f + 0.5f);
-    AddKnock(&out, time, pitch, 0.004f, loudness * (0.8f + 0.2f * noise.Next()), &noise);
+    float hit = loudness * (0.8f + 0.2f * noise.Next());
+    AddKnock(&out, time, pitch, 0.004f, hit, &noise);
+    AddKnock(&out, time, 380 + 80 * noise.Next(), 0.010f, 0.3f * hit, &noise);  // the piece's body
     time += gap * (0.8f + 0.4f * (noise.Next() * 0.5f + 0.5f));
     gap *= 1.13f;
     loudness *= 0.93f;
