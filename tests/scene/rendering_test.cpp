@@ -68,6 +68,31 @@ TEST_F(RenderingTest, PanelIsTranslucent) {
   EXPECT_EQ(panel[0], 0);
 }
 
+TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
+  int x, y;
+  ProjectCell(40, &x, &y);
+  view->PickAt(x, y);
+  const ScenePanel& menu = view->mainMenuPanel;
+  const PanelButton* options = nullptr;
+  for (int b = 0; b < menu.buttonCount; ++b)
+    if (menu.buttons[b].id == 102) options = &menu.buttons[b];
+  ASSERT_NE(options, nullptr);
+  int bx, by;
+  Project(menu.originX + options->x + options->width / 2, menu.originY - options->y + options->height / 2, 0,
+          &bx, &by);
+  Frames(5);
+  std::vector<uint8_t> before = PixelAt(bx, by);
+  EXPECT_EQ(view->PickAt(bx, by), 102);
+  Frame(100);
+  Screenshot("scene_button_glow");
+  // The text of the button (a plain quad without the font image) turns from white to amber.
+  std::vector<uint8_t> glowing = PixelAt(bx, by);
+  EXPECT_GT(before[2], 120);
+  EXPECT_GT(glowing[0], 200);
+  EXPECT_LT(glowing[2], 60);
+  EXPECT_EQ(view->hoveredCell, 40);
+}
+
 TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
   Frame(100);  // starts the clock: no time has passed yet
   EXPECT_FLOAT_EQ(view->mainMenuPanel.alpha, 0.0f);
