@@ -8,8 +8,8 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// Horizontal coordinate scaled so that circles stay round on a 1024 x 512 picture shown
-// at about 4:3.
+// Horizontal coordinate scaled so that circles stay round once the picture is stretched
+// over the 13 x 9.2 background quad.
 float AspectX(int x, const Picture& picture) { return (float(x) + 0.5f) / float(picture.width) * 1.4f; }
 float UnitY(int y, const Picture& picture) { return (float(y) + 0.5f) / float(picture.height); }
 
