@@ -1,5 +1,7 @@
 #include "byte_builder.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -24,7 +26,13 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
 }
 
 std::string WriteTestFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-  std::string path = std::string(QUORIX_TEST_OUTPUT_DIR) + "/" + name;
+  // CTest runs every case in its own process at the same time as other cases, so the
+  // case's name goes in front and no two cases write the same file.
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string prefix = std::string("assets_") + (test ? test->name() : "none") + "_";
+  size_t slash = name.rfind('/');
+  std::string path = std::string(QUORIX_TEST_OUTPUT_DIR) + "/" + name.substr(0, slash + 1) + prefix +
+                     name.substr(slash + 1);
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;

@@ -40,5 +40,6 @@ struct PpmPicture {
 bool ReadPpm(const std::string& path, PpmPicture* picture);
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
-// Writes `bytes` to a file under the test outputs and returns its path.
+// Writes `bytes` to a file under the test outputs, its name prefixed with the running
+// test case's name, and returns its path.
 std::string WriteTestFile(const std::string& name, const std::vector<uint8_t>& bytes);

@@ -256,7 +256,7 @@ TEST_F(ModelGlTest, ModelZAxisBecomesUp) {
 TEST_F(ModelGlTest, LoadTexturesKeepsOneListAndReleaseFreesEverything) {
   Model3ds model;
   LoadFrom(&model, SquareModel(true), texturePath.c_str());
-  EXPECT_STREQ(model.fileName, (std::string(QUORIX_TEST_OUTPUT_DIR) + "/model.3ds").c_str());
+  EXPECT_STREQ(model.fileName, File("model.3ds", SquareModel(true)).c_str());
   GLuint firstList = model.displayList;
   GLuint firstTexture = model.textures[1];
   ASSERT_TRUE(glIsList(firstList));
@@ -302,12 +302,13 @@ TEST_F(ModelGlTest, FailedImportStillGetsAListThatDrawsNothing) {
 // Material texture names come from "textures/<name>" relative to the current directory,
 // and names that climb out of that folder are not followed.
 TEST_F(ModelGlTest, MaterialTexturesComeFromTheTexturesFolder) {
-  std::string dir = std::string(QUORIX_TEST_OUTPUT_DIR) + "/model_dir";
+  std::string dir = std::string(QUORIX_TEST_OUTPUT_DIR) + "/material_model_dir";
   std::string textures = dir + "/textures";
   ASSERT_EQ(std::system(("mkdir -p '" + textures + "'").c_str()), 0);
-  WriteTestFile("model_dir/textures/face.bmp", Bitmap24(2, 2, false, Solid(2, 2, 0, 255, 0)));
+  std::string face = WriteTestFile("material_model_dir/textures/face.bmp", Bitmap24(2, 2, false, Solid(2, 2, 0, 255, 0)));
+  std::string faceName = face.substr(face.rfind('/') + 1);
   std::vector<float> vertices = {-1, 0, -1, 1, 0, -1, 1, 0, 1};
-  std::vector<uint8_t> file = Model3dsFile({Material("face", kGrey, "face.bmp"), Material("escape", kGrey, "../../x.bmp"),
+  std::vector<uint8_t> file = Model3dsFile({Material("face", kGrey, faceName), Material("escape", kGrey, "../../x.bmp"),
                                             Object("o", {VertexList(vertices), FaceList({0, 1, 2}, {MaterialGroup("face")})})});
   char previous[1024];
   ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
