@@ -41,6 +41,7 @@ void DancingLinksSolver::AddNode(int column) {
   if (currentRow == kNone) {
     node.left = node.right = n;
     currentRow = n;
+    rowPresent[rowCount] = 1;
     rows[rowCount++] = n;
   } else {
     Link& first = links[currentRow];
@@ -62,6 +63,7 @@ void DancingLinksSolver::RemoveRow(int row) {
   if (row < 0 || row >= rowCount) return;
   const int first = rows[row];
   if (links[first].up == first) return;
+  rowPresent[row] = 0;
   int n = first;
   do {
     Link& node = links[n];
@@ -77,6 +79,7 @@ void DancingLinksSolver::RestoreRow(int row) {
   if (row < 0 || row >= rowCount) return;
   const int first = rows[row];
   if (links[first].up != first) return;
+  rowPresent[row] = 1;
   int n = first;
   do {
     Link& node = links[n];
@@ -200,20 +203,6 @@ void DancingLinksSolver::Search() {
 
 bool DancingLinksSolver::OnSolution() { return true; }
 
-const char* DancingLinksSolver::NextSolutionName() {
-  if (walkEntry >= depth) return nullptr;
-  if (walkRowDone) {
-    walkRowDone = false;
-    ++walkEntry;
-    walkNode = walkEntry < depth ? stack[walkEntry] : kNone;
-    return nullptr;
-  }
-  const Link& node = links[walkNode];
-  walkNode = node.right;
-  if (walkNode == stack[walkEntry]) walkRowDone = true;
-  return names[node.column];
-}
-
 namespace {
 
 int CellColumn(int row, int col) { return 9 * row + col; }
@@ -270,10 +259,12 @@ void ExactCoverSolver::SetCellDigit(int row, int col, int digit) {
 
 namespace {
 
-// Row, column and box of every cell, and the 20 other cells that share one of them.
+// Row, column and box of every cell, the 20 other cells that share one of them (as a
+// set of cell bits), and the four columns of every candidate row.
 struct CellTables {
   uint8_t row[81], col[81], box[81];
-  uint8_t peers[81][20];
+  uint64_t peers[81][2];
+  int16_t rowColumns[729][4];
   CellTables() {
     for (int cell = 0; cell < 81; ++cell) {
       row[cell] = static_cast<uint8_t>(cell / 9);
@@ -281,12 +272,19 @@ struct CellTables {
       box[cell] = static_cast<uint8_t>(cell / 27 * 3 + cell % 9 / 3);
     }
     for (int cell = 0; cell < 81; ++cell) {
-      int n = 0;
+      peers[cell][0] = peers[cell][1] = 0;
       for (int other = 0; other < 81; ++other) {
         if (other != cell && (row[other] == row[cell] || col[other] == col[cell] ||
                               box[other] == box[cell])) {
-          peers[cell][n++] = static_cast<uint8_t>(other);
+          peers[cell][other >> 6] |= 1ull << (other & 63);
         }
+      }
+      for (int d = 0; d < 9; ++d) {
+        int16_t* const columns = rowColumns[cell * 9 + d];
+        columns[0] = static_cast<int16_t>(cell);
+        columns[1] = static_cast<int16_t>(81 + 27 * d + row[cell]);
+        columns[2] = static_cast<int16_t>(90 + 27 * d + col[cell]);
+        columns[3] = static_cast<int16_t>(99 + 27 * d + box[cell]);
       }
     }
   }
@@ -298,11 +296,12 @@ const CellTables& Cells() {
 }
 
 // Algorithm X's state at one depth for the puzzle matrix: the sizes of the uncovered
-// columns (kCovered for covered columns and padding) and, per cell, the digits whose
-// candidate rows are still in the matrix.
+// columns (kCovered for covered columns and padding) and the candidate rows still in
+// the matrix, both per cell (digit bits) and per digit (cell bits).
 struct alignas(16) CandidateState {
   static constexpr uint8_t kCovered = 0xff;
   uint8_t sizes[DancingLinksSolver::kSizeSlots];
+  uint64_t digitCells[9][2];
   uint16_t candidates[81];
 };
 
@@ -321,28 +320,28 @@ class CandidateSearch {
     for (int c = 0; c < DancingLinksSolver::kSizeSlots; ++c) {
       state.sizes[c] = c < 324 ? static_cast<uint8_t>(solver_.sizes[c]) : CandidateState::kCovered;
     }
+    std::memset(state.digitCells, 0, sizeof state.digitCells);
     for (int cell = 0; cell < 81; ++cell) {
-      uint16_t mask = 0;
-      for (int k = 0; k < 9; ++k) {
-        const int first = solver_.rows[cell * 9 + k];
-        if (solver_.links[first].up != first) mask = static_cast<uint16_t>(mask | (1u << k));
+      unsigned mask = 0;
+      for (int d = 0; d < 9; ++d) {
+        const unsigned present = solver_.rowPresent[cell * 9 + d];
+        mask |= present << d;
+        state.digitCells[d][cell >> 6] |= static_cast<uint64_t>(present) << (cell & 63);
       }
-      state.candidates[cell] = mask;
+      state.candidates[cell] = static_cast<uint16_t>(mask);
     }
     Search(state, 0);
   }
 
  private:
-  static int DigitColumn(int group, int unit, int digitIndex) {
-    return 81 + 27 * digitIndex + 9 * group + unit;
-  }
-
   void RemoveCandidate(CandidateState& state, int cell, int digitIndex) const {
     state.candidates[cell] = static_cast<uint16_t>(state.candidates[cell] & ~(1u << digitIndex));
-    --state.sizes[cell];
-    --state.sizes[DigitColumn(0, cells_.row[cell], digitIndex)];
-    --state.sizes[DigitColumn(1, cells_.col[cell], digitIndex)];
-    --state.sizes[DigitColumn(2, cells_.box[cell], digitIndex)];
+    state.digitCells[digitIndex][cell >> 6] &= ~(1ull << (cell & 63));
+    const int16_t* const columns = cells_.rowColumns[cell * 9 + digitIndex];
+    --state.sizes[columns[0]];
+    --state.sizes[columns[1]];
+    --state.sizes[columns[2]];
+    --state.sizes[columns[3]];
   }
 
   // Takes candidate row (cell, digit) into the solution: covers its four columns, which
@@ -351,14 +350,14 @@ class CandidateSearch {
     for (unsigned bits = state.candidates[cell]; bits != 0; bits &= bits - 1) {
       RemoveCandidate(state, cell, __builtin_ctz(bits));
     }
-    const unsigned bit = 1u << digitIndex;
-    for (const uint8_t peer : cells_.peers[cell]) {
-      if (state.candidates[peer] & bit) RemoveCandidate(state, peer, digitIndex);
+    for (int half = 0; half < 2; ++half) {
+      for (uint64_t bits = cells_.peers[cell][half] & state.digitCells[digitIndex][half]; bits != 0;
+           bits &= bits - 1) {
+        RemoveCandidate(state, half * 64 + __builtin_ctzll(bits), digitIndex);
+      }
     }
-    state.sizes[cell] = CandidateState::kCovered;
-    state.sizes[DigitColumn(0, cells_.row[cell], digitIndex)] = CandidateState::kCovered;
-    state.sizes[DigitColumn(1, cells_.col[cell], digitIndex)] = CandidateState::kCovered;
-    state.sizes[DigitColumn(2, cells_.box[cell], digitIndex)] = CandidateState::kCovered;
+    const int16_t* const columns = cells_.rowColumns[cell * 9 + digitIndex];
+    for (int k = 0; k < 4; ++k) state.sizes[columns[k]] = CandidateState::kCovered;
   }
 
   static int FirstSmallestColumn(const CandidateState& state) {
@@ -386,19 +385,26 @@ class CandidateSearch {
 #endif
   }
 
-  // Returns the continue flag: false once OnSolution asked to stop.
-  bool Search(const CandidateState& state, int level) {
+  // Returns the continue flag: false once OnSolution asked to stop. The last row tried
+  // at a depth reuses that depth's state, which nobody needs afterwards; so forced
+  // choices (columns of size 1, the usual case) copy nothing.
+  bool Search(CandidateState& state, int level) {
     if (level == 81) return ReportSolution();
     const DancingLinksSolver::Link* const links = solver_.links;
     const int h = FirstSmallestColumn(state);
-    for (int n = links[h].down; n != h; n = links[n].down) {
+    int rowsLeft = state.sizes[h];
+    for (int n = links[h].down; rowsLeft > 0; n = links[n].down) {
       const int row = (n - DancingLinksSolver::kFirstNode) / 4;
       const int cell = row / 9;
       const int digitIndex = row % 9;
       if ((state.candidates[cell] & (1u << digitIndex)) == 0) continue;
+      chosenNodes_[level] = static_cast<int16_t>(n);
+      if (--rowsLeft == 0) {
+        Select(state, cell, digitIndex);
+        return Search(state, level + 1);
+      }
       CandidateState next = state;
       Select(next, cell, digitIndex);
-      chosenNodes_[level] = static_cast<int16_t>(n);
       if (!Search(next, level + 1)) return false;
     }
     return true;

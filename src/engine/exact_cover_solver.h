@@ -42,6 +42,8 @@ class DancingLinksSolver {
   char names[kMaxColumns + 1][kNameSize] = {};  // column names; the root's is empty
   int32_t columnCount = 0;                // columns added so far (the column table)
   int16_t rows[kMaxRows] = {};            // link index of each row's first node
+  uint8_t rowPresent[kMaxRows] = {};      // 1 while the row is in the matrix (the same
+                                          // as its first node's up not being itself)
   int32_t rowCount = 0;
   int32_t nodeCount = 0;
   int16_t stack[kMaxColumns] = {};        // per depth, the chosen row's node in the chosen column
@@ -85,6 +87,21 @@ class DancingLinksSolver {
  private:
   int ChooseColumn() const;
 };
+
+// Inline: the puzzle solver decodes every first solution through it.
+inline const char* DancingLinksSolver::NextSolutionName() {
+  if (walkEntry >= depth) return nullptr;
+  if (walkRowDone) {
+    walkRowDone = false;
+    ++walkEntry;
+    walkNode = walkEntry < depth ? stack[walkEntry] : kNone;
+    return nullptr;
+  }
+  const Link& node = links[walkNode];
+  walkNode = node.right;
+  if (walkNode == stack[walkEntry]) walkRowDone = true;
+  return names[node.column];
+}
 
 // The 9x9 puzzle as exact cover: 324 constraint columns (81 cells, then per digit its
 // nine rows, nine columns and nine boxes) and 729 candidate rows, one per (cell, digit).
