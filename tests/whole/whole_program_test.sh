@@ -28,6 +28,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$work/display")
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 export SDL_AUDIODRIVER=dummy
+# A runtime folder of our own holds the single-instance lock: a game the user is playing,
+# or this test running in another build tree, must not count as the first instance.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 snapshot() { (cd "$game" && find . -type f -printf '%p %s %T@\n' | sort); }
 before=$(snapshot)
@@ -41,9 +45,10 @@ sleep 4  # the pieces fly in and the panels fade in
 
 # Pixel (x, y) of a screenshot as "r g b".
 pixel() { convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)] %[fx:int(255*p{'"$2"','"$3"'}.g)] %[fx:int(255*p{'"$2"','"$3"'}.b)]' info:; echo; }
-# Window pixel of cell (row, col): the board's fixed projection onto 1024 x 768.
-cell_x() { awk -v c="$1" 'BEGIN { x = -2 + 0.5 * (1.6 * c + 0.1 * int(c / 3)); printf "%d", (x / 4.97056 + 1) * 512 }'; }
-cell_y() { awk -v r="$1" 'BEGIN { y = 3.25 - 0.5 * (1.6 * r + 0.1 * int(r / 3)); printf "%d", (1 - y / 3.72792) * 384 }'; }
+# Window pixel of cell (row, col): the board's fixed 4:3 projection stretched over a window
+# of WIDTH x HEIGHT (1024 x 768 unless given).
+cell_x() { awk -v c="$1" -v w="${2:-1024}" 'BEGIN { x = -2 + 0.5 * (1.6 * c + 0.1 * int(c / 3)); printf "%d", (x / 4.97056 + 1) * w / 2 }'; }
+cell_y() { awk -v r="$1" -v h="${2:-768}" 'BEGIN { y = 3.25 - 0.5 * (1.6 * r + 0.1 * int(r / 3)); printf "%d", (1 - y / 3.72792) * h / 2 }'; }
 
 import -window root "$output/whole_board.png"
 # Away from the digit in the middle of each piece: red boxes 0, 4, 8 and blue boxes 1, 3, 5.
@@ -71,6 +76,16 @@ sleep 1.5
 import -window root "$output/whole_hover.png"
 read -r r g b < <(pixel "$output/whole_hover.png" $((hx - 25)) $((hy - 25)))
 [ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] || fail "no hover on the centre piece: $r $g $b"
+
+# A window that is not 4:3 shows the scene stretched, and the mouse still finds the cells.
+xdotool windowsize "$window" 800 450
+sleep 1
+hx=$(cell_x 6 800) hy=$(cell_y 2 450)
+xdotool mousemove --window "$window" "$hx" "$hy"
+sleep 1.5
+import -window root "$output/whole_hover_800x450.png"
+read -r r g b < <(pixel "$output/whole_hover_800x450.png" $((hx - 15)) $((hy - 12)))
+[ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] || fail "no hover on cell 2,6 at 800 x 450: $r $g $b"
 
 # Closing the window ends the game and writes nothing.
 "$send_close" "$window"
