@@ -208,16 +208,18 @@ void DecodeUncompressedRow(const BitmapHeader& header, const uint8_t* in, uint8_
   }
 }
 
-BitmapError DecodeUncompressed(const BitmapHeader& header, ByteReader* reader, uint8_t* out) {
-  size_t stride = RowStride(header);
+// Whether the file holds every uncompressed row; the last row may lack its padding.
+bool UncompressedRowsPresent(const BitmapHeader& header, const ByteReader& reader) {
   size_t lastRow = (static_cast<size_t>(header.width) * header.bitsPerPixel + 7) / 8;
-  // The last row may lack its padding; everything else must be there.
-  if ((header.height - 1) * stride + lastRow > reader->Remaining()) return BitmapError::ConversionError;
+  return (header.height - 1) * RowStride(header) + lastRow <= reader.Remaining();
+}
+
+void DecodeUncompressed(const BitmapHeader& header, const ByteReader* reader, uint8_t* out) {
+  size_t stride = RowStride(header);
   const uint8_t* in = reader->data + reader->pos;
   size_t outStride = static_cast<size_t>(header.width) * 3;
   for (int y = 0; y < header.height; ++y)
     DecodeUncompressedRow(header, in + y * stride, out + y * outStride);
-  return BitmapError::None;
 }
 
 // Run-length data: pixels the runs skip (delta, early end of line or bitmap) stay black.
@@ -273,16 +275,21 @@ BitmapError DecodeInto(const uint8_t* data, size_t size, RgbImage* image) {
   // itself; without it the pixels follow the palette.
   if (pixelOffset > kFileHeaderSize && pixelOffset < size) reader.pos = pixelOffset;
 
+  bool runLength = header.compression == kBiRle8 || header.compression == kBiRle4;
+  // Checked before allocating, so a huge size in a tiny file costs nothing.
+  if (!runLength && !UncompressedRowsPresent(header, reader)) return BitmapError::ConversionError;
   size_t outStride = static_cast<size_t>(header.width) * 3;
   try {
     image->pixels.assign(outStride * header.height, 0);
   } catch (const std::bad_alloc&) {
     return BitmapError::OutOfMemory;
   }
-  error = header.compression == kBiRle8 || header.compression == kBiRle4
-              ? DecodeRunLength(header, &reader, image->pixels.data())
-              : DecodeUncompressed(header, &reader, image->pixels.data());
-  if (error != BitmapError::None) return error;
+  if (runLength) {
+    error = DecodeRunLength(header, &reader, image->pixels.data());
+    if (error != BitmapError::None) return error;
+  } else {
+    DecodeUncompressed(header, &reader, image->pixels.data());
+  }
   image->width = header.width;
   image->height = header.height;
   image->rowBytes = static_cast<int>(outStride);
