@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bitmap_reader.h"
+#include "jpeg_reader.h"
 #include "byte_builder.h"
 #include "tga_image.h"
 
@@ -83,5 +84,45 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"tga_mapped.tga", "ref16.ppm", 0}, PictureCase{"tga_mapped8.tga", "ref35.ppm", 0},
                     PictureCase{"tga_rle_mapped.tga", "ref16.ppm", 0}, PictureCase{"tga_grey.tga", "ref2.ppm", 0},
                     PictureCase{"tga_rle_grey.tga", "ref2.ppm", 0}));
+
+struct JpegFileCase {
+  const char* file;
+  const char* reference;
+  int tolerance;
+};
+
+class JpegFileTest : public testing::TestWithParam<JpegFileCase> {};
+
+// Rows come bottom row first, padded to 4 bytes; colours near the reference (JPEG is lossy).
+TEST_P(JpegFileTest, DecodesNearTheReferenceBottomRowFirst) {
+  const JpegFileCase& c = GetParam();
+  PpmPicture reference;
+  ASSERT_TRUE(ReadPpm(DataPath(c.reference), &reference));
+  RgbImage image;
+  ASSERT_TRUE(ReadJpegFile(DataPath(c.file).c_str(), &image));
+  ASSERT_EQ(image.width, reference.width);
+  ASSERT_EQ(image.height, reference.height);
+  ASSERT_EQ(image.rowBytes, (image.width * 3 + 3) / 4 * 4);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const uint8_t* got = &image.pixels[static_cast<size_t>(y) * image.rowBytes + x * 3];
+      const uint8_t* want = reference.At(x, image.height - 1 - y);
+      for (int k = 0; k < 3; ++k)
+        ASSERT_LE(std::abs(got[k] - want[k]), c.tolerance) << c.file << " x=" << x << " y=" << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageToolFiles, JpegFileTest,
+                         testing::Values(JpegFileCase{"jpeg_444.jpg", "refgrad.ppm", 16},
+                                         JpegFileCase{"jpeg_420.jpg", "refgrad.ppm", 24},
+                                         JpegFileCase{"jpeg_progressive.jpg", "refgrad.ppm", 16},
+                                         JpegFileCase{"jpeg_grey.jpg", "refgrey.ppm", 10}));
+
+TEST(JpegFile, CmykFromTheImageToolGivesNoImage) {
+  RgbImage image;
+  EXPECT_FALSE(ReadJpegFile(DataPath("jpeg_cmyk.jpg").c_str(), &image));
+  EXPECT_TRUE(image.pixels.empty());
+}
 
 }  // namespace
