@@ -44,10 +44,9 @@ int RunGenerate(const GenerateOptions& options, FILE* out) {
 FreshPuzzleSolver::FreshPuzzleSolver() : work_(fresh_) {}
 
 int FreshPuzzleSolver::Answer(const int32_t digits[81], int32_t solution[81]) {
-  // Only the links and sizes change between searches; copying them back is all it
-  // takes to return to the new matrix.
-  std::memcpy(work_.links, fresh_.links, sizeof work_.links);
-  std::memcpy(work_.sizes, fresh_.sizes, sizeof work_.sizes);
+  // Only which rows are present, and so the links and sizes, change between searches;
+  // copying them back is all it takes to return to the new matrix.
+  work_.CopyMatrixFrom(fresh_);
   for (int i = 0; i < 81; ++i) {
     if (digits[i] > 0) work_.SetCellDigit(i / 9, i % 9, digits[i]);
   }

@@ -31,6 +31,12 @@ int DancingLinksSolver::AddColumn(const char* name) {
   return c;
 }
 
+void DancingLinksSolver::CopyMatrixFrom(const DancingLinksSolver& other) {
+  std::memcpy(links, other.links, sizeof links);
+  std::memcpy(sizes, other.sizes, sizeof sizes);
+  std::memcpy(rowPresent, other.rowPresent, sizeof rowPresent);
+}
+
 void DancingLinksSolver::StartRow() { currentRow = kNone; }
 
 void DancingLinksSolver::AddNode(int column) {
@@ -322,26 +328,35 @@ class CandidateSearch {
     }
     std::memset(state.digitCells, 0, sizeof state.digitCells);
     for (int cell = 0; cell < 81; ++cell) {
-      unsigned mask = 0;
-      for (int d = 0; d < 9; ++d) {
-        const unsigned present = solver_.rowPresent[cell * 9 + d];
-        mask |= present << d;
-        state.digitCells[d][cell >> 6] |= static_cast<uint64_t>(present) << (cell & 63);
-      }
+      const unsigned mask = PresentDigits(cell);
       state.candidates[cell] = static_cast<uint16_t>(mask);
+      for (unsigned bits = mask; bits != 0; bits &= bits - 1) {
+        state.digitCells[__builtin_ctz(bits)][cell >> 6] |= 1ull << (cell & 63);
+      }
     }
     Search(state, 0);
   }
 
  private:
+  // Bit d set when candidate row (cell, d + 1) is in the matrix.
+  unsigned PresentDigits(int cell) const {
+    const uint8_t* const present = solver_.rowPresent + cell * 9;
+#ifdef __SSE2__
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(present));
+    const int set = _mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_setzero_si128()));
+    return static_cast<unsigned>(set) & 0x1ffu;
+#else
+    unsigned mask = 0;
+    for (int d = 0; d < 9; ++d) mask |= static_cast<unsigned>(present[d] != 0) << d;
+    return mask;
+#endif
+  }
+
   void RemoveCandidate(CandidateState& state, int cell, int digitIndex) const {
     state.candidates[cell] = static_cast<uint16_t>(state.candidates[cell] & ~(1u << digitIndex));
     state.digitCells[digitIndex][cell >> 6] &= ~(1ull << (cell & 63));
     const int16_t* const columns = cells_.rowColumns[cell * 9 + digitIndex];
-    --state.sizes[columns[0]];
-    --state.sizes[columns[1]];
-    --state.sizes[columns[2]];
-    --state.sizes[columns[3]];
+    for (int k = 0; k < 4; ++k) --state.sizes[columns[k]];
   }
 
   // Takes candidate row (cell, digit) into the solution: covers its four columns, which
@@ -360,6 +375,7 @@ class CandidateSearch {
     for (int k = 0; k < 4; ++k) state.sizes[columns[k]] = CandidateState::kCovered;
   }
 
+  // The first column of smallest size.
   static int FirstSmallestColumn(const CandidateState& state) {
 #ifdef __SSE2__
     const __m128i* const table = reinterpret_cast<const __m128i*>(state.sizes);
@@ -393,7 +409,7 @@ class CandidateSearch {
     const DancingLinksSolver::Link* const links = solver_.links;
     const int h = FirstSmallestColumn(state);
     int rowsLeft = state.sizes[h];
-    for (int n = links[h].down; rowsLeft > 0; n = links[n].down) {
+    for (int n = links[h].down; rowsLeft > 0 && n != h; n = links[n].down) {
       const int row = (n - DancingLinksSolver::kFirstNode) / 4;
       const int cell = row / 9;
       const int digitIndex = row % 9;
@@ -438,19 +454,14 @@ void ExactCoverSolver::Solve() {
   CandidateSearch(*this).Start();
 }
 
+// Each stack entry is a node of the chosen candidate row; the puzzle's rows were built
+// four nodes each in (cell, digit) order, so the node tells the cell and the digit: the
+// same digits that reading the names of the row's columns gives, without the parsing.
 bool ExactCoverSolver::OnSolution() {
   if (++solutionCount > 1) return false;
-  for (;;) {
-    int row = -1;
-    int col = -1;
-    const char* name = NextSolutionName();
-    if (name == nullptr) break;  // no rows left
-    for (; name != nullptr; name = NextSolutionName()) {
-      if (!name[0] || !name[1] || !name[2] || !name[3] || !name[4]) continue;  // under 5 characters
-      if (name[3] == 'R') row = name[4] - '1';
-      if (name[3] == 'C') col = name[4] - '1';
-      if (row >= 0 && col >= 0) solutionDigits[9 * row + col] = name[0] - '0';
-    }
+  for (int entry = 0; entry < depth; ++entry) {
+    const int row = (stack[entry] - kFirstNode) / 4;
+    solutionDigits[row / 9] = row % 9 + 1;
   }
   return true;
 }

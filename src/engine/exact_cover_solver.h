@@ -42,8 +42,9 @@ class DancingLinksSolver {
   char names[kMaxColumns + 1][kNameSize] = {};  // column names; the root's is empty
   int32_t columnCount = 0;                // columns added so far (the column table)
   int16_t rows[kMaxRows] = {};            // link index of each row's first node
-  uint8_t rowPresent[kMaxRows] = {};      // 1 while the row is in the matrix (the same
-                                          // as its first node's up not being itself)
+  uint8_t rowPresent[kMaxRows + 16] = {}; // 1 while the row is in the matrix (the same
+                                          // as its first node's up not being itself);
+                                          // padded for 16-byte reads
   int32_t rowCount = 0;
   int32_t nodeCount = 0;
   int16_t stack[kMaxColumns] = {};        // per depth, the chosen row's node in the chosen column
@@ -62,6 +63,9 @@ class DancingLinksSolver {
   // Appends a column named `name` (cut to 5 characters) at the end of the header ring.
   // Returns its index, or kNone when the pool of columns is full.
   int AddColumn(const char* name);
+  // Makes this matrix's links, sizes and present rows those of `other`, which must have
+  // been built by the same sequence of AddColumn and AddNode calls.
+  void CopyMatrixFrom(const DancingLinksSolver& other);
   // Ends the row under construction; the next AddNode begins a new row.
   void StartRow();
   // Adds a node in `column` to the row under construction, directly right of the row's
