@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#ifndef QUORIX_SOURCE_DIR
+#define QUORIX_SOURCE_DIR "."
+#endif
+
+#define QUORIX_LSAN_OPTIONS "suppressions=" QUORIX_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0"
+
+// Leak checking reads its options before main runs; this hook hands it the suppressions of
+// leaks inside the system's GL and windowing libraries, which are theirs, not ours.
+extern "C" const char* __lsan_default_options() { return QUORIX_LSAN_OPTIONS; }
+
+// Every test runs without a display or a sound card: SDL's offscreen video driver gives a
+// real Mesa context, the dummy audio driver swallows sounds. Variables set by the caller
+// win, and child processes that a test starts inherit them.
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("LSAN_OPTIONS", QUORIX_LSAN_OPTIONS, 0);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
