@@ -209,6 +209,20 @@ void DancingLinksSolver::Search() {
 
 bool DancingLinksSolver::OnSolution() { return true; }
 
+const char* DancingLinksSolver::NextSolutionName() {
+  if (walkEntry >= depth) return nullptr;
+  if (walkRowDone) {
+    walkRowDone = false;
+    ++walkEntry;
+    walkNode = walkEntry < depth ? stack[walkEntry] : kNone;
+    return nullptr;
+  }
+  const Link& node = links[walkNode];
+  walkNode = node.right;
+  if (walkNode == stack[walkEntry]) walkRowDone = true;
+  return names[node.column];
+}
+
 namespace {
 
 int CellColumn(int row, int col) { return 9 * row + col; }

@@ -36,7 +36,7 @@ class DancingLinksSolver {
     int16_t left, right, up, down, column;
   };
 
-  Link links[kLinkCount];                 // headers 0..kMaxColumns-1, root, then nodes
+  Link links[kLinkCount] = {};            // headers 0..kMaxColumns-1, root, then nodes
   alignas(16) int32_t sizes[kSizeSlots];  // nodes linked into each column, +kCoveredSize
                                           // while covered; kAbsentSize beyond the columns
   char names[kMaxColumns + 1][kNameSize] = {};  // column names; the root's is empty
@@ -92,21 +92,6 @@ class DancingLinksSolver {
   int ChooseColumn() const;
 };
 
-// Inline: the puzzle solver decodes every first solution through it.
-inline const char* DancingLinksSolver::NextSolutionName() {
-  if (walkEntry >= depth) return nullptr;
-  if (walkRowDone) {
-    walkRowDone = false;
-    ++walkEntry;
-    walkNode = walkEntry < depth ? stack[walkEntry] : kNone;
-    return nullptr;
-  }
-  const Link& node = links[walkNode];
-  walkNode = node.right;
-  if (walkNode == stack[walkEntry]) walkRowDone = true;
-  return names[node.column];
-}
-
 // The 9x9 puzzle as exact cover: 324 constraint columns (81 cells, then per digit its
 // nine rows, nine columns and nine boxes) and 729 candidate rows, one per (cell, digit).
 // Digits on the board are imposed by removing the other candidate rows of their cells.
@@ -119,7 +104,9 @@ class ExactCoverSolver : public DancingLinksSolver {
   ExactCoverSolver();
   // Imposes `digit` (1..9) on the cell at `row`, `col` (0..8), or frees it (0).
   void SetCellDigit(int row, int col, int digit);
-  // Counts the solutions of the present rows up to two and decodes the first.
+  // Counts the solutions of the present rows up to two and decodes the first. Runs a
+  // search specialised to this matrix (candidate masks instead of unlinking) that makes
+  // exactly Search()'s choices, so it finds the same solutions in the same order.
   void Solve();
   bool OnSolution() override;
 };
