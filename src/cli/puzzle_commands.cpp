@@ -1,8 +1,5 @@
 #include "puzzle_commands.h"
 
-#include <sys/types.h>
-
-#include <cstdlib>
 #include <cstring>
 
 #include "puzzle_line.h"
@@ -55,18 +52,55 @@ int FreshPuzzleSolver::Answer(const int32_t digits[81], int32_t solution[81]) {
   return work_.solutionCount;
 }
 
+namespace {
+
+constexpr size_t kLineBufferSize = 512;
+
+// One input line: its first bytes, and how long it is up to its last byte that is not
+// white space (which may lie beyond what was kept).
+struct InputLine {
+  char text[kLineBufferSize];
+  size_t kept = 0;
+  size_t contentLength = 0;
+};
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Reads up to the next newline (dropped) or the end of the input; false when the input
+// had nothing left. Keeps memory bounded however long the line is.
+bool ReadLine(FILE* in, InputLine* line) {
+  line->kept = 0;
+  line->contentLength = 0;
+  size_t length = 0;
+  int c;
+  while ((c = getc_unlocked(in)) != EOF && c != '\n') {
+    if (line->kept < kLineBufferSize) line->text[line->kept++] = static_cast<char>(c);
+    ++length;
+    if (!IsBlank(c)) line->contentLength = length;
+  }
+  return c != EOF || length > 0;
+}
+
+bool ParseInputLine(const InputLine& line, int32_t digits[81], char message[kLineMessageSize]) {
+  if (line.contentLength > line.kept) {
+    std::snprintf(message, kLineMessageSize, "expected 81 cells, found %zu", line.contentLength);
+    return false;
+  }
+  return ParsePuzzleLine(line.text, line.kept, digits, message);
+}
+
+}  // namespace
+
 int RunSolve(FILE* in, FILE* out, FILE* err) {
   FreshPuzzleSolver* solver = new FreshPuzzleSolver();
-  char* text = nullptr;
-  size_t capacity = 0;
+  InputLine* line = new InputLine();
   long long lineNumber = 0;
   int status = kExitOk;
-  ssize_t length;
-  while ((length = getline(&text, &capacity, in)) >= 0) {
+  while (ReadLine(in, line)) {
     ++lineNumber;
     int32_t digits[81];
     char message[kLineMessageSize];
-    if (!ParsePuzzleLine(text, static_cast<size_t>(length), digits, message)) {
+    if (!ParseInputLine(*line, digits, message)) {
       std::fputs("error\n", out);
       std::fprintf(err, "quorix-puzzle: line %lld: %s\n", lineNumber, message);
       status = kExitBadInput;
@@ -77,13 +111,13 @@ int RunSolve(FILE* in, FILE* out, FILE* err) {
     const int count = solver->Answer(digits, solution);
     std::fputs(kAnswers[count], out);
     if (count > 0) {
-      char line[82];
-      FormatGrid(solution, '0', line);
-      line[81] = '\n';
-      std::fwrite(line, 1, sizeof line, out);
+      char grid[82];
+      FormatGrid(solution, '0', grid);
+      grid[81] = '\n';
+      std::fwrite(grid, 1, sizeof grid, out);
     }
   }
-  std::free(text);
+  delete line;
   delete solver;
   if (std::ferror(in)) {
     std::fprintf(err, "quorix-puzzle: could not read the input\n");

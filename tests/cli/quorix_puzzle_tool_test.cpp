@@ -102,22 +102,27 @@ TEST(QuorixPuzzleToolTest, SolveMarksBadLinesAndKeepsTheRestAligned) {
                             kMany + "   \n" +           // trailing blanks accepted
                             "hello\n" +                 // line 4: not a puzzle
                             "\n" +                      // line 5: empty
+                            kUnique + std::string(5000, ' ') + "\n" +        // long, but blank
+                            kUnique + std::string(5000, ' ') + "7\n" +       // line 7: too long
                             kNone;                      // last line without newline
   const ToolRun run = RunTool("solve", input);
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], ExpectedAnswer(kUnique));
   EXPECT_EQ(lines[1], "error");
   EXPECT_EQ(lines[2], ExpectedAnswer(kMany));
   EXPECT_EQ(lines[3], "error");
   EXPECT_EQ(lines[4], "error");
-  EXPECT_EQ(lines[5], "none");
+  EXPECT_EQ(lines[5], lines[0]);
+  EXPECT_EQ(lines[6], "error");
+  EXPECT_EQ(lines[7], "none");
   const std::vector<std::string> errors = Lines(run.err);
-  ASSERT_EQ(errors.size(), 3u) << run.err;
+  ASSERT_EQ(errors.size(), 4u) << run.err;
   EXPECT_NE(errors[0].find("line 2: expected 81 cells, found 80"), std::string::npos);
   EXPECT_NE(errors[1].find("line 4: invalid character 'h' at column 1"), std::string::npos);
   EXPECT_NE(errors[2].find("line 5: expected 81 cells, found 0"), std::string::npos);
+  EXPECT_NE(errors[3].find("line 7: expected 81 cells, found 5082"), std::string::npos);
 }
 
 TEST(QuorixPuzzleToolTest, SolveOfNothingPrintsNothing) {
