@@ -74,6 +74,24 @@ TEST_P(PickingTest, LabelsAndPanelBackgroundPickWhatLiesBehind) {
   EXPECT_EQ(view->hoveredCell, -1);
 }
 
+TEST_P(PickingTest, PopupButtonsPickWhileTheHoveredCellStaysFrozen) {
+  int x, y;
+  ProjectCell(40, &x, &y);
+  view->PickAt(x, y);
+  // A popup over cell 40 as cell input lays it out, with its digit 7 button.
+  view->popupPanel = new ScenePanel;
+  view->popupPanel->Init(view->fontTexture, 4 * 0.45f - 1.35f, 2.07f - 4 * 0.45f, 0.5f, 0.5f);
+  view->popupPanel->AddButton(157, "7", 0.02f, 0.47f, 0.16f, 0.159f, false);
+  const ScenePanel& popup = *view->popupPanel;
+  const PanelButton& seven = popup.buttons[0];
+  Project(popup.originX + seven.x + seven.width / 2, popup.originY - seven.y + seven.height / 2, 0, &x, &y);
+  EXPECT_EQ(view->PickAt(x, y), 157);
+  EXPECT_EQ(view->hoveredCell, 40);
+  ProjectCell(10, &x, &y);
+  EXPECT_EQ(view->PickAt(x, y), 10);
+  EXPECT_EQ(view->hoveredCell, 40);
+}
+
 TEST_P(PickingTest, SolvedBoardPicksNoCell) {
   int x, y;
   ProjectCell(40, &x, &y);
