@@ -13,7 +13,7 @@ namespace {
 class EntryCommitTest : public SceneViewTest {
  protected:
   void SetUp() override {
-    Open(400, 300);
+    ASSERT_TRUE(Open(400, 300));
     Frame(0);  // the clock has started
   }
   // Sets cell `cell` to wait for `digit` with a spin of `spin` degrees about x.

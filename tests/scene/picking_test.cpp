@@ -13,7 +13,7 @@ struct WindowShape {
 class PickingTest : public SceneViewTest, public ::testing::WithParamInterface<WindowShape> {
  protected:
   void SetUp() override {
-    Open(GetParam().width, GetParam().height);
+    ASSERT_TRUE(Open(GetParam().width, GetParam().height));
     Frames(3);
   }
   void ButtonCentre(const ScenePanel& panel, const PanelButton& button, int* px, int* py) {
@@ -120,5 +120,26 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PickingTest,
                          [](const ::testing::TestParamInfo<WindowShape>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+}  // namespace
+
+namespace {
+
+// The game's own piece model is sized for the board pitch: its centre is on the piece.
+class RealDataPickingTest : public SceneViewTest {};
+
+TEST_F(RealDataPickingTest, EveryCellPicksAtItsProjectedCentreWithTheGamesPieces) {
+  if (!Open(1024, 768, true)) GTEST_SKIP() << "the build's data files are not there";
+  // Empty and filled cells show different piece models.
+  SetPuzzle({0, 10, 20, 30, 40, 50, 60, 70, 80});
+  Frames(3);
+  Settle();
+  Screenshot("scene_real_data");
+  for (int cell = 0; cell < 81; ++cell) {
+    int x, y;
+    ProjectCell(cell, &x, &y);
+    EXPECT_EQ(view->PickAt(x, y), cell);
+  }
+}
 
 }  // namespace

@@ -10,7 +10,7 @@ int Brightness(const std::vector<uint8_t>& rgb) { return rgb[0] + rgb[1] + rgb[2
 
 class RenderingTest : public SceneViewTest {
  protected:
-  void SetUp() override { Open(1024, 768); }
+  void SetUp() override { ASSERT_TRUE(Open(1024, 768)); }
   std::vector<uint8_t> CellPixel(int cell) {
     int x, y;
     ProjectCell(cell, &x, &y);

@@ -57,29 +57,48 @@ void MakeStandInPiece(Model3ds* model) {
 
 }  // namespace
 
-void SceneViewTest::Open(int width, int height) {
+bool SceneViewTest::Open(int width, int height, bool realData) {
   now = 1000;
   PlatformOverrideClock(&SceneViewTest::FakeClock);
   char pattern[] = "/tmp/quorix-scene-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
+  if (!mkdtemp(pattern)) return false;
   directory = std::string(pattern) + "/";
   gl = std::make_unique<GlTestContext>(width, height);
-  ASSERT_TRUE(gl->ok());
-  view = std::make_unique<CPuzzleView>(directory.c_str());
+  if (!gl->ok()) return false;
   std::string background = ProgramFile("green.tga");
-  WriteSolidTga(background, 0, 160, 0);
+  if (realData) {
+    // The models and the font are opened relative to the current directory.
+    previousDirectory = std::filesystem::current_path();
+    if (!std::filesystem::exists(QUORIX_BIN_DIR "/models/piece1.3ds")) return false;
+    std::filesystem::current_path(QUORIX_BIN_DIR);
+    background = QUORIX_BIN_DIR "/textures/back1.jpg";
+  } else {
+    WriteSolidTga(background, 0, 160, 0);
+  }
+  view = std::make_unique<CPuzzleView>(directory.c_str());
   std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath, "%s",
                 background.c_str());
   view->OnCreate();
   view->OnSize(width, height);
-  for (Model3ds& piece : view->pieceModels) MakeStandInPiece(&piece);
+  for (int digit = 0; digit < kPieceModelCount; ++digit) {
+    if (!realData) {
+      MakeStandInPiece(&view->pieceModels[digit]);
+      continue;
+    }
+    // The digit pictures are program-directory files; ours is a fresh one without them.
+    char texture[256];
+    std::snprintf(texture, sizeof texture, "%s/textures/%d0.jpg", QUORIX_BIN_DIR, digit);
+    view->pieceModels[digit].LoadTextures(texture);
+  }
   SetPuzzle({});
+  return true;
 }
 
 void SceneViewTest::TearDown() {
   view.reset();
   gl.reset();
   PlatformOverrideClock(nullptr);
+  if (!previousDirectory.empty()) std::filesystem::current_path(previousDirectory);
   if (!directory.empty()) std::filesystem::remove_all(directory);
 }
 
