@@ -52,51 +52,12 @@ int FreshPuzzleSolver::Answer(const int32_t digits[81], int32_t solution[81]) {
   return work_.solutionCount;
 }
 
-namespace {
-
-constexpr size_t kLineBufferSize = 512;
-
-// One input line: its first bytes, and how long it is up to its last byte that is not
-// white space (which may lie beyond what was kept).
-struct InputLine {
-  char text[kLineBufferSize];
-  size_t kept = 0;
-  size_t contentLength = 0;
-};
-
-bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-// Reads up to the next newline (dropped) or the end of the input; false when the input
-// had nothing left. Keeps memory bounded however long the line is.
-bool ReadLine(FILE* in, InputLine* line) {
-  line->kept = 0;
-  line->contentLength = 0;
-  size_t length = 0;
-  int c;
-  while ((c = getc_unlocked(in)) != EOF && c != '\n') {
-    if (line->kept < kLineBufferSize) line->text[line->kept++] = static_cast<char>(c);
-    ++length;
-    if (!IsBlank(c)) line->contentLength = length;
-  }
-  return c != EOF || length > 0;
-}
-
-bool ParseInputLine(const InputLine& line, int32_t digits[81], char message[kLineMessageSize]) {
-  if (line.contentLength > line.kept) {
-    std::snprintf(message, kLineMessageSize, "expected 81 cells, found %zu", line.contentLength);
-    return false;
-  }
-  return ParsePuzzleLine(line.text, line.kept, digits, message);
-}
-
-}  // namespace
-
 int RunSolve(FILE* in, FILE* out, FILE* err) {
   FreshPuzzleSolver* solver = new FreshPuzzleSolver();
   InputLine* line = new InputLine();
   long long lineNumber = 0;
   int status = kExitOk;
-  while (ReadLine(in, line)) {
+  while (ReadInputLine(in, line)) {
     ++lineNumber;
     int32_t digits[81];
     char message[kLineMessageSize];

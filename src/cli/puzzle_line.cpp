@@ -43,3 +43,30 @@ bool ParsePuzzleLine(const char* text, size_t length, int32_t digits[81],
   }
   return true;
 }
+
+namespace {
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+bool ReadInputLine(FILE* in, InputLine* line) {
+  line->kept = 0;
+  line->contentLength = 0;
+  size_t length = 0;
+  int c;
+  while ((c = getc_unlocked(in)) != EOF && c != '\n') {
+    if (line->kept < kLineBufferSize) line->text[line->kept++] = static_cast<char>(c);
+    ++length;
+    if (!IsBlank(c)) line->contentLength = length;
+  }
+  return c != EOF || length > 0;
+}
+
+bool ParseInputLine(const InputLine& line, int32_t digits[81], char message[kLineMessageSize]) {
+  if (line.contentLength > line.kept) {
+    std::snprintf(message, kLineMessageSize, "expected 81 cells, found %zu", line.contentLength);
+    return false;
+  }
+  return ParsePuzzleLine(line.text, line.kept, digits, message);
+}

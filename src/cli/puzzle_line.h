@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 constexpr size_t kLineMessageSize = 96;
 
@@ -10,3 +11,19 @@ constexpr size_t kLineMessageSize = 96;
 // otherwise writes what is wrong into `message` (always NUL-terminated) and returns false.
 bool ParsePuzzleLine(const char* text, size_t length, int32_t digits[81],
                      char message[kLineMessageSize]);
+
+constexpr size_t kLineBufferSize = 512;
+
+// One line of input: its first kLineBufferSize bytes, and its length up to its last
+// byte that is not white space (which may lie beyond what was kept).
+struct InputLine {
+  char text[kLineBufferSize];
+  size_t kept = 0;
+  size_t contentLength = 0;
+};
+
+// Reads up to the next newline (dropped) or the end of `in`; false when nothing was
+// left. Memory stays bounded however long the line is.
+bool ReadInputLine(FILE* in, InputLine* line);
+// ParsePuzzleLine for a line read by ReadInputLine, including one too long to keep.
+bool ParseInputLine(const InputLine& line, int32_t digits[81], char message[kLineMessageSize]);
