@@ -39,6 +39,7 @@ struct TileRings {
   const RoundedTileShape& shape;
   MeshBuilder* builder;
   Vec3 inside;
+  bool plain = false;  // every point samples the corner (u0, v0)
 
   std::vector<uint16_t> Ring(float offset, float behindFront, bool mirroredU) {
     std::vector<uint16_t> ring;
@@ -48,6 +49,7 @@ struct TileRings {
   }
 
   uint16_t AddPoint(float x, float y, float z, bool mirroredU) {
+    if (plain) return builder->AddVertex({x, y, z}, shape.u0, shape.v0);
     float s = (x - (shape.centreX - shape.halfWidth)) / (2 * shape.halfWidth);
     float t = (z - (shape.centreZ - shape.halfHeight)) / (2 * shape.halfHeight);
     if (mirroredU) s = 1 - s;
@@ -111,7 +113,7 @@ Model3dsObject MeshBuilder::ToObject(const std::string& name, const std::string&
 
 void AddRoundedTile(const RoundedTileShape& shape, MeshBuilder* front, MeshBuilder* back) {
   Vec3 inside = {shape.centreX, shape.frontY + shape.depth / 2, shape.centreZ};
-  TileRings frontRings{shape, front, inside};
+  TileRings frontRings{shape, front, inside, false};
   frontRings.Cap(frontRings.Ring(-shape.bevel, 0, false), 0, false);
   std::vector<std::vector<uint16_t>> bevel = frontRings.BevelRings(false);
   for (size_t i = 0; i + 1 < bevel.size(); ++i) frontRings.Strip(bevel[i], bevel[i + 1]);
@@ -122,7 +124,7 @@ void AddRoundedTile(const RoundedTileShape& shape, MeshBuilder* front, MeshBuild
     for (size_t i = 0; i + 1 < backBevel.size(); ++i) frontRings.Strip(backBevel[i], backBevel[i + 1]);
   }
   if (!shape.closeBack) return;
-  TileRings backRings{shape, back, inside};
+  TileRings backRings{shape, back, inside, shape.plainBack};
   float backOffset = shape.backBevel ? -shape.bevel : 0;
   backRings.Cap(backRings.Ring(backOffset, shape.depth, true), shape.depth, true);
 }

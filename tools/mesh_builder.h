@@ -41,6 +41,9 @@ struct RoundedTileShape {
   bool backBevel = false;
   // The outline maps onto this rectangle of the texture; the back reads unmirrored.
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  // The back samples only the corner (u0, v0) of the texture instead of the picture, so
+  // a back in the same textured object as the face shows the edge colour, like the sides.
+  bool plainBack = false;
 };
 
 // Adds the tile's front face, bevels and sides to `front` and its back face (when closed)

@@ -17,14 +17,16 @@ Model3dsScene BuildPieceModel() {
   shape.u0 = shape.v0 = halfTexel;
   shape.u1 = shape.v1 = 1 - halfTexel;
 
-  MeshBuilder face, back;
-  AddRoundedTile(shape, &face, &back);
+  // One object for the whole tile: each further object costs every one of the 81 pieces
+  // its own texture and blending switches, a few milliseconds a frame under a software
+  // renderer. The back takes the picture's edge colour, as the sides do.
+  shape.plainBack = true;
+  MeshBuilder tile;
+  AddRoundedTile(shape, &tile, &tile);
 
   Model3dsScene scene;
-  // Only the picture matters for the face: the game always loads a digit over it.
+  // Only the picture matters: the game always loads a digit over it.
   scene.materials.push_back({kPieceFaceMaterial, "00.jpg", {255, 255, 255}});
-  scene.materials.push_back({kPieceBackMaterial, "", {140, 146, 168}});
-  scene.objects.push_back(face.ToObject("PieceFront", kPieceFaceMaterial, true));
-  scene.objects.push_back(back.ToObject("PieceBack", kPieceBackMaterial, false));
+  scene.objects.push_back(tile.ToObject("Piece", kPieceFaceMaterial, true));
   return scene;
 }

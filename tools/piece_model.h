@@ -5,10 +5,8 @@
 constexpr float kPieceWidth = 1.5f;
 constexpr float kPieceDepth = 0.32f;
 
-// Material of the face, bevel and sides: the loader replaces its texture by the digit.
+// Material of the whole piece: the loader replaces its texture by the digit.
 constexpr const char* kPieceFaceMaterial = "PieceFace";
-// Plain material of the back.
-constexpr const char* kPieceBackMaterial = "PieceBack";
 
 // The rounded piece tile centred on the origin: its digit face looks toward -y, so it
 // faces the viewer, upright, once the model is turned -90 degrees about x.

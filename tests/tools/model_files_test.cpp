@@ -89,15 +89,23 @@ TEST_F(PieceModel, FitsItsCellWithAGapEvenWhenRaised) {
 
 TEST_F(PieceModel, StaysWithinTheTriangleBudget) { EXPECT_LE(TriangleCount(model), 150); }
 
-TEST_F(PieceModel, HasATexturedFaceAndAPlainBack) {
-  ASSERT_EQ(model.objectCount, 2);
-  const MeshObject& face = model.objects[0];
-  const MeshObject& back = model.objects[1];
-  EXPECT_TRUE(face.hasTexture);
-  EXPECT_STRNE(model.materials[size_t(face.materialIndex)].textureFile, "");
-  EXPECT_FALSE(back.hasTexture);
-  EXPECT_NE(back.materialIndex, face.materialIndex);
-  EXPECT_EQ(face.texCoordCount, face.vertexCount);
+// One textured object for the whole piece, so each piece costs one texture and blending
+// switch a frame; its back reads no part of the picture, only the corner texel of its edge.
+TEST_F(PieceModel, IsOneTexturedObjectWithAPlainBack) {
+  ASSERT_EQ(model.objectCount, 1);
+  const MeshObject& piece = model.objects[0];
+  EXPECT_TRUE(piece.hasTexture);
+  EXPECT_STRNE(model.materials[size_t(piece.materialIndex)].textureFile, "");
+  ASSERT_EQ(piece.texCoordCount, piece.vertexCount);
+  const float halfTexel = 0.5f / 128;
+  int backVertices = 0;
+  for (int j = 0; j < piece.vertexCount; ++j) {
+    if (Turned(Normal(piece, uint32_t(j))).z > -0.999f) continue;
+    ++backVertices;
+    EXPECT_NEAR(piece.texCoords[size_t(j) * 2], halfTexel, 1e-6f) << "back vertex " << j;
+    EXPECT_NEAR(piece.texCoords[size_t(j) * 2 + 1], halfTexel, 1e-6f) << "back vertex " << j;
+  }
+  EXPECT_GT(backVertices, 8);
 }
 
 // Every edge is met once in each direction: no holes, and no face wound inward, so back

@@ -138,7 +138,7 @@ TEST_F(ModelPicture, PieceShowsItsDigitTintedByTheCurrentColour) {
     const Case& c = cases[i];
     DrawPiece(c.digit, c.x, c.y, 0, c.r, c.g, c.b, c.a, &px[i], &py[i]);
   }
-  // Turned as in a spin, for the screenshot: the sides, and the plain back.
+  // Turned as in a spin, for the screenshot: the sides, and the back in the edge colour.
   int unused;
   DrawPiece(7, 0, -1, 40, 0.4f, 0.4f, 1, 1, &unused, &unused);
   DrawPiece(8, 1.8f, -1, 150, 1, 1, 1, 1, &unused, &unused);
@@ -217,26 +217,24 @@ TEST_F(ModelPicture, PieceBevelsAreLitFromTheLight) {
   EXPECT_LT(lower, face - 0.05f);
 }
 
-TEST_F(ModelPicture, ListLeavesBlendingOffAndTheBackColourCurrent) {
+// The piece is one textured object: after its list blending is off and the mode is
+// decal, texturing stays on, and the caller's colour is still current.
+TEST_F(ModelPicture, ListLeavesBlendingOffDecalModeAndTheCallersColour) {
   LoadPiece(3, 0);
   glEnable(GL_BLEND);
-  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_TEXTURE_2D);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  glColor4f(0.2f, 0.4f, 0.6f, 0.5f);
+  const GLfloat callers[4] = {0.2f, 0.4f, 0.6f, 0.5f};
+  glColor4fv(callers);
   pieces[3].Draw();
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
   GLint mode = 0;
   glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
   EXPECT_EQ(mode, GL_DECAL);
-  // The plain back is drawn last: texturing is off and its colour is current.
-  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-  const Model3ds& piece = pieces[3];
-  const MeshObject& last = piece.objects[size_t(piece.objectCount - 1)];
-  ASSERT_FALSE(last.hasTexture);
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   GLfloat colour[4];
   glGetFloatv(GL_CURRENT_COLOR, colour);
-  for (int c = 0; c < 3; ++c) EXPECT_NEAR(colour[c], piece.materials[size_t(last.materialIndex)].colour[c] / 255.0f, 1e-3);
-  EXPECT_FLOAT_EQ(colour[3], 1.0f);
+  for (int c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(colour[c], callers[c]);
 }
 
 // The logo at its main-menu place and pose: textured gold plate and tinted tiles.
