@@ -315,6 +315,16 @@ const CellTables& Cells() {
   return tables;
 }
 
+// The puzzle's rows were built four nodes each in (cell, digit) order, so a node tells
+// its row's cell and digit: the same digits that reading the names of the row's columns
+// gives, without the parsing.
+void DecodeRows(const int16_t nodes[], int count, int32_t digits[81]) {
+  for (int k = 0; k < count; ++k) {
+    const int row = (nodes[k] - DancingLinksSolver::kFirstNode) / 4;
+    digits[row / 9] = row % 9 + 1;
+  }
+}
+
 // Algorithm X's state at one depth for the puzzle matrix: the sizes of the uncovered
 // columns (kCovered for covered columns and padding) and the candidate rows still in
 // the matrix, both per cell (digit bits) and per digit (cell bits).
@@ -331,14 +341,23 @@ struct alignas(16) CandidateState {
 // of smallest size, and that column's rows in the order in which the matrix links them
 // (covering never reorders the rows that remain), so it finds the same solutions in the
 // same order. The links themselves are only read.
+//
+// Its solutions go either to the solver's OnSolution on the solver's own stack, as
+// Search() would hand them (`reporter`), or into a list of grids that ends the search
+// once `limit` solutions are in (no reporter; `found`, 81 digits per solution, may be
+// null to count only).
 class CandidateSearch {
  public:
-  explicit CandidateSearch(ExactCoverSolver& solver) : solver_(solver), cells_(Cells()) {}
+  CandidateSearch(const DancingLinksSolver& matrix, ExactCoverSolver* reporter, int limit,
+                  int32_t* found)
+      : matrix_(matrix), cells_(Cells()), reporter_(reporter), limit_(limit), found_(found) {}
 
-  void Start() {
+  // Searches the present rows without the candidates marked in `excluded` (per cell,
+  // bit d - 1 for digit d; null for none). Returns the solutions found in list mode.
+  int Start(const uint16_t* excluded) {
     CandidateState state;
     for (int c = 0; c < DancingLinksSolver::kSizeSlots; ++c) {
-      state.sizes[c] = c < 324 ? static_cast<uint8_t>(solver_.sizes[c]) : CandidateState::kCovered;
+      state.sizes[c] = c < 324 ? static_cast<uint8_t>(matrix_.sizes[c]) : CandidateState::kCovered;
     }
     std::memset(state.digitCells, 0, sizeof state.digitCells);
     for (int cell = 0; cell < 81; ++cell) {
@@ -348,13 +367,21 @@ class CandidateSearch {
         state.digitCells[__builtin_ctz(bits)][cell >> 6] |= 1ull << (cell & 63);
       }
     }
+    if (excluded != nullptr) {
+      for (int cell = 0; cell < 81; ++cell) {
+        for (unsigned bits = state.candidates[cell] & excluded[cell]; bits != 0; bits &= bits - 1) {
+          RemoveCandidate(state, cell, __builtin_ctz(bits));
+        }
+      }
+    }
     Search(state, 0);
+    return count_;
   }
 
  private:
   // Bit d set when candidate row (cell, d + 1) is in the matrix.
   unsigned PresentDigits(int cell) const {
-    const uint8_t* const present = solver_.rowPresent + cell * 9;
+    const uint8_t* const present = matrix_.rowPresent + cell * 9;
 #ifdef __SSE2__
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(present));
     const int set = _mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_setzero_si128()));
@@ -420,7 +447,7 @@ class CandidateSearch {
   // choices (columns of size 1, the usual case) copy nothing.
   bool Search(CandidateState& state, int level) {
     if (level == 81) return ReportSolution();
-    const DancingLinksSolver::Link* const links = solver_.links;
+    const DancingLinksSolver::Link* const links = matrix_.links;
     const int h = FirstSmallestColumn(state);
     int rowsLeft = state.sizes[h];
     for (int n = links[h].down; rowsLeft > 0 && n != h; n = links[n].down) {
@@ -440,20 +467,29 @@ class CandidateSearch {
     return true;
   }
 
-  // Hands the solution to OnSolution on the solver's own stack, as Search() would.
+  // Returns whether the search goes on.
   bool ReportSolution() {
-    for (int level = 0; level < 81; ++level) solver_.stack[level] = chosenNodes_[level];
-    solver_.depth = 81;
-    solver_.walkEntry = 0;
-    solver_.walkNode = solver_.stack[0];
-    solver_.walkRowDone = false;
-    solver_.continueSearch = solver_.OnSolution();
-    solver_.depth = 0;
-    return solver_.continueSearch;
+    if (reporter_ == nullptr) {
+      if (found_ != nullptr) DecodeRows(chosenNodes_, 81, found_ + 81 * count_);
+      return ++count_ < limit_;
+    }
+    ExactCoverSolver& solver = *reporter_;
+    for (int level = 0; level < 81; ++level) solver.stack[level] = chosenNodes_[level];
+    solver.depth = 81;
+    solver.walkEntry = 0;
+    solver.walkNode = solver.stack[0];
+    solver.walkRowDone = false;
+    solver.continueSearch = solver.OnSolution();
+    solver.depth = 0;
+    return solver.continueSearch;
   }
 
-  ExactCoverSolver& solver_;
+  const DancingLinksSolver& matrix_;
   const CellTables& cells_;
+  ExactCoverSolver* const reporter_;
+  const int limit_;
+  int32_t* const found_;
+  int count_ = 0;
   int16_t chosenNodes_[81];
 };
 
@@ -465,17 +501,34 @@ void ExactCoverSolver::Solve() {
   solutionCount = 0;
   continueSearch = true;
   depth = 0;
-  CandidateSearch(*this).Start();
+  CandidateSearch(*this, this, 0, nullptr).Start(nullptr);
 }
 
-// Each stack entry is a node of the chosen candidate row; the puzzle's rows were built
-// four nodes each in (cell, digit) order, so the node tells the cell and the digit: the
-// same digits that reading the names of the row's columns gives, without the parsing.
+int ExactCoverSolver::CountSolutions(const uint16_t excluded[81], int limit,
+                                     int32_t found[]) const {
+  if (limit < 1) return 0;
+  return CandidateSearch(*this, nullptr, limit, found).Start(excluded);
+}
+
+// Splits the solutions that differ from `solution` in one of `cells` by the first such
+// cell, k: cells[k] takes another digit while the cells before it keep theirs. Each part
+// is one search that stops at its first solution.
+bool ExactCoverSolver::HasSolutionDifferingIn(const int32_t solution[81], const int cells[],
+                                              int count, int32_t witness[81]) const {
+  uint16_t excluded[81] = {};
+  for (int k = 0; k < count; ++k) {
+    const int cell = cells[k];
+    const uint16_t own = static_cast<uint16_t>(1u << (solution[cell] - 1));
+    excluded[cell] = static_cast<uint16_t>(excluded[cell] | own);
+    if (CountSolutions(excluded, 1, witness) > 0) return true;
+    excluded[cell] = static_cast<uint16_t>(0x1ffu & ~own);
+  }
+  return false;
+}
+
+// Each stack entry is a node of the chosen candidate row.
 bool ExactCoverSolver::OnSolution() {
   if (++solutionCount > 1) return false;
-  for (int entry = 0; entry < depth; ++entry) {
-    const int row = (stack[entry] - kFirstNode) / 4;
-    solutionDigits[row / 9] = row % 9 + 1;
-  }
+  DecodeRows(stack, depth, solutionDigits);
   return true;
 }

@@ -108,5 +108,15 @@ class ExactCoverSolver : public DancingLinksSolver {
   // search specialised to this matrix (candidate masks instead of unlinking) that makes
   // exactly Search()'s choices, so it finds the same solutions in the same order.
   void Solve();
+  // Counts the solutions of the present rows without the candidates marked in
+  // `excluded` (bit d - 1 of a cell's entry for digit d; null for none), stopping at
+  // `limit`, and writes the solutions found into `found` (81 digits each, room for
+  // `limit` of them; may be null). Unlike Solve it changes no field of the solver.
+  int CountSolutions(const uint16_t excluded[81], int limit, int32_t found[]) const;
+  // True when the present rows have a solution that differs from `solution` in at least
+  // one of the `count` cells listed in `cells` (where `solution` holds digits 1..9); it
+  // is then written into `witness` (may be null). Changes no field of the solver.
+  bool HasSolutionDifferingIn(const int32_t solution[81], const int cells[], int count,
+                              int32_t witness[81]) const;
   bool OnSolution() override;
 };

@@ -30,6 +30,57 @@ bool DigitRepeatedInUnits(const int32_t grid[81], int cell) {
   return false;
 }
 
+// Complete grids that earlier searches found. One that agrees with every digit of a grid
+// is a solution of that grid, so a trial that only needs to know whether a grid has a
+// solution, or at least two, can often do without its search.
+class KnownSolutions {
+ public:
+  // How many of the kept grids are solutions of `grid`, counting up to `limit`.
+  int CountMatching(const int32_t grid[81], int limit) const {
+    int matching = 0;
+    for (int k = 0; k < count_ && matching < limit; ++k) {
+      if (Agrees(grids_[k], grid)) ++matching;
+    }
+    return matching;
+  }
+
+  // True when a kept grid other than `solution` is a solution of `grid`.
+  bool MatchesOtherThan(const int32_t grid[81], const int32_t solution[81]) const {
+    for (int k = 0; k < count_; ++k) {
+      if (Agrees(grids_[k], grid) && !std::equal(solution, solution + 81, grids_[k])) return true;
+    }
+    return false;
+  }
+
+  // Keeps `solution` unless it is kept already, in place of the oldest when full.
+  void Add(const int32_t solution[81]) {
+    for (int k = 0; k < count_; ++k) {
+      if (std::equal(solution, solution + 81, grids_[k])) return;
+    }
+    std::copy(solution, solution + 81, grids_[next_]);
+    next_ = (next_ + 1) % kCapacity;
+    count_ = std::min(count_ + 1, kCapacity);
+  }
+
+ private:
+  static constexpr int kCapacity = 32;
+
+  static bool Agrees(const int32_t solution[81], const int32_t grid[81]) {
+    for (int i = 0; i < 81; ++i) {
+      if (grid[i] > 0 && grid[i] != solution[i]) return false;
+    }
+    return true;
+  }
+
+  int32_t grids_[kCapacity][81];
+  int count_ = 0;
+  int next_ = 0;
+};
+
+// The trials of an attempt need only a count of solutions, never the first solution
+// that Solve would decode (the write-out's own Solve sets solutionCount and
+// solutionDigits afterwards), and no trial changes the matrix; so the trials search with
+// CountSolutions and HasSolutionDifferingIn and leave the solver's fields alone.
 class PuzzleGenerator {
  public:
   PuzzleGenerator(PuzzleState& state, int symmetryType, RandomSource& random)
@@ -39,8 +90,7 @@ class PuzzleGenerator {
     state_.targetGivens = target;
     for (;;) {
       EmptyEngineGrid();
-      if (type_ != kSymmetryCustom) PlaceOrbits();
-      if (state_.solver.solutionCount == 1 || type_ == kSymmetryCustom) {
+      if (type_ == kSymmetryCustom || PlaceOrbits()) {
         state_.bestFilled = 2147483647;
         ReduceGivens(0);
         const int best = state_.bestFilled;
@@ -64,20 +114,31 @@ class PuzzleGenerator {
   }
 
   // Adds random orbits, each kept only while the grid still has a solution, until the
-  // solution is unique with enough givens or the grid holds too many.
-  void PlaceOrbits() {
-    ExactCoverSolver& solver = state_.solver;
+  // solution is unique with enough givens (true; solution_ holds it) or the grid holds
+  // too many (false).
+  bool PlaceOrbits() {
     while (state_.engineFilled < Target() + 6) {
       const OrbitPlacement placement = DrawPlacement();
       SetOrbit(placement.cells, placement.digits, placement.count);
-      if (OrbitBreaksRules(placement)) {
-        solver.solutionCount = 0;
-      } else {
-        solver.Solve();
-      }
-      if (solver.solutionCount == 0) SetOrbit(placement.cells, nullptr, placement.count);
-      if (solver.solutionCount == 1 && state_.engineFilled > Target() - 4) return;
+      // Up to T - 4 givens a unique solution ends nothing, so only whether there is one
+      // matters.
+      const bool uniqueEnds = state_.engineFilled > Target() - 4;
+      const int count = CountAfterPlacement(placement, uniqueEnds ? 2 : 1);
+      if (count == 0) SetOrbit(placement.cells, nullptr, placement.count);
+      if (count == 1 && uniqueEnds) return true;
     }
+    return false;
+  }
+
+  // Solutions of the engine grid, which holds a new placement, counted up to `limit`.
+  int CountAfterPlacement(const OrbitPlacement& placement, int limit) {
+    if (OrbitBreaksRules(placement)) return 0;
+    if (known_.CountMatching(state_.engineGrid, limit) == limit) return limit;
+    int32_t found[2 * 81];
+    const int count = state_.solver.CountSolutions(nullptr, limit, found);
+    for (int k = 0; k < count; ++k) known_.Add(found + 81 * k);
+    if (count > 0) std::copy(found, found + 81, solution_);
+    return count;
   }
 
   bool OrbitBreaksRules(const OrbitPlacement& placement) const {
@@ -115,6 +176,8 @@ class PuzzleGenerator {
 
   // Depth-first walk over the filled orbits from `firstPosition` on, keeping each orbit
   // before trying without it, recording the unique-solution grid nearest the target.
+  // Every grid it tries without an orbit keeps solution_ as a solution, so it is unique
+  // exactly when no solution differs from solution_ in one of the orbit's cells.
   void ReduceGivens(int firstPosition) {
     const int target = Target();
     if (std::llabs(static_cast<long long>(state_.engineFilled) - target) <
@@ -135,9 +198,19 @@ class PuzzleGenerator {
     for (int k = 0; k < count; ++k) digits[k] = state_.engineGrid[cells[k]];
     ReduceGivens(p + 1);
     SetOrbit(cells, nullptr, count);
-    state_.solver.Solve();
-    if (state_.solver.solutionCount == 1) ReduceGivens(p + 1);
+    if (StaysUnique(cells, count)) ReduceGivens(p + 1);
     SetOrbit(cells, digits, count);
+  }
+
+  // Whether the engine grid, just emptied in `cells`, still has solution_ as its only
+  // solution. A second solution found for one grid is a solution of every grid whose
+  // digits it agrees with, so it is kept to answer later trials without a search.
+  bool StaysUnique(const int cells[], int count) {
+    if (known_.MatchesOtherThan(state_.engineGrid, solution_)) return false;
+    int32_t witness[81];
+    if (!state_.solver.HasSolutionDifferingIn(solution_, cells, count, witness)) return true;
+    known_.Add(witness);
+    return false;
   }
 
   // Installs bestGrid as the new puzzle, with the pieces' fly-in start values.
@@ -172,6 +245,8 @@ class PuzzleGenerator {
   PuzzleState& state_;
   const int type_;
   RandomSource& random_;
+  KnownSolutions known_;
+  int32_t solution_[81] = {};  // the last solution a placement's search found
 };
 
 }  // namespace

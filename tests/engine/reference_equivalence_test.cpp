@@ -125,4 +125,21 @@ TEST(ReferenceEquivalenceTest, GeneratorMatchesOverASequenceOfPuzzles) {
   }
 }
 
+// The generator's trials reuse solutions found by earlier trials, across attempts and
+// across puzzles; the pairs with few givens run through many attempts and removal trials.
+TEST(ReferenceEquivalenceTest, GeneratorMatchesOverManyPuzzlesWithFewGivens) {
+  const struct {
+    int type, difficulty, puzzles;
+  } cases[] = {{0, 2, 6}, {0, 1, 6}, {2, 2, 6}, {2, 0, 6}};
+  for (const auto& c : cases) {
+    auto fast = std::make_unique<PuzzleState>();
+    auto plain = std::make_unique<ReferencePuzzle>();
+    for (int k = 0; k < c.puzzles; ++k) {
+      ExpectSameGeneration(*fast, *plain, c.type, c.difficulty, 1300u + static_cast<uint32_t>(k),
+                           "type " + std::to_string(c.type) + " difficulty " +
+                               std::to_string(c.difficulty) + " puzzle " + std::to_string(k));
+    }
+  }
+}
+
 }  // namespace
