@@ -396,8 +396,15 @@ class CandidateSearch {
   void RemoveCandidate(CandidateState& state, int cell, int digitIndex) const {
     state.candidates[cell] = static_cast<uint16_t>(state.candidates[cell] & ~(1u << digitIndex));
     state.digitCells[digitIndex][cell >> 6] &= ~(1ull << (cell & 63));
+    // The sizes are bytes, which may alias anything: read the four indexes first so that
+    // each decrement does not reload them.
     const int16_t* const columns = cells_.rowColumns[cell * 9 + digitIndex];
-    for (int k = 0; k < 4; ++k) --state.sizes[columns[k]];
+    const int c0 = columns[0], c1 = columns[1], c2 = columns[2], c3 = columns[3];
+    uint8_t* const sizes = state.sizes;
+    --sizes[c0];
+    --sizes[c1];
+    --sizes[c2];
+    --sizes[c3];
   }
 
   // Takes candidate row (cell, digit) into the solution: covers its four columns, which
