@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "known_solutions.h"
 #include "puzzle_state.h"
 #include "random_source.h"
 #include "symmetry_orbits.h"
@@ -29,53 +30,6 @@ bool DigitRepeatedInUnits(const int32_t grid[81], int cell) {
   }
   return false;
 }
-
-// Complete grids that earlier searches found. One that agrees with every digit of a grid
-// is a solution of that grid, so a trial that only needs to know whether a grid has a
-// solution, or at least two, can often do without its search.
-class KnownSolutions {
- public:
-  // How many of the kept grids are solutions of `grid`, counting up to `limit`.
-  int CountMatching(const int32_t grid[81], int limit) const {
-    int matching = 0;
-    for (int k = 0; k < count_ && matching < limit; ++k) {
-      if (Agrees(grids_[k], grid)) ++matching;
-    }
-    return matching;
-  }
-
-  // True when a kept grid other than `solution` is a solution of `grid`.
-  bool MatchesOtherThan(const int32_t grid[81], const int32_t solution[81]) const {
-    for (int k = 0; k < count_; ++k) {
-      if (Agrees(grids_[k], grid) && !std::equal(solution, solution + 81, grids_[k])) return true;
-    }
-    return false;
-  }
-
-  // Keeps `solution` unless it is kept already, in place of the oldest when full.
-  void Add(const int32_t solution[81]) {
-    for (int k = 0; k < count_; ++k) {
-      if (std::equal(solution, solution + 81, grids_[k])) return;
-    }
-    std::copy(solution, solution + 81, grids_[next_]);
-    next_ = (next_ + 1) % kCapacity;
-    count_ = std::min(count_ + 1, kCapacity);
-  }
-
- private:
-  static constexpr int kCapacity = 32;
-
-  static bool Agrees(const int32_t solution[81], const int32_t grid[81]) {
-    for (int i = 0; i < 81; ++i) {
-      if (grid[i] > 0 && grid[i] != solution[i]) return false;
-    }
-    return true;
-  }
-
-  int32_t grids_[kCapacity][81];
-  int count_ = 0;
-  int next_ = 0;
-};
 
 // The trials of an attempt need only a count of solutions, never the first solution
 // that Solve would decode (the write-out's own Solve sets solutionCount and
@@ -133,7 +87,10 @@ class PuzzleGenerator {
   // Solutions of the engine grid, which holds a new placement, counted up to `limit`.
   int CountAfterPlacement(const OrbitPlacement& placement, int limit) {
     if (OrbitBreaksRules(placement)) return 0;
-    if (known_.CountMatching(state_.engineGrid, limit) == limit) return limit;
+    if (limit == 1 ? known_.MatchesRenamed(state_.engineGrid)
+                   : known_.CountMatching(state_.engineGrid, limit) == limit) {
+      return limit;
+    }
     int32_t found[2 * 81];
     const int count = state_.solver.CountSolutions(nullptr, limit, found);
     for (int k = 0; k < count; ++k) known_.Add(found + 81 * k);
