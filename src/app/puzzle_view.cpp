@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "random_source.h"
+#include "scene_gl_state.h"
 
 CPuzzleView::CPuzzleView(const char* directory) {
   // The puzzle record and its solver's matrix are built by now (member order).
@@ -24,20 +25,7 @@ CPuzzleView::CPuzzleView(const char* directory) {
 CPuzzleView::~CPuzzleView() { FreeSceneContent(); }
 
 void CPuzzleView::OnCreate() {
-  glShadeModel(GL_SMOOTH);
-  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-  glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-  glClearColor(0, 0, 0, 0);
-  for (GLenum cap : {GL_LINE_SMOOTH, GL_ALPHA_TEST, GL_DEPTH_TEST, GL_COLOR_MATERIAL, GL_LIGHTING,
-                     GL_LIGHT0, GL_BLEND})
-    glEnable(cap);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  // Given under the identity model-view matrix, the light stays fixed relative to the eye.
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  const GLfloat lightPosition[4] = {5, 5, 5, 1};
-  glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
-
+  SetupSceneGlState();
   OnSize(400, 300);
   glEnable(GL_CULL_FACE);
 
@@ -46,11 +34,6 @@ void CPuzzleView::OnCreate() {
   char autosave[kProgramPathSize];
   if (!ProgramPath(autosave, kAutosaveFileName) || !LoadPuzzleFile(puzzle, autosave))
     puzzle.GeneratePuzzle(settings.symmetryType, settings.difficulty);
-}
-
-void ApplySceneProjection() {
-  gluPerspective(45.0, 4.0 / 3.0, 1.0, 1000.0);
-  gluLookAt(0, 0, 5, 0, 0, 0, 0, 1, 0);
 }
 
 void CPuzzleView::OnSize(int width, int height) {

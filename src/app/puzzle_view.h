@@ -120,8 +120,3 @@ class CPuzzleView {
   void LoadFontTexture();
   void LoadPieceModels();
 };
-
-// The fixed camera: 45 degree vertical field of view, aspect 4:3 whatever the window's
-// shape, near 1, far 1000, eye at (0, 0, 5) looking at the origin. Multiplies the current
-// matrix.
-void ApplySceneProjection();

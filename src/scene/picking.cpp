@@ -3,6 +3,7 @@
 #include "board_geometry.h"
 #include "pick_hits.h"
 #include "puzzle_view.h"
+#include "scene_gl_state.h"
 
 int CPuzzleView::PickAt(int x, int y) {
   glSelectBuffer(kSelectionBufferEntries, selectionBuffer);

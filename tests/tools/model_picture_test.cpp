@@ -13,6 +13,7 @@
 #include "gl_test_context.h"
 #include "model_3ds.h"
 #include "permanent_panels.h"
+#include "scene_gl_state.h"
 #include "scene_panel.h"
 #include "texture_loader.h"
 #include "tga_image.h"
@@ -32,21 +33,8 @@ void SetUpGameState() {
   glViewport(0, 0, kWidth, kHeight);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(45, 4.0 / 3.0, 1, 1000);
-  gluLookAt(0, 0, 5, 0, 0, 0, 0, 1, 0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glShadeModel(GL_SMOOTH);
-  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-  glEnable(GL_ALPHA_TEST);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_COLOR_MATERIAL);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_LIGHT0);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  const GLfloat light[4] = {5, 5, 5, 1};
-  glLightfv(GL_LIGHT0, GL_POSITION, light);
+  ApplySceneProjection();
+  SetupSceneGlState();
   glEnable(GL_CULL_FACE);
 }
 

@@ -4,29 +4,11 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr float kLightPosition[4] = {5.0f, 5.0f, 5.0f, 1.0f};
-
-}  // namespace
+#include "scene_gl_state.h"
 
 PanelGlScene::PanelGlScene(int width, int height) : gl(width, height) {
   if (!gl.ok()) return;
-  glShadeModel(GL_SMOOTH);
-  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-  glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-  glClearColor(0, 0, 0, 0);
-  glEnable(GL_LINE_SMOOTH);
-  glEnable(GL_ALPHA_TEST);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_COLOR_MATERIAL);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_LIGHT0);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glLightfv(GL_LIGHT0, GL_POSITION, kLightPosition);
+  SetupSceneGlState();
   ApplyCamera();
   glEnable(GL_CULL_FACE);
 }
@@ -40,8 +22,7 @@ void PanelGlScene::ApplyCamera() const {
   glViewport(0, 0, gl.width, gl.height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(45.0, 4.0 / 3.0, 1.0, 1000.0);
-  gluLookAt(0, 0, 5, 0, 0, 0, 0, 1, 0);
+  ApplySceneProjection();
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 }
@@ -72,8 +53,7 @@ void PanelGlScene::BeginPick(WindowPixel at) const {
   glPushMatrix();
   glLoadIdentity();
   gluPickMatrix(at.x, viewport[3] - at.y, 3, 3, viewport);
-  gluPerspective(45.0, 4.0 / 3.0, 1.0, 1000.0);
-  gluLookAt(0, 0, 5, 0, 0, 0, 0, 1, 0);
+  ApplySceneProjection();
   glMatrixMode(GL_MODELVIEW);
   glInitNames();
 }
