@@ -35,18 +35,12 @@ TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   EXPECT_EQ(view->pagePanel, nullptr);
   EXPECT_EQ(view->popupPanel, nullptr);
   EXPECT_EQ(view->window, nullptr);
-  const SettingsRecord& s = view->settings;
-  EXPECT_STREQ(s.magic, "Quorix");
-  EXPECT_EQ(s.symmetryType, 0);
-  EXPECT_EQ(s.difficulty, 1);
-  EXPECT_EQ(s.animation, 1);
-  EXPECT_EQ(s.showHints, 0);
-  EXPECT_EQ(s.showBasicMistakes, 1);
-  EXPECT_EQ(s.showAllMistakes, 0);
-  EXPECT_EQ(s.sounds, 1);
-  EXPECT_EQ(s.solverBar, 1);
-  EXPECT_EQ(std::string(s.backgroundPath), directory + "textures/back1.jpg");
-  EXPECT_EQ(s.numberSet, 0);
+  // With no settings file the options are the defaults, with the background beside the
+  // program (the default values themselves are the settings record's own tests).
+  SettingsRecord defaults;
+  defaults.SetDefaults(directory.c_str());
+  EXPECT_EQ(std::memcmp(&view->settings, &defaults, sizeof defaults), 0);
+  EXPECT_EQ(std::string(view->settings.backgroundPath), directory + "textures/back1.jpg");
   // The permanent panels wait, transparent, for their items and font.
   EXPECT_FLOAT_EQ(view->mainMenuPanel.originX, -2.7f);
   EXPECT_FLOAT_EQ(view->solverBarPanel.originY, -1.2f);
