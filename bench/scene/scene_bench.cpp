@@ -43,8 +43,7 @@ struct Scene {
       for (int digit = 1; digit <= 7; digit += 2) view->puzzle.pencilMarks[cell * 9 + digit - 1] = 1;
     view->hoveredCell = 40;
     view->OpenEndOfGamePage();
-    view->popupPanel = new ScenePanel;
-    view->popupPanel->Init(view->fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
+    view->popupPanel.Open(view->fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
     for (int digit = 1; digit <= 9; ++digit) {
       char text[2] = {char('0' + digit), 0};
       view->popupPanel->AddButton(150 + digit, text, 0.02f + 0.15f * float((digit - 1) % 3),

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board_units.h"
 #include "known_solutions.h"
 #include "puzzle_state.h"
 #include "random_source.h"
@@ -15,20 +16,10 @@ struct OrbitPlacement {
   int count;
 };
 
-bool SameUnit(int a, int b) {
-  const int ra = a / 9, ca = a % 9, rb = b / 9, cb = b % 9;
-  return ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3);
-}
-
 // True when `cell`'s digit also stands in another cell of its row, column or box: the
 // grid then has no solution, which is exactly what a recount would find.
 bool DigitRepeatedInUnits(const int32_t grid[81], int cell) {
-  const int digit = grid[cell];
-  if (digit <= 0) return false;
-  for (int other = 0; other < 81; ++other) {
-    if (other != cell && grid[other] == digit && SameUnit(cell, other)) return true;
-  }
-  return false;
+  return grid[cell] > 0 && DigitElsewhereInUnits(grid, cell, grid[cell]);
 }
 
 // The trials of an attempt need only a count of solutions, never the first solution

@@ -66,3 +66,24 @@ void PlatformPlaySound(const char* path);
 // A modal message box with one OK button and no icon, owned by no window; returns when
 // the user dismisses it. GTK's dialog, else SDL's, else a line on stderr.
 void PlatformMessageBox(const char* text, const char* caption);
+
+// ---- File dialogs ----------------------------------------------------------------------
+
+// What a file dialog offers. `filter` is written as the game's filter strings are:
+// label|patterns pairs ending in "||", patterns separated by ';', for example
+// "Saved puzzles (*.qrx)|*.qrx|All Files (*.*)|*.*||". `defaultExtension` (no dot, may be
+// null) is appended with a dot when the chosen name has no extension; `initialName` (may
+// be null or empty) is the name, or the full path, the dialog starts with.
+struct PlatformFileDialog {
+  const char* filter;
+  const char* defaultExtension;
+  const char* initialName;
+};
+
+// Modal open and save dialogs, transient for `owner` (may be null). True when the player
+// confirms, with the chosen full path (UTF-8) in `path` of `size` bytes; false when they
+// cancel, when the path does not fit, or when no dialog can be shown (one line on stderr
+// then). Neither asks before an existing file is replaced, nor checks that it exists.
+// While a dialog is open the caller's loop does not run.
+bool PlatformOpenFileDialog(PlatformWindow* owner, const PlatformFileDialog& dialog, char* path, int size);
+bool PlatformSaveFileDialog(PlatformWindow* owner, const PlatformFileDialog& dialog, char* path, int size);

@@ -1,22 +1,7 @@
 #include "cell_colours.h"
 
 #include "board_geometry.h"
-
-bool DigitElsewhereInUnits(const int32_t cellDigits[81], int cell, int digit) {
-  int row = cell / 9;
-  int col = cell % 9;
-  int boxRow = row / 3 * 3;
-  int boxCol = col / 3 * 3;
-  for (int k = 0; k < 9; ++k) {
-    int inRow = row * 9 + k;
-    int inCol = k * 9 + col;
-    int inBox = (boxRow + k / 3) * 9 + boxCol + k % 3;
-    if (inRow != cell && cellDigits[inRow] == digit) return true;
-    if (inCol != cell && cellDigits[inCol] == digit) return true;
-    if (inBox != cell && cellDigits[inBox] == digit) return true;
-  }
-  return false;
-}
+#include "board_units.h"
 
 bool IsRuledOutByHint(const int32_t cellDigits[81], int cell, int hoveredCell, bool showHints) {
   if (!showHints || hoveredCell < 0 || hoveredCell > 80 || cell == hoveredCell) return false;

@@ -16,8 +16,6 @@ struct CellTarget {
   float offset[3];
 };
 
-// True when `digit` stands in a cell other than `cell` of the cell's row, column or box.
-bool DigitElsewhereInUnits(const int32_t cellDigits[81], int cell, int digit);
 // The hint test: with hints on and the mouse over a filled cell h, greys every other filled
 // cell and every empty cell that shares a row, column or box with h's digit.
 bool IsRuledOutByHint(const int32_t cellDigits[81], int cell, int hoveredCell, bool showHints);

@@ -1,5 +1,6 @@
 #include "entry_rules.h"
 #include "puzzle_view.h"
+#include "symmetry_orbits.h"
 
 void CPuzzleView::CommitCheck(int cell) {
   if (puzzle.pendingDigits[cell] < 0 || puzzle.solved) return;
@@ -13,12 +14,21 @@ void CPuzzleView::CommitCell(int cell) {
   puzzle.SyncEngineAndSolve();
   // A custom puzzle's stored solution is that of the empty grid, not of the player's board.
   const int32_t* reference =
-      settings.symmetryType == 5 ? puzzle.solver.solutionDigits : puzzle.solution;
+      settings.symmetryType == kSymmetryCustom ? puzzle.solver.solutionDigits : puzzle.solution;
   puzzle.solved = BoardMatches(puzzle.cellDigits, reference) ? 1 : 0;
 
   // Failed writes are silent: the game goes on, and the next commit tries again.
+  WriteAutosave();
+  if (puzzle.solved && !pagePanel) OpenEndOfGamePage();
+  WriteSettings();
+}
+
+void CPuzzleView::WriteAutosave() {
   char path[kProgramPathSize];
   if (ProgramPath(path, kAutosaveFileName)) SavePuzzleFile(puzzle, path);
-  if (puzzle.solved && !pagePanel) OpenEndOfGamePage();
+}
+
+void CPuzzleView::WriteSettings() {
+  char path[kProgramPathSize];
   if (ProgramPath(path, kSettingsFileName)) settings.SaveSettings(path);
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "symmetry_orbits.h"
+
 namespace {
 
 // Appends `text` to the zero-terminated `out`, cutting it short at the buffer's end.
@@ -39,7 +41,7 @@ void ComposeStatusText(char* out, size_t size, int difficulty, int symmetryType,
                                       "vertical symmtr\n", "horizontal symmtr\n"};
   if (size == 0) return;
   out[0] = '\0';
-  if (symmetryType == 5) {
+  if (symmetryType == kSymmetryCustom) {
     Append(out, size, "Custom puzzle\n");
   } else {
     Append(out, size, Pick(kDifficulty, 3, difficulty));

@@ -5,16 +5,6 @@
 #include "texture_loader.h"
 #include "tga_image.h"
 
-namespace {
-// Closing an optional panel frees it at once; there is no fade-out.
-void ClosePanel(ScenePanel** slot) {
-  if (!*slot) return;
-  (*slot)->Clear();
-  delete *slot;
-  *slot = nullptr;
-}
-}  // namespace
-
 void CPuzzleView::ConstructSceneContent() {
   // The models are empty by construction; the panels get their font texture once it exists.
   InitMainMenuPanel(&mainMenuPanel, 0);
@@ -53,14 +43,14 @@ void CPuzzleView::LoadPieceModels() {
     std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(settings.numberSet));
     // A path that does not fit comes back empty: no texture rather than some other file.
     char texture[kProgramPathSize];
-    ProgramPath(texture, name);
+    DataPath(texture, name);
     pieceModels[digit].Load("models/piece1.3ds", texture);
   }
 }
 
 void CPuzzleView::FreeSceneContent() {
-  ClosePanel(&popupPanel);
-  ClosePanel(&pagePanel);
+  popupPanel.Close();
+  pagePanel.Close();
   solverBarPanel.Clear();
   mainMenuPanel.Clear();
   for (Model3ds& piece : pieceModels) piece.Release();

@@ -5,6 +5,7 @@
 #include "piece_fade.h"
 #include "platform.h"
 #include "puzzle_view.h"
+#include "symmetry_orbits.h"
 
 void CPuzzleView::RenderFrame() {
   float frameSeconds = frameClock.Advance(PlatformMilliseconds());
@@ -59,7 +60,7 @@ void CPuzzleView::DrawCell(int cell, float fadeFactor) {
   rules.showHints = settings.showHints != 0;
   rules.showBasicMistakes = settings.showBasicMistakes != 0;
   rules.showAllMistakes = settings.showAllMistakes != 0;
-  rules.customPuzzle = settings.symmetryType == 5;
+  rules.customPuzzle = settings.symmetryType == kSymmetryCustom;
   rules.solved = puzzle.solved != 0;
   CellTarget target = TargetForCell(puzzle.cellDigits, puzzle.solution, puzzle.givenFlags, cell,
                                     hoveredCell, rules);

@@ -32,8 +32,8 @@ TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   EXPECT_EQ(std::string(view->programDirectory), directory);
   EXPECT_EQ(view->pickedId, -1);
   EXPECT_EQ(view->hoveredCell, -1);
-  EXPECT_EQ(view->pagePanel, nullptr);
-  EXPECT_EQ(view->popupPanel, nullptr);
+  EXPECT_FALSE(view->pagePanel);
+  EXPECT_FALSE(view->popupPanel);
   EXPECT_EQ(view->window, nullptr);
   // With no settings file the options are the defaults, with the background beside the
   // program (the default values themselves are the settings record's own tests).
@@ -156,11 +156,11 @@ TEST_F(PuzzleViewGlTest, SizeSetsTheViewportAndTheFixedProjection) {
 TEST_F(PuzzleViewGlTest, TeardownFreesTheOpenPanels) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
   view->OnCreate();
-  view->pagePanel = new ScenePanel;
-  view->popupPanel = new ScenePanel;
+  view->pagePanel.Open(view->fontTexture, 0, 0, 1, 1);
+  view->popupPanel.Open(view->fontTexture, 0, 0, 1, 1);
   view->FreeSceneContent();
-  EXPECT_EQ(view->pagePanel, nullptr);
-  EXPECT_EQ(view->popupPanel, nullptr);
+  EXPECT_FALSE(view->pagePanel);
+  EXPECT_FALSE(view->popupPanel);
   EXPECT_EQ(view->mainMenuPanel.buttonCount, 0);
   EXPECT_EQ(view->pieceModels[3].displayList, 0u);
 }

@@ -66,7 +66,7 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   Frame(100);
   EXPECT_EQ(view->puzzle.cellDigits[20], grid[20]);
   EXPECT_FALSE(view->puzzle.solved);
-  EXPECT_EQ(view->pagePanel, nullptr);
+  EXPECT_FALSE(view->pagePanel);
 
   Enter(60, grid[60], 0);
   Frame(100);
@@ -77,7 +77,7 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   EXPECT_STREQ(view->solverBarPanel.FindLabel(kStatusLabelId)->text,
                "Hard, vertical symmtr\nPuzzle solved.\nTime elapsed: 2:05");
 
-  ASSERT_NE(view->pagePanel, nullptr);
+  ASSERT_TRUE(view->pagePanel);
   const ScenePanel& page = *view->pagePanel;
   EXPECT_FLOAT_EQ(page.originX, -0.6f);
   EXPECT_FLOAT_EQ(page.originY, 1.0f);
@@ -142,7 +142,7 @@ TEST_F(EntryCommitTest, WrongCompleteBoardIsNotSolved) {
   Enter(20, grid[20] % 9 + 1, 0);
   Frame(100);
   EXPECT_FALSE(view->puzzle.solved);
-  EXPECT_EQ(view->pagePanel, nullptr);
+  EXPECT_FALSE(view->pagePanel);
   EXPECT_EQ(view->puzzle.solver.solutionCount, 0);
   Frame(100);
   EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 0.2f);
@@ -155,19 +155,17 @@ TEST_F(EntryCommitTest, CustomPuzzleCountsAnyValidCompleteBoard) {
   Enter(20, grid[20], 0);
   Frame(100);
   EXPECT_TRUE(view->puzzle.solved);
-  ASSERT_NE(view->pagePanel, nullptr);
+  ASSERT_TRUE(view->pagePanel);
   EXPECT_NE(std::string(view->pagePanel->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
 }
 
 TEST_F(EntryCommitTest, AnOpenPageKeepsTheEndOfGamePageAway) {
   SetPuzzle({20});
-  ScenePanel* options = new ScenePanel;
-  options->Init(view->fontTexture, -1, 1, 2, 2);
-  view->pagePanel = options;
+  ScenePanel* options = view->pagePanel.Open(view->fontTexture, -1, 1, 2, 2);
   Enter(20, grid[20], 0);
   Frame(100);
   EXPECT_TRUE(view->puzzle.solved);
-  EXPECT_EQ(view->pagePanel, options);
+  EXPECT_EQ(view->pagePanel.Get(), options);
 }
 
 TEST_F(EntryCommitTest, PendingZeroEmptiesTheCellAndRecounts) {
@@ -187,7 +185,7 @@ TEST_F(EntryCommitTest, SeveralCommitsInOneFrameEachRunInCellOrder) {
   Frame(100);
   for (int cell : {1, 2, 3}) EXPECT_EQ(view->puzzle.cellDigits[cell], grid[cell]);
   EXPECT_TRUE(view->puzzle.solved);
-  ASSERT_NE(view->pagePanel, nullptr);
+  ASSERT_TRUE(view->pagePanel);
 }
 
 }  // namespace

@@ -64,8 +64,7 @@ TEST_P(PickingTest, LabelsAndPanelBackgroundPickWhatLiesBehind) {
 
   // A page over the board: its label and background let the piece behind be picked,
   // and the hovered cell stays frozen while the page is open.
-  view->pagePanel = new ScenePanel;
-  view->pagePanel->Init(view->fontTexture, -1.0f, 1.0f, 2.0f, 2.0f);
+  view->pagePanel.Open(view->fontTexture, -1.0f, 1.0f, 2.0f, 2.0f);
   view->pagePanel->AddLabel(-1, "Game over", 0.2f, 1.0f, 1, 1, 1, 0.05f);
   float cx, cy, cz;
   CellCentreInScene(30, &cx, &cy, &cz);
@@ -79,8 +78,7 @@ TEST_P(PickingTest, PopupButtonsPickWhileTheHoveredCellStaysFrozen) {
   ProjectCell(40, &x, &y);
   view->PickAt(x, y);
   // A popup over cell 40 as cell input lays it out, with its digit 7 button.
-  view->popupPanel = new ScenePanel;
-  view->popupPanel->Init(view->fontTexture, 4 * 0.45f - 1.35f, 2.07f - 4 * 0.45f, 0.5f, 0.5f);
+  view->popupPanel.Open(view->fontTexture, 4 * 0.45f - 1.35f, 2.07f - 4 * 0.45f, 0.5f, 0.5f);
   view->popupPanel->AddButton(157, "7", 0.02f, 0.47f, 0.16f, 0.159f, false);
   const ScenePanel& popup = *view->popupPanel;
   const PanelButton& seven = popup.buttons[0];

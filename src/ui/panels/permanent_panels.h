@@ -1,11 +1,12 @@
 #pragma once
 #include <GL/gl.h>
 
+#include "command_ids.h"
+
 struct Model3ds;
 struct ScenePanel;
 
 constexpr int kLogoModelId = 0;      // the main-menu logo, turned by the renderer
-constexpr int kStatusLabelId = 113;  // the solver bar's status lines
 
 // Sets up the empty main-menu panel at the left edge: origin (-2.7, 2.0), 1.3 × 3.1.
 void InitMainMenuPanel(ScenePanel* panel, GLuint fontTexture);

@@ -5,11 +5,13 @@
 
 #include "frame_clock.h"
 #include "model_3ds.h"
+#include "panel_slot.h"
 #include "program_path.h"
 #include "puzzle_file.h"
 #include "puzzle_state.h"
 #include "scene_panel.h"
 #include "settings_record.h"
+#include "sound_playback.h"
 
 struct PlatformWindow;
 
@@ -18,8 +20,9 @@ constexpr int kProgramDirectorySize = 512;
 constexpr int kPieceModelCount = 10;  // index = the digit a cell shows, 0 = empty
 
 // The view: owns the whole game and scene for the life of the window, and everything it
-// holds. Scene operations (content, rendering, entry commit, picking) are defined in the
-// scene library; construction and the window handlers here.
+// holds. Its scene operations (content, rendering, entry commit, picking, the page slot)
+// are defined in the scene library beside this header; the mouse handlers in the
+// interaction library; construction, creation and sizing in the app library.
 class CPuzzleView {
  public:
   // OpenGL: the window whose context is current; null when drawing into a context made by
@@ -43,8 +46,8 @@ class CPuzzleView {
   // Panels; the two optional slots own their panels.
   ScenePanel mainMenuPanel;
   ScenePanel solverBarPanel;
-  ScenePanel* pagePanel = nullptr;
-  ScenePanel* popupPanel = nullptr;
+  PanelSlot pagePanel;
+  PanelSlot popupPanel;
   // The renderer's previous frame time.
   FrameClock frameClock;
 
@@ -57,7 +60,7 @@ class CPuzzleView {
   CPuzzleView(const CPuzzleView&) = delete;
   CPuzzleView& operator=(const CPuzzleView&) = delete;
 
-  // ---- Window handlers (app library) ----
+  // ---- Window handlers (app library; the mouse buttons in the interaction library) ----
   // With a GL context current: sets the GL state, a 400 x 300 viewport and the projection,
   // loads the scene content, then the autosave or else a new puzzle.
   void OnCreate();
@@ -65,8 +68,7 @@ class CPuzzleView {
   void OnSize(int width, int height);
   // A mouse move in client pixels: one picking pass.
   void OnMouseMove(int x, int y);
-  // Button presses and releases in client pixels. They act on the last picking result;
-  // cell input and menu commands plug in here.
+  // Button presses and releases in client pixels. They act on the last picking result.
   void OnLeftButtonDown(int x, int y);
   void OnLeftButtonUp(int x, int y);
   void OnRightButtonDown(int x, int y);
@@ -94,12 +96,22 @@ class CPuzzleView {
   // Opens the end-of-game page in the page slot.
   void OpenEndOfGamePage();
 
+  // ---- Page slot ----
+  // Fills the empty page slot with a page at (x, y) of `width` x `height` whose first item
+  // is its title label, and returns it for the caller to add the page's items. Plays no
+  // sound: the commands that open pages play the button sound themselves.
+  ScenePanel* OpenPage(const char* title, float x, float y, float width, float height);
+  // Closes the page at once, with no sound; nothing when none is open.
+  void ClosePage() { pagePanel.Close(); }
+
   // ---- Picking ----
   // Picks what lies under client pixel (x, y); stores and returns the picked id.
   int PickAt(int x, int y);
 
+  // Plays `name` (relative to the program directory) unless the "Sounds" option is off.
+  void PlaySound(const char* name) const { PlaySoundFile(name, settings.sounds != 0); }
   // Whether a popup or a page is open, which freezes the hovered cell.
-  bool OverlayOpen() const { return popupPanel != nullptr || pagePanel != nullptr; }
+  bool OverlayOpen() const { return popupPanel || pagePanel; }
   // The piece model for the digit a cell shows; the blank piece for anything out of range.
   Model3ds& PieceFor(int digit) { return pieceModels[digit >= 0 && digit < kPieceModelCount ? digit : 0]; }
   // Formats "<program directory><name>" into `out`; false, leaving it empty, when it does
@@ -107,6 +119,13 @@ class CPuzzleView {
   bool ProgramPath(char (&out)[kProgramPathSize], const char* name) const {
     return FormatProgramPath(out, programDirectory, name);
   }
+  // The path of a data file (models, textures, font, sounds) such as "textures/back1.jpg";
+  // false, leaving it empty, when it does not fit.
+  bool DataPath(char (&out)[kProgramPathSize], const char* name) const { return ProgramPath(out, name); }
+  // Writes the settings file; a failed write is silent and the game goes on.
+  void WriteSettings();
+  // Writes the autosave of the board as it stands; a failed write is silent.
+  void WriteAutosave();
 
  private:
   void DrawBackground();

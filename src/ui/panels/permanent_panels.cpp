@@ -30,16 +30,20 @@ constexpr MenuLabel kMainMenuLabels[] = {
 };
 
 constexpr MenuButton kMainMenuButtons[] = {
-    {101, "New Puzzle", 0.05f, 1.4f},   {110, "Save Puzzle", 0.05f, 1.6f},
-    {111, "Load Puzzle", 0.05f, 1.8f},  {103, "Instructions", 0.05f, 2.0f},
-    {102, "Options", 0.05f, 2.2f},      {105, "Print puzzle", 0.05f, 2.4f},
-    {106, "Export", 0.05f, 2.6f},       {108, "About", 0.05f, 2.8f},
-    {109, "Quit", 0.05f, 3.0f},
+    {kCommandNewPuzzle, "New Puzzle", 0.05f, 1.4f},
+    {kCommandSavePuzzle, "Save Puzzle", 0.05f, 1.6f},
+    {kCommandLoadPuzzle, "Load Puzzle", 0.05f, 1.8f},
+    {kCommandInstructions, "Instructions", 0.05f, 2.0f},
+    {kCommandOptions, "Options", 0.05f, 2.2f},
+    {kCommandPrintPuzzle, "Print puzzle", 0.05f, 2.4f},
+    {kCommandExport, "Export", 0.05f, 2.6f},
+    {kCommandAbout, "About", 0.05f, 2.8f},
+    {kCommandQuit, "Quit", 0.05f, 3.0f},
 };
 
 constexpr MenuButton kSolverBarButtons[] = {
-    {104, "Auto fill", 0.05f, 0.25f},
-    {112, "Solve", 0.05f, 0.45f},
+    {kCommandAutoFill, "Auto fill", 0.05f, 0.25f},
+    {kCommandSolve, "Solve", 0.05f, 0.45f},
 };
 
 void AddMenuButtons(ScenePanel* panel, const MenuButton* buttons, int count) {

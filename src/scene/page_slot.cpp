@@ -1,0 +1,14 @@
+#include "puzzle_view.h"
+
+namespace {
+// Every page's title: top left, white.
+constexpr float kPageTitleX = 0.1f;
+constexpr float kPageTitleY = 0.2f;
+constexpr float kPageTitleSize = 0.008f;
+}  // namespace
+
+ScenePanel* CPuzzleView::OpenPage(const char* title, float x, float y, float width, float height) {
+  ScenePanel* page = pagePanel.Open(fontTexture, x, y, width, height);
+  page->AddLabel(-1, title, kPageTitleX, kPageTitleY, 1, 1, 1, kPageTitleSize);
+  return page;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Every command of the game by its id. A button's id is its command and its picking name;
+// cells pick as 0..80, so every id here lies above the board's names. This header is the
+// only place these numbers appear.
+
+// Main menu
+constexpr int kCommandNewPuzzle = 101;
+constexpr int kCommandOptions = 102;
+constexpr int kCommandInstructions = 103;
+constexpr int kCommandPrintPuzzle = 105;
+constexpr int kCommandExport = 106;
+constexpr int kCommandAbout = 108;
+constexpr int kCommandQuit = 109;
+constexpr int kCommandSavePuzzle = 110;
+constexpr int kCommandLoadPuzzle = 111;
+// Solver bar, with its status label (a label: it is never picked)
+constexpr int kCommandAutoFill = 104;
+constexpr int kCommandSolve = 112;
+constexpr int kStatusLabelId = 113;
+// "OK" and "Cancel" of every page, the end-of-game page's "OK" included
+constexpr int kCommandClosePage = 124;
+// New Puzzle page: difficulty 0..2 is kCommandEasier + difficulty, puzzle type 0..5 is
+// kCommandAsymmetric + type
+constexpr int kCommandEasier = 121;
+constexpr int kCommandNormal = 122;
+constexpr int kCommandHarder = 123;
+constexpr int kCommandAsymmetric = 125;
+constexpr int kCommandRotational = 126;
+constexpr int kCommandCentral = 127;
+constexpr int kCommandVertical = 128;
+constexpr int kCommandHorizontal = 129;
+constexpr int kCommandCustomPuzzle = 130;
+constexpr int kCommandGenerate = 140;
+// Options page: the six switches, the four built-in backgrounds (n = id - 220), "browse",
+// and the two number sets (set = id - 231)
+constexpr int kCommandShowHints = 131;
+constexpr int kCommandShowBasicMistakes = 132;
+constexpr int kCommandShowAllMistakes = 133;
+constexpr int kCommandSounds = 134;
+constexpr int kCommandAnimation = 135;
+constexpr int kCommandSolverBar = 136;
+constexpr int kCommandBackground1 = 221;
+constexpr int kCommandBackground4 = 224;
+constexpr int kCommandBrowse = 225;
+constexpr int kCommandNumberSet1 = 231;
+constexpr int kCommandNumberSet2 = 232;
+// Popups: button kCommandDigitBase + d stands for digit d (1..9)
+constexpr int kCommandDigitBase = 150;
+
+// The digit 1..9 of a popup's digit button, or 0 for any other id.
+constexpr int DigitOfCommand(int id) {
+  return id > kCommandDigitBase && id < kCommandDigitBase + 10 ? id - kCommandDigitBase : 0;
+}

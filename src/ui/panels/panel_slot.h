@@ -1,0 +1,30 @@
+#pragma once
+#include <GL/gl.h>
+
+#include "scene_panel.h"
+
+// One of the view's optional panels, the page or the popup: empty, or one panel that the
+// slot owns. Open and Close are the only places where such a panel is made or freed.
+class PanelSlot {
+ public:
+  PanelSlot() = default;
+  ~PanelSlot() { Close(); }
+  PanelSlot(const PanelSlot&) = delete;
+  PanelSlot& operator=(const PanelSlot&) = delete;
+
+  // Closes the panel held, then opens a fresh one with Init(font, x, y, width, height):
+  // visible, transparent, without items. The slot owns it; the pointer stays valid until
+  // the next Open or Close.
+  ScenePanel* Open(GLuint font, float x, float y, float width, float height);
+  // Clears and frees the panel at once (there is no fade-out); an empty slot stays empty.
+  void Close();
+
+  // The panel held, or null.
+  ScenePanel* Get() const { return panel_; }
+  ScenePanel* operator->() const { return panel_; }
+  ScenePanel& operator*() const { return *panel_; }
+  explicit operator bool() const { return panel_ != nullptr; }
+
+ private:
+  ScenePanel* panel_ = nullptr;
+};

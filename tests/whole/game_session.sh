@@ -1,0 +1,82 @@
+# Shared by the whole-program tests: a private Xvfb, a fresh program directory with the
+# game and its data, the game started and driven with xdotool, and screenshot pixels.
+# Source it, then call start_session QUORIX DATA_DIR; cleanup runs on exit.
+
+work= xvfb_pid= game_pid= game= window=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$work" ] && rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_session QUORIX DATA_DIR: Xvfb on a free display, and $game, a program directory
+# with the game and its data but no autosave and no settings.
+start_session() {
+  work=$(mktemp -d /tmp/quorix-whole-XXXXXX)
+  game=$work/game
+  mkdir -p "$game"
+  cp "$1" "$game/quorix"
+  cp -r "$2/models" "$2/textures" "$2/sounds" "$game/"
+  # A free display, chosen by the server itself and announced once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=:$(head -n1 "$work/display")
+  unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+  export SDL_AUDIODRIVER=dummy
+  # A runtime folder of our own holds the single-instance lock: a game the user is
+  # playing, or this test running in another build tree, must not count as the first.
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# start_game: starts $game/quorix from its own folder and waits for its window, then for
+# the pieces to fly in and the panels to fade in. Sets $game_pid and $window.
+start_game() {
+  (cd "$game" && exec ./quorix) 2>>"$work/stderr" &
+  game_pid=$!
+  window=$(timeout 30 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
+  sleep "${1:-4}"
+}
+
+# wait_game_exit: waits up to 10 s for the game to end and sets $game_status to its exit
+# status (not in a subshell: only this shell can wait for the game).
+game_status=
+wait_game_exit() {
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+  game_status=0
+  wait "$game_pid" || game_status=$?
+  game_pid=
+}
+
+# Lists the program directory's files with size and time, to see what a step wrote.
+snapshot() { (cd "$game" && find . -type f -printf '%p %s %T@\n' | sort); }
+
+# Pixel (x, y) of a screenshot as "r g b".
+pixel() { convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)] %[fx:int(255*p{'"$2"','"$3"'}.g)] %[fx:int(255*p{'"$2"','"$3"'}.b)]' info:; echo; }
+# Window pixel of cell (row, col): the board's fixed 4:3 projection stretched over a window
+# of WIDTH x HEIGHT (1024 x 768 unless given).
+cell_x() { awk -v c="$1" -v w="${2:-1024}" 'BEGIN { x = -2 + 0.5 * (1.6 * c + 0.1 * int(c / 3)); printf "%d", (x / 4.97056 + 1) * w / 2 }'; }
+cell_y() { awk -v r="$1" -v h="${2:-768}" 'BEGIN { y = 3.25 - 0.5 * (1.6 * r + 0.1 * int(r / 3)); printf "%d", (1 - y / 3.72792) * h / 2 }'; }
+# Window pixel of scene point (x, y) in the panels' plane z = 0.
+scene_x() { awk -v x="$1" -v w="${2:-1024}" 'BEGIN { printf "%d", (x / 2.76142 + 1) * w / 2 }'; }
+scene_y() { awk -v y="$1" -v h="${2:-768}" 'BEGIN { printf "%d", (1 - y / 2.07107) * h / 2 }'; }
+# Window pixel of the centre of a button of a panel at (originX, originY) whose lower-left
+# corner is offset (x, y) and which is WIDTH x HEIGHT: "px py".
+button_centre() {
+  echo "$(scene_x "$(awk -v o="$1" -v x="$3" -v w="$5" 'BEGIN { print o + x + w / 2 }')")" \
+       "$(scene_y "$(awk -v o="$2" -v y="$4" -v h="$6" 'BEGIN { print o - y + h / 2 }')")"
+}
+
+# Mouse moves, then a press and a release of button 1 (left) or 3 (right) at (px, py);
+# each step waits for a few frames, as a player's hand would.
+move_to() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3; }
+press() { xdotool mousedown "$1"; sleep 0.3; }
+release() { xdotool mouseup "$1"; sleep 0.3; }
+click_at() { move_to "$1" "$2"; press "${3:-1}"; release "${3:-1}"; }
+# Saves a screenshot of the whole screen as OUTPUT/NAME.png.
+screenshot() { import -window root "$output/$1.png"; }
