@@ -35,7 +35,8 @@ void StartInCurrentFolder(GtkFileChooser* chooser) {
 }
 
 // A bare name is what a save dialog offers to type over; a path also picks the folder the
-// dialog shows, and an open dialog selects the file there when it exists.
+// dialog shows (the current one when that folder is gone), and an open dialog selects the
+// file there when it exists.
 void StartWith(GtkFileChooser* chooser, GtkFileChooserAction action, const char* initialName) {
   bool save = action == GTK_FILE_CHOOSER_ACTION_SAVE;
   if (!initialName || !std::strchr(initialName, '/')) {
@@ -48,7 +49,10 @@ void StartWith(GtkFileChooser* chooser, GtkFileChooserAction action, const char*
   }
   gchar* full = g_canonicalize_filename(initialName, nullptr);
   gchar* folder = g_path_get_dirname(full);
-  gtk_file_chooser_set_current_folder(chooser, folder);
+  if (g_file_test(folder, G_FILE_TEST_IS_DIR))
+    gtk_file_chooser_set_current_folder(chooser, folder);
+  else
+    StartInCurrentFolder(chooser);
   if (save) {
     gchar* name = g_path_get_basename(full);
     gchar* shown = g_filename_display_name(name);

@@ -262,6 +262,17 @@ TEST_F(FileDialogOnXvfb, StartsWithTheInitialName) {
   EXPECT_EQ(answer.rfind("chosen /", 0), 0u) << answer;
   EXPECT_EQ(answer.substr(answer.size() - 18), "/Quorix puzzle.htm") << answer;
   EXPECT_EQ(exporter->Wait(10000), 0);
+
+  // A picture whose folder has gone since: the dialog opens all the same, and Escape
+  // cancels it.
+  auto gone = StartProbe(DialogArgs("open", "unowned", 512, 1, "jpg", folder + "/gone/back1.jpg", kPictureFilter));
+  id = AwaitDialog(*gone, "Open");
+  ASSERT_FALSE(id.empty()) << gone->ReadAllStderr();
+  Pause();
+  Press(id, "Escape");
+  EXPECT_EQ(Answer(*gone), "cancelled");
+  EXPECT_EQ(gone->Wait(10000), 0);
+  EXPECT_EQ(gone->ReadAllStderr(), "");
 }
 
 // A chosen path that does not fit the caller's buffer is refused, never cut short.
