@@ -1,6 +1,55 @@
-#include "puzzle_app.h"
+#include <cstdio>
+#include <cstring>
 
-int main() {
+#include "puzzle_app.h"
+#include "quorix_version.h"
+
+namespace {
+
+constexpr const char kUsage[] =
+    "usage: quorix [--help | --version]\n"
+    "\n"
+    "Starts Quorix, the 3-D number-placement puzzle, in a window of its own; the game is\n"
+    "played with the mouse and comes back to the board that was left.\n"
+    "\n"
+    "  --help     print this text and exit\n"
+    "  --version  print the version and exit\n";
+
+enum class Request { Play, Help, Version, Wrong };
+
+Request ReadRequest(const char* arg) {
+  if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) return Request::Help;
+  if (std::strcmp(arg, "--version") == 0) return Request::Version;
+  return Request::Wrong;
+}
+
+// What the command line asks for: nothing is play, one known option its answer; anything
+// else is wrong, and `wrong` names the argument at fault.
+Request ReadCommandLine(int argc, char** argv, const char** wrong) {
+  if (argc < 2) return Request::Play;
+  Request request = ReadRequest(argv[1]);
+  *wrong = request == Request::Wrong ? argv[1] : argv[2];
+  return argc > 2 ? Request::Wrong : request;
+}
+
+}  // namespace
+
+// Answers --help and --version without a window or the single-instance lock; plays otherwise.
+int main(int argc, char** argv) {
+  const char* wrong = nullptr;
+  switch (ReadCommandLine(argc, argv, &wrong)) {
+    case Request::Help:
+      std::fputs(kUsage, stdout);
+      return 0;
+    case Request::Version:
+      std::printf("quorix %s\n", kQuorixVersion);
+      return 0;
+    case Request::Wrong:
+      std::fprintf(stderr, "quorix: unexpected argument: %s\n%s", wrong, kUsage);
+      return 2;
+    case Request::Play:
+      break;
+  }
   CPuzzleApp app;
   if (!app.InitInstance()) return 1;
   app.Run();

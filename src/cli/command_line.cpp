@@ -29,25 +29,63 @@ bool ParseUnsigned(const char* text, unsigned long long max, unsigned long long*
   return true;
 }
 
-// Splits "--name=value" or "--name value" into the option's name and value.
-bool TakeOption(int argc, const char* const argv[], int* i, char* name, size_t nameSize,
-                const char** value) {
-  const char* arg = argv[*i];
-  const char* equals = std::strchr(arg, '=');
-  if (equals != nullptr) {
-    std::snprintf(name, nameSize, "%.*s", static_cast<int>(equals - arg), arg);
-    *value = equals + 1;
-    return true;
+// Each reader takes an option's value into `options`; on a bad value it returns what is
+// wrong, else null.
+const char* ReadType(const char* value, GenerateOptions* options) {
+  const int type = FindName(value, kTypeNames, 6);
+  if (type < 0) return "unknown type";
+  options->symmetryType = type;
+  return nullptr;
+}
+
+const char* ReadDifficulty(const char* value, GenerateOptions* options) {
+  const int difficulty = FindName(value, kDifficultyNames, 3);
+  if (difficulty < 0) return "unknown difficulty";
+  options->difficulty = difficulty;
+  return nullptr;
+}
+
+const char* ReadCount(const char* value, GenerateOptions* options) {
+  unsigned long long number = 0;
+  if (!ParseUnsigned(value, 1000000000ull, &number)) return "count must be a number from 0 to 1000000000";
+  options->count = static_cast<long long>(number);
+  return nullptr;
+}
+
+const char* ReadSeed(const char* value, GenerateOptions* options) {
+  unsigned long long number = 0;
+  if (!ParseUnsigned(value, 4294967295ull, &number)) return "seed must be a number from 0 to 4294967295";
+  options->seed = static_cast<uint32_t>(number);
+  return nullptr;
+}
+
+struct GenerateOption {
+  const char* name;
+  const char* (*read)(const char* value, GenerateOptions* options);
+};
+constexpr GenerateOption kGenerateOptions[] = {
+    {"--type", ReadType}, {"--difficulty", ReadDifficulty}, {"--count", ReadCount}, {"--seed", ReadSeed}};
+
+const GenerateOption* FindOption(const char* name) {
+  for (const GenerateOption& option : kGenerateOptions) {
+    if (std::strcmp(name, option.name) == 0) return &option;
   }
-  std::snprintf(name, nameSize, "%s", arg);
-  if (*i + 1 >= argc) return false;
-  *value = argv[++*i];
-  return true;
+  return nullptr;
+}
+
+// The name of "--name=value" or "--name" into `name`, and the value after '=' or null.
+void SplitOption(const char* arg, char* name, size_t nameSize, const char** value) {
+  const char* equals = std::strchr(arg, '=');
+  const int length = equals ? static_cast<int>(equals - arg) : static_cast<int>(std::strlen(arg));
+  std::snprintf(name, nameSize, "%.*s", length, arg);
+  *value = equals ? equals + 1 : nullptr;
 }
 
 bool IsHelp(const char* arg) {
   return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0;
 }
+
+bool IsVersion(const char* arg) { return std::strcmp(arg, "--version") == 0; }
 
 CliCommand Fail(char* message, size_t size, const char* what, const char* arg) {
   std::snprintf(message, size, "%s: %s", what, arg);
@@ -64,6 +102,7 @@ CliCommand ParseCommandLine(int argc, const char* const argv[], uint32_t default
   if (argc < 2) return Fail(message, messageSize, "missing command", "generate or solve");
   for (int i = 1; i < argc; ++i) {
     if (IsHelp(argv[i])) return CliCommand::kHelp;
+    if (IsVersion(argv[i])) return CliCommand::kVersion;
   }
   const char* command = argv[1];
   if (std::strcmp(command, "solve") == 0) {
@@ -78,31 +117,14 @@ CliCommand ParseCommandLine(int argc, const char* const argv[], uint32_t default
     char name[32];
     const char* value = nullptr;
     if (std::strncmp(arg, "--", 2) != 0) return Fail(message, messageSize, "unexpected argument", arg);
-    if (!TakeOption(argc, argv, &i, name, sizeof name, &value)) {
-      return Fail(message, messageSize, "missing value for", arg);
+    SplitOption(arg, name, sizeof name, &value);
+    const GenerateOption* option = FindOption(name);
+    if (!option) return Fail(message, messageSize, "unknown option", name);
+    if (!value) {
+      if (i + 1 >= argc) return Fail(message, messageSize, "missing value for", arg);
+      value = argv[++i];
     }
-    unsigned long long number = 0;
-    if (std::strcmp(name, "--type") == 0) {
-      const int type = FindName(value, kTypeNames, 6);
-      if (type < 0) return Fail(message, messageSize, "unknown type", value);
-      options->symmetryType = type;
-    } else if (std::strcmp(name, "--difficulty") == 0) {
-      const int difficulty = FindName(value, kDifficultyNames, 3);
-      if (difficulty < 0) return Fail(message, messageSize, "unknown difficulty", value);
-      options->difficulty = difficulty;
-    } else if (std::strcmp(name, "--count") == 0) {
-      if (!ParseUnsigned(value, 1000000000ull, &number)) {
-        return Fail(message, messageSize, "count must be a number from 0 to 1000000000", value);
-      }
-      options->count = static_cast<long long>(number);
-    } else if (std::strcmp(name, "--seed") == 0) {
-      if (!ParseUnsigned(value, 4294967295ull, &number)) {
-        return Fail(message, messageSize, "seed must be a number from 0 to 4294967295", value);
-      }
-      options->seed = static_cast<uint32_t>(number);
-    } else {
-      return Fail(message, messageSize, "unknown option", name);
-    }
+    if (const char* wrong = option->read(value, options)) return Fail(message, messageSize, wrong, value);
   }
   return CliCommand::kGenerate;
 }
@@ -111,7 +133,7 @@ const char* UsageText() {
   return "usage: quorix-puzzle generate [--type asymmetric|rotational|central|vertical|horizontal|custom]\n"
          "                              [--difficulty easy|normal|hard] [--count N] [--seed S]\n"
          "       quorix-puzzle solve < puzzles.txt\n"
-         "       quorix-puzzle --help\n"
+         "       quorix-puzzle --help | --version\n"
          "\n"
          "generate  prints N puzzles (default 1), one per line: 81 cells, digits for givens,\n"
          "          '.' for empty cells. Defaults: asymmetric, normal, seed from the time.\n"

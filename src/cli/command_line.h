@@ -1,9 +1,10 @@
 #pragma once
 #include "puzzle_commands.h"
 
-enum class CliCommand { kUsageError, kHelp, kGenerate, kSolve };
+enum class CliCommand { kUsageError, kHelp, kVersion, kGenerate, kSolve };
 
-// Reads the command and its options from argv. On kUsageError, `message` (at least
+// Reads the command and its options from argv; --help (-h) or --version anywhere asks for
+// that alone, the first of them deciding. On kUsageError, `message` (at least
 // `messageSize` bytes) says what was wrong. `options` receives the generate options,
 // with the seed taken from `defaultSeed` unless --seed is given.
 CliCommand ParseCommandLine(int argc, const char* const argv[], uint32_t defaultSeed,

@@ -3,6 +3,7 @@
 
 #include "command_line.h"
 #include "puzzle_commands.h"
+#include "quorix_version.h"
 
 int main(int argc, char** argv) {
   GenerateOptions options;
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   switch (command) {
     case CliCommand::kHelp:
       std::fputs(UsageText(), stdout);
+      return kExitOk;
+    case CliCommand::kVersion:
+      std::printf("quorix-puzzle %s\n", kQuorixVersion);
       return kExitOk;
     case CliCommand::kGenerate:
       return RunGenerate(options, stdout);

@@ -57,7 +57,9 @@ int RunSolve(FILE* in, FILE* out, FILE* err) {
   InputLine* line = new InputLine();
   long long lineNumber = 0;
   int status = kExitOk;
-  while (ReadInputLine(in, line)) {
+  // Once a write has failed (the reader has gone, with SIGPIPE ignored) nothing more can
+  // reach anyone: stop reading and solving.
+  while (!std::ferror(out) && ReadInputLine(in, line)) {
     ++lineNumber;
     int32_t digits[81];
     char message[kLineMessageSize];

@@ -21,8 +21,9 @@ struct GenerateOptions {
 int RunGenerate(const GenerateOptions& options, FILE* out);
 
 // Answers each puzzle line of `in` on `out` ("none", "unique <digits>", "many <digits>",
-// or "error" with a message naming the line on `err`). Returns kExitBadInput when any
-// line was bad or the output could not be written, else kExitOk.
+// or "error" with a message naming the line on `err`), stopping at the first failed write.
+// Returns kExitBadInput when any line was bad or the output could not be written, else
+// kExitOk.
 int RunSolve(FILE* in, FILE* out, FILE* err);
 
 // Answers puzzles as a freshly built solver would, however many it has answered before:

@@ -8,12 +8,18 @@ bool IsTrailingSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-void DescribeCharacter(unsigned char c, char* out, size_t size) {
+bool IsCell(char c) { return c == '.' || (c >= '0' && c <= '9'); }
+
+// "invalid character 'x' at column 41 ...", naming bytes that do not print by their value.
+void DescribeBadCharacter(unsigned char c, size_t index, char message[kLineMessageSize]) {
+  char what[16];
   if (c >= 0x21 && c < 0x7f) {
-    std::snprintf(out, size, "'%c'", c);
+    std::snprintf(what, sizeof what, "'%c'", c);
   } else {
-    std::snprintf(out, size, "byte 0x%02x", c);
+    std::snprintf(what, sizeof what, "byte 0x%02x", c);
   }
+  std::snprintf(message, kLineMessageSize, "invalid character %s at column %zu (cells are 1-9, '.' or '0')", what,
+                index + 1);
 }
 
 }  // namespace
@@ -22,18 +28,9 @@ bool ParsePuzzleLine(const char* text, size_t length, int32_t digits[81],
                      char message[kLineMessageSize]) {
   message[0] = '\0';
   while (length > 0 && IsTrailingSpace(text[length - 1])) --length;
-  for (size_t i = 0; i < length && i < 81; ++i) {
-    const char c = text[i];
-    if (c == '.' || c == '0') {
-      digits[i] = 0;
-    } else if (c >= '1' && c <= '9') {
-      digits[i] = c - '0';
-    } else {
-      char what[16];
-      DescribeCharacter(static_cast<unsigned char>(c), what, sizeof what);
-      std::snprintf(message, kLineMessageSize,
-                    "invalid character %s at column %zu (cells are 1-9, '.' or '0')", what,
-                    i + 1);
+  for (size_t i = 0; i < length; ++i) {
+    if (!IsCell(text[i])) {
+      DescribeBadCharacter(static_cast<unsigned char>(text[i]), i, message);
       return false;
     }
   }
@@ -41,6 +38,7 @@ bool ParsePuzzleLine(const char* text, size_t length, int32_t digits[81],
     std::snprintf(message, kLineMessageSize, "expected 81 cells, found %zu", length);
     return false;
   }
+  for (size_t i = 0; i < 81; ++i) digits[i] = text[i] == '.' ? 0 : text[i] - '0';
   return true;
 }
 
@@ -53,10 +51,15 @@ bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || 
 bool ReadInputLine(FILE* in, InputLine* line) {
   line->kept = 0;
   line->contentLength = 0;
+  line->firstNonCell = kNoNonCell;
   size_t length = 0;
   int c;
   while ((c = getc_unlocked(in)) != EOF && c != '\n') {
     if (line->kept < kLineBufferSize) line->text[line->kept++] = static_cast<char>(c);
+    if (line->firstNonCell == kNoNonCell && !IsCell(static_cast<char>(c))) {
+      line->firstNonCell = length;
+      line->nonCell = static_cast<char>(c);
+    }
     ++length;
     if (!IsBlank(c)) line->contentLength = length;
   }
@@ -64,9 +67,13 @@ bool ReadInputLine(FILE* in, InputLine* line) {
 }
 
 bool ParseInputLine(const InputLine& line, int32_t digits[81], char message[kLineMessageSize]) {
-  if (line.contentLength > line.kept) {
+  if (line.contentLength <= line.kept) return ParsePuzzleLine(line.text, line.kept, digits, message);
+  // Too long to keep: what was seen on the way decides. A first non-cell at or after the
+  // end of the content is the start of the trailing blanks.
+  if (line.firstNonCell < line.contentLength) {
+    DescribeBadCharacter(static_cast<unsigned char>(line.nonCell), line.firstNonCell, message);
+  } else {
     std::snprintf(message, kLineMessageSize, "expected 81 cells, found %zu", line.contentLength);
-    return false;
   }
-  return ParsePuzzleLine(line.text, line.kept, digits, message);
+  return false;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,12 +54,46 @@ TEST(PuzzleLineTest, RefusesOtherLinesWithAReason) {
       {"NUL byte", std::string(5, '.') + std::string(1, '\0') + std::string(75, '.'),
        "byte 0x00 at column 6"},
       {"comma separated", "1,2,3", "',' at column 2"},
+      {"a NUL after 81 cells", dots + std::string(1, '\0'), "byte 0x00 at column 82"},
+      {"an x after 81 cells and blanks", dots + "  x", "byte 0x20 at column 82"},
+      {"an x after 90 cells", std::string(90, '.') + "x", "'x' at column 91"},
   };
   for (const auto& c : cases) {
     int32_t digits[81];
     char message[kLineMessageSize];
     EXPECT_FALSE(ParsePuzzleLine(c.line.data(), c.line.size(), digits, message)) << c.what;
     EXPECT_NE(std::strstr(message, c.reason), nullptr) << c.what << ": " << message;
+  }
+}
+
+// Lines read from a stream, also those too long to keep whole: the first character that
+// is no cell is named wherever it lies.
+TEST(PuzzleLineTest, LongLinesNameTheirFirstBadCharacter) {
+  const std::string dots(81, '.');
+  const struct {
+    const char* what;
+    std::string line;
+    const char* reason;  // null when the line is a puzzle
+  } cases[] = {
+      {"a puzzle with long trailing blanks", dots + std::string(600, ' '), nullptr},
+      {"long, only cells", std::string(5000, '.'), "expected 81 cells, found 5000"},
+      {"an x beyond what is kept", std::string(549, '.') + "x" + dots, "'x' at column 550"},
+      {"blanks inside a long line", dots + std::string(5000, ' ') + "7", "byte 0x20 at column 82"},
+      {"a NUL in a long line", std::string(700, '0') + std::string(1, '\0'), "byte 0x00 at column 701"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.line + "\n";
+    FILE* in = fmemopen(text.data(), text.size(), "r");
+    ASSERT_NE(in, nullptr);
+    auto line = std::make_unique<InputLine>();
+    ASSERT_TRUE(ReadInputLine(in, line.get())) << c.what;
+    std::fclose(in);
+    int32_t digits[81];
+    char message[kLineMessageSize];
+    EXPECT_EQ(ParseInputLine(*line, digits, message), c.reason == nullptr) << c.what << ": " << message;
+    if (c.reason) {
+      EXPECT_NE(std::strstr(message, c.reason), nullptr) << c.what << ": " << message;
+    }
   }
 }
 
@@ -109,7 +145,13 @@ TEST(CommandLineTest, TellsCommandsHelpAndUsageErrorsApart) {
       {{}, CliCommand::kUsageError, "missing command"},
       {{"play"}, CliCommand::kUsageError, "unknown command: play"},
       {{"solve", "--fast"}, CliCommand::kUsageError, "solve takes no options"},
+      {{"--version"}, CliCommand::kVersion, ""},
+      {{"generate", "--version", "--help"}, CliCommand::kVersion, ""},
+      {{"solve", "-h", "--version"}, CliCommand::kHelp, ""},
       {{"generate", "--size", "9"}, CliCommand::kUsageError, "unknown option: --size"},
+      {{"generate", "--foo"}, CliCommand::kUsageError, "unknown option: --foo"},
+      {{"generate", "--count", "2", "--foo=1"}, CliCommand::kUsageError, "unknown option: --foo"},
+      {{"generate", "--seed="}, CliCommand::kUsageError, "seed must be"},
       {{"generate", "--type", "diagonal"}, CliCommand::kUsageError, "unknown type: diagonal"},
       {{"generate", "--difficulty", "Hard"}, CliCommand::kUsageError, "unknown difficulty"},
       {{"generate", "--count"}, CliCommand::kUsageError, "missing value for: --count"},

@@ -1,20 +1,27 @@
 // Runs the built quorix-puzzle and checks its answers against the plain reference solver,
 // each puzzle counted by a solver that has seen nothing before.
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "puzzle_commands.h"
 #include "puzzle_state.h"
+#include "quorix_version.h"
 #include "random_source.h"
 #include "reference_solver.h"
+
+extern char** environ;
 
 namespace {
 
@@ -31,18 +38,22 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-ToolRun RunTool(const std::string& args, const std::string& input = "") {
+// Runs a shell command line with `input` on its standard input.
+ToolRun RunCommand(const std::string& commandLine, const std::string& input = "") {
   const std::string base = std::string(QUORIX_TEST_OUTPUT_DIR) + "/quorix_puzzle_" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::ofstream(base + ".in", std::ios::binary) << input;
-  const std::string command = std::string(QUORIX_BIN_DIR) + "/quorix-puzzle " + args + " < " +
-                              base + ".in > " + base + ".out 2> " + base + ".err";
+  const std::string command = commandLine + " < " + base + ".in > " + base + ".out 2> " + base + ".err";
   const int raw = std::system(command.c_str());
   ToolRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.out = ReadFile(base + ".out");
   run.err = ReadFile(base + ".err");
   return run;
+}
+
+ToolRun RunTool(const std::string& args, const std::string& input = "") {
+  return RunCommand(std::string(QUORIX_BIN_DIR) + "/quorix-puzzle " + args, input);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -103,7 +114,7 @@ TEST(QuorixPuzzleToolTest, SolveMarksBadLinesAndKeepsTheRestAligned) {
                             "hello\n" +                 // line 4: not a puzzle
                             "\n" +                      // line 5: empty
                             kUnique + std::string(5000, ' ') + "\n" +        // long, but blank
-                            kUnique + std::string(5000, ' ') + "7\n" +       // line 7: too long
+                            kUnique + std::string(5000, ' ') + "7\n" +       // line 7: inner blanks
                             kNone;                      // last line without newline
   const ToolRun run = RunTool("solve", input);
   EXPECT_EQ(run.status, 1);
@@ -122,7 +133,60 @@ TEST(QuorixPuzzleToolTest, SolveMarksBadLinesAndKeepsTheRestAligned) {
   EXPECT_NE(errors[0].find("line 2: expected 81 cells, found 80"), std::string::npos);
   EXPECT_NE(errors[1].find("line 4: invalid character 'h' at column 1"), std::string::npos);
   EXPECT_NE(errors[2].find("line 5: expected 81 cells, found 0"), std::string::npos);
-  EXPECT_NE(errors[3].find("line 7: expected 81 cells, found 5082"), std::string::npos);
+  EXPECT_NE(errors[3].find("line 7: invalid character byte 0x20 at column 82"), std::string::npos) << errors[3];
+}
+
+// Many shells and scripts run the tool with SIGPIPE ignored: when the reader goes after
+// the first answer, the first write that fails must end the run, long before the input
+// does. How much input the tool took before it ended shows it.
+TEST(QuorixPuzzleToolTest, SolveStopsAtTheFirstFailedWriteWithSigpipeIgnored) {
+  constexpr int kLines = 200000;
+  auto* oldHandler = std::signal(SIGPIPE, SIG_IGN);  // inherited by the tool, and ours to write
+  int input[2], output[2], errors[2];
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(pipe(output), 0);
+  ASSERT_EQ(pipe(errors), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
+  for (int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]})
+    posix_spawn_file_actions_addclose(&actions, fd);
+  std::string tool = std::string(QUORIX_BIN_DIR) + "/quorix-puzzle";
+  char* argv[] = {tool.data(), const_cast<char*>("solve"), nullptr};
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  close(output[1]);
+  close(errors[1]);
+
+  // The reader: takes the tool's first answer and goes away.
+  std::thread reader([fd = output[0]] {
+    char c = 0;
+    while (read(fd, &c, 1) == 1 && c != '\n') {
+    }
+    close(fd);
+  });
+  const std::string line = kUnique + "\n";
+  int written = 0;
+  while (written < kLines && write(input[1], line.data(), line.size()) == static_cast<ssize_t>(line.size()))
+    ++written;
+  close(input[1]);
+  reader.join();
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::string stderrText;
+  char buffer[256];
+  for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;) stderrText.append(buffer, n);
+  close(errors[0]);
+  std::signal(SIGPIPE, oldHandler);
+
+  EXPECT_LT(written, kLines / 10) << "the tool read on after its output had failed";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kExitBadInput);
+  EXPECT_EQ(stderrText, "quorix-puzzle: could not write the output\n");
 }
 
 TEST(QuorixPuzzleToolTest, SolveOfNothingPrintsNothing) {
@@ -196,6 +260,7 @@ TEST(QuorixPuzzleToolTest, HelpAndUsageErrors) {
       {"generate --type spiral", 2, false, true},
       {"generate --count", 2, false, true},
       {"generate --frobnicate 1", 2, false, true},
+      {"generate --foo", 2, false, true},
       {"solve extra", 2, false, true},
   };
   for (const auto& c : cases) {
@@ -206,6 +271,28 @@ TEST(QuorixPuzzleToolTest, HelpAndUsageErrors) {
     if (c.status == 2) {
       EXPECT_EQ(run.out, "") << c.args;
     }
+  }
+}
+
+// The manual page renders without a warning, carries the tool's version and names every
+// option, type and difficulty that the tool takes.
+TEST(QuorixPuzzleToolTest, VersionAndManualPageAgreeWithTheTool) {
+  const ToolRun version = RunTool("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("quorix-puzzle ") + kQuorixVersion + "\n");
+
+  const std::string page = std::string(QUORIX_SOURCE_DIR) + "/doc/quorix-puzzle.6";
+  const std::string source = ReadFile(page);
+  EXPECT_NE(source.find(std::string(".TH QUORIX\\-PUZZLE 6 ")), std::string::npos);
+  EXPECT_NE(source.find(std::string("\"Quorix ") + kQuorixVersion + "\""), std::string::npos);
+  // No hyphenation and long lines, so that every word stays whole in the text.
+  const ToolRun manual = RunCommand("groff -ww -man -Tutf8 -P-cbou -rHY=0 -rLL=300n " + page);
+  EXPECT_EQ(manual.status, 0);
+  EXPECT_EQ(manual.err, "");
+  for (const char* word : {"--type", "--difficulty", "--count", "--seed", "--help", "--version", "asymmetric",
+                           "rotational", "central", "vertical", "horizontal", "custom", "easy", "normal", "hard",
+                           "EXIT STATUS"}) {
+    EXPECT_NE(manual.out.find(word), std::string::npos) << word;
   }
 }
 
