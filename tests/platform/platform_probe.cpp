@@ -112,6 +112,10 @@ int main(int argc, char** argv) {
     std::printf("[%s]\n", PlatformProgramDirectory());
     return 0;
   }
+  if (std::strcmp(mode, "data") == 0) {
+    std::printf("[%s]\n", PlatformDataDirectory());
+    return 0;
+  }
   if (std::strcmp(mode, "sounds") == 0 && argc >= 4) {
     // Each sound in turn, `argv[2]` milliseconds apart, then as long again before ending.
     for (int i = 3; i < argc; ++i) {
@@ -130,6 +134,6 @@ int main(int argc, char** argv) {
     std::printf("dismissed\n");
     return 0;
   }
-  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION\n");
+  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | data | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION\n");
   return 2;
 }

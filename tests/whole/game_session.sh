@@ -27,10 +27,13 @@ start_session() {
   export DISPLAY=:$(head -n1 "$work/display")
   unset SDL_VIDEODRIVER SDL_AUDIODRIVER
   export SDL_AUDIODRIVER=dummy
-  # A runtime folder of our own holds the single-instance lock: a game the user is
-  # playing, or this test running in another build tree, must not count as the first.
-  export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # A lock folder of our own (the test-only override) holds the single-instance lock: a
+  # game the user is playing, or this test running in another build tree, must not count
+  # as the first.
+  export QUORIX_TEST_LOCK_DIRECTORY=$work/locks
+  mkdir -m 700 "$QUORIX_TEST_LOCK_DIRECTORY"
+  # Per-user folders of our own, should the game choose them.
+  export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 }
 
 # start_game: starts $game/quorix from its own folder and waits for its window, then for
