@@ -19,6 +19,13 @@ start_session() {
   mkdir -p "$game"
   cp "$1" "$game/quorix"
   cp -r "$2/models" "$2/textures" "$2/sounds" "$game/"
+  start_display
+}
+
+# start_display: a private Xvfb on a free display and the game's environment for it; sets
+# $work when it is not set yet.
+start_display() {
+  [ -n "$work" ] || work=$(mktemp -d /tmp/quorix-whole-XXXXXX)
   # A free display, chosen by the server itself and announced once it accepts clients.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
