@@ -14,8 +14,8 @@ CPuzzleView::CPuzzleView(const char* directory) {
   // The puzzle record and its solver's matrix are built by now (member order).
   ProgramRandom().Seed(uint32_t(std::time(nullptr)));
   ConstructSceneContent();
-  // A directory cut short would point somewhere else; an empty one keeps files beside the
-  // current directory instead.
+  // A directory cut short would point somewhere else; with an empty one the game reads
+  // its data relative to the current directory and writes no files.
   if (directory && std::strlen(directory) < sizeof programDirectory)
     std::snprintf(programDirectory, sizeof programDirectory, "%s", directory);
   FindFileFolders();

@@ -69,10 +69,10 @@ constexpr const char kPlatformTestLockDirectoryVariable[] = "QUORIX_TEST_LOCK_DI
 constexpr int kPlatformFolderSize = 512;
 // Where the game's data files (models/, textures/, sounds/) are for a game whose program
 // directory is `programDirectory` (ending in '/'): that folder itself when it holds a
-// `models` folder (a build tree or a portable copy), else the installed data folder
-// <programDirectory>/../share/quorix/ (canonical) when that holds one, else that folder
-// itself again. Writes it, ending in '/', into `out` of `size` bytes; false, leaving `out`
-// empty, when `programDirectory` is null or empty or the result does not fit.
+// `models` folder (a build tree or a portable copy), else the install layout's data folder
+// (../share/quorix/ from the program directory, canonical) when that holds one, else the
+// program directory again. Writes it, ending in '/', into `out` of `size` bytes; false,
+// leaving `out` empty, when `programDirectory` is null or empty or the result does not fit.
 bool PlatformFindDataDirectory(const char* programDirectory, char* out, int size);
 // PlatformFindDataDirectory of PlatformProgramDirectory(), found once; empty when that
 // fails. The returned text lives for the whole process.

@@ -62,8 +62,8 @@ bool IsOwnPrivateDirectory(const char* dir) {
 
 // The lock's place follows from the user id alone, so every copy the user starts meets
 // the same lock whatever its environment says: /run/user/<uid> when the system made it
-// for us, else a checked file in /tmp. Only the test suite sets kLockDirectoryVariable,
-// so that its games never meet one the user is playing.
+// for us, else a checked file in /tmp. Only the test suite sets the override, so that its
+// games never meet one the user is playing.
 bool LockFilePath(const char* name, char* path, size_t size) {
   const unsigned uid = static_cast<unsigned>(getuid());
   const char* testDirectory = std::getenv(kPlatformTestLockDirectoryVariable);
