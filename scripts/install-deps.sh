@@ -11,7 +11,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libgtk-3-dev libjpeg-dev
 for arg in "$@"; do
   case "$arg" in
     --test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-                       xvfb xauth xdotool x11-utils xfonts-base imagemagick groff-base) ;;
+                       xvfb xauth xdotool x11-utils xfonts-base imagemagick groff-base
+                       desktop-file-utils appstream dpkg-dev file) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac

@@ -5,6 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUORIX_TESTS=OFF -DQUORIX_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)"
-# The models and the font image are found relative to the current directory.
-cd build/bin
-exec ./quorix
+exec build/bin/quorix

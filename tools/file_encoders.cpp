@@ -23,6 +23,56 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
 }
 
+void PutBigEndian32(std::vector<uint8_t>& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t((value >> shift) & 0xFF));
+}
+
+uint32_t Crc32(const uint8_t* data, size_t length) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < length; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return crc ^ 0xFFFFFFFFu;
+}
+
+uint32_t Adler32(const std::vector<uint8_t>& data) {
+  constexpr uint32_t kModulus = 65521;
+  uint32_t a = 1, b = 0;
+  for (uint8_t byte : data) {
+    a = (a + byte) % kModulus;
+    b = (b + a) % kModulus;
+  }
+  return (b << 16) | a;
+}
+
+// One PNG chunk: length, type, data and the CRC over type and data.
+void PutPngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+  PutBigEndian32(out, uint32_t(data.size()));
+  size_t start = out.size();
+  PutTag(out, type);
+  out.insert(out.end(), data.begin(), data.end());
+  PutBigEndian32(out, Crc32(&out[start], out.size() - start));
+}
+
+// A zlib stream of `raw` in stored (uncompressed) deflate blocks.
+std::vector<uint8_t> ZlibStored(const std::vector<uint8_t>& raw) {
+  constexpr size_t kMaxStoredBlock = 65535;
+  std::vector<uint8_t> out = {0x78, 0x01};
+  size_t offset = 0;
+  do {
+    size_t length = std::min(kMaxStoredBlock, raw.size() - offset);
+    bool last = offset + length == raw.size();
+    out.push_back(last ? 1 : 0);
+    Put16(out, uint32_t(length));
+    Put16(out, uint32_t(~length & 0xFFFF));
+    out.insert(out.end(), raw.begin() + long(offset), raw.begin() + long(offset + length));
+    offset += length;
+  } while (offset < raw.size());
+  PutBigEndian32(out, Adler32(raw));
+  return out;
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodeJpeg(int width, int height, const std::vector<uint8_t>& rgb, int quality, bool fullColour) {
@@ -96,5 +146,28 @@ std::vector<uint8_t> EncodeWav16(const std::vector<float>& samples, int sampleRa
     long value = std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
     Put16(out, uint32_t(uint16_t(int16_t(value))));
   }
+  return out;
+}
+
+std::vector<uint8_t> EncodePngRgba(int width, int height, const std::vector<uint8_t>& rgba) {
+  if (width <= 0 || height <= 0 || width > 65535 || height > 65535 ||
+      rgba.size() != size_t(width) * size_t(height) * 4)
+    return {};
+  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  PutBigEndian32(header, uint32_t(width));
+  PutBigEndian32(header, uint32_t(height));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, filters, no interlace
+  PutPngChunk(out, "IHDR", header);
+  // Each row starts with filter type 0 (none).
+  const size_t rowBytes = size_t(width) * 4;
+  std::vector<uint8_t> raw;
+  raw.reserve((rowBytes + 1) * size_t(height));
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);
+    raw.insert(raw.end(), rgba.begin() + long(size_t(y) * rowBytes), rgba.begin() + long(size_t(y + 1) * rowBytes));
+  }
+  PutPngChunk(out, "IDAT", ZlibStored(raw));
+  PutPngChunk(out, "IEND", {});
   return out;
 }

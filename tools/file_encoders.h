@@ -11,3 +11,7 @@ std::vector<uint8_t> EncodeTga32(int width, int height, const std::vector<uint8_
 
 // 16-bit PCM mono WAV; samples beyond [-1, 1] are clipped.
 std::vector<uint8_t> EncodeWav16(const std::vector<float>& samples, int sampleRate);
+
+// PNG of 8-bit RGBA rows (top row first), as zlib stored blocks: icons are small, and a
+// reader needs nothing but the format. Empty on failure.
+std::vector<uint8_t> EncodePngRgba(int width, int height, const std::vector<uint8_t>& rgba);

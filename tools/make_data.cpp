@@ -1,8 +1,10 @@
 // Makes the game's data files (models, pictures, font image, sounds) from code and the
-// system's DejaVu fonts: quorix_make_data OUTPUT_DIR FONT_DIR
+// system's DejaVu fonts, and with ICON_DIR also the desktop icons quorix-<size>.png there:
+// quorix_make_data OUTPUT_DIR FONT_DIR [ICON_DIR]
 #include <cstdio>
 #include <string>
 
+#include "app_icon.h"
 #include "atomic_file.h"
 #include "backgrounds.h"
 #include "digit_textures.h"
@@ -69,15 +71,26 @@ bool MakeSounds(const std::string& out) {
          Save(out + "/sounds/roll.wav", EncodeWav16(SynthesizeRoll(), kSoundSampleRate));
 }
 
+bool MakeIcons(const std::string& out, const std::string& fonts) {
+  for (int size : kAppIconSizes) {
+    std::vector<uint8_t> rgba;
+    if (!PaintAppIcon(fonts, size, &rgba) ||
+        !Save(out + "/quorix-" + std::to_string(size) + ".png", EncodePngRgba(size, size, rgba)))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: quorix_make_data OUTPUT_DIR FONT_DIR\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: quorix_make_data OUTPUT_DIR FONT_DIR [ICON_DIR]\n");
     return 2;
   }
   const std::string out = argv[1], fonts = argv[2];
   bool made = MakeModels(out) && MakeDigitTextures(out, fonts) && MakeBackgrounds(out) &&
-              MakeLogoTextures(out, fonts) && MakeFontImage(out, fonts) && MakeSounds(out);
+              MakeLogoTextures(out, fonts) && MakeFontImage(out, fonts) && MakeSounds(out) &&
+              (argc == 3 || MakeIcons(argv[3], fonts));
   return made ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform.h"
 #include "random_source.h"
 #include "scene_gl_state.h"
 
@@ -13,13 +14,29 @@ CPuzzleView::CPuzzleView(const char* directory) {
   // The puzzle record and its solver's matrix are built by now (member order).
   ProgramRandom().Seed(uint32_t(std::time(nullptr)));
   ConstructSceneContent();
-  // A directory cut short would point somewhere else; an empty one keeps files beside the
-  // current directory instead.
+  // A directory cut short would point somewhere else; with an empty one the game reads
+  // its data relative to the current directory and writes no files.
   if (directory && std::strlen(directory) < sizeof programDirectory)
     std::snprintf(programDirectory, sizeof programDirectory, "%s", directory);
-  settings.SetDefaults(programDirectory);
+  FindFileFolders();
+  settings.SetDefaults(dataDirectory);
   char settingsPath[kProgramPathSize];
-  if (ProgramPath(settingsPath, kSettingsFileName)) settings.LoadSettings(settingsPath);
+  if (PlayerFilePath(settingsPath, playerFiles.settings, kSettingsFileName)) settings.LoadSettings(settingsPath);
+}
+
+void CPuzzleView::FindFileFolders() {
+  PlatformFindDataDirectory(programDirectory, dataDirectory, sizeof dataDirectory);
+  char config[kPlatformFolderSize];
+  char state[kPlatformFolderSize];
+  PlatformUserFolderPath(PlatformUserFolder::Config, config, sizeof config);
+  PlatformUserFolderPath(PlatformUserFolder::State, state, sizeof state);
+  PlayerFileFacts facts;
+  facts.programDirectory = programDirectory;
+  facts.dataDirectory = dataDirectory;
+  facts.programDirectoryWritable = PlatformCanWriteDirectory(programDirectory);
+  facts.configFolder = config;
+  facts.stateFolder = state;
+  playerFiles = ChoosePlayerFileFolders(facts);
 }
 
 CPuzzleView::~CPuzzleView() { FreeSceneContent(); }
@@ -32,7 +49,7 @@ void CPuzzleView::OnCreate() {
   LoadSceneContent();
 
   char autosave[kProgramPathSize];
-  if (!ProgramPath(autosave, kAutosaveFileName) || !LoadPuzzleFile(puzzle, autosave))
+  if (!PlayerFilePath(autosave, playerFiles.autosave, kAutosaveFileName) || !LoadPuzzleFile(puzzle, autosave))
     puzzle.GeneratePuzzle(settings.symmetryType, settings.difficulty);
 }
 

@@ -345,6 +345,16 @@ bool SafeTextureName(const char* name) {
   return true;
 }
 
+// Length of the part of `modelPath` that names the folder above the model's own, with its
+// final '/': "d/models/x.3ds" gives 2 ("d/"), "models/x.3ds" and "x.3ds" give 0.
+int DataFolderLength(const char* modelPath) {
+  const char* file = std::strrchr(modelPath, '/');
+  if (!file) return 0;
+  const char* folder = file;
+  while (folder > modelPath && folder[-1] != '/') --folder;
+  return int(folder - modelPath);
+}
+
 void EmitObject(const Model3ds& model, const MeshObject& object) {
   bool haveColour = object.materialIndex < model.materialCount;
   if (object.hasTexture) {
@@ -403,7 +413,10 @@ void Import3ds(Model3ds* model, const char* path) {
 }
 
 void Model3ds::Load(const char* modelPath, const char* texturePath) {
-  std::snprintf(fileName, sizeof fileName, "%s", modelPath ? modelPath : "");
+  // A cut path would name textures in some other folder.
+  const char* path = modelPath ? modelPath : "";
+  if (std::strlen(path) < sizeof fileName) std::snprintf(fileName, sizeof fileName, "%s", path);
+  else fileName[0] = '\0';
   Import3ds(this, modelPath);
   LoadTextures(texturePath);
 }
@@ -417,8 +430,8 @@ void Model3ds::LoadTextures(const char* texturePath) {
     if (texturePath) {
       LoadTexture(texturePath, &textures[i]);
     } else if (SafeTextureName(file)) {
-      char path[300];
-      std::snprintf(path, sizeof path, "textures/%s", file);
+      char path[sizeof fileName + kMeshNameSize + 16];
+      std::snprintf(path, sizeof path, "%.*stextures/%s", DataFolderLength(fileName), fileName, file);
       LoadTexture(path, &textures[i]);
     }
   }

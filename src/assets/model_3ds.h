@@ -36,13 +36,15 @@ struct Model3ds {
   int materialCount = 0;
   std::vector<MeshMaterial> materials;
   std::vector<MeshObject> objects;
-  char fileName[256] = {};
+  char fileName[1024] = {};  // the path it was loaded from; empty when that did not fit
   GLuint displayList = 0;
 
   // Imports the model at `modelPath`, then LoadTextures(texturePath).
   void Load(const char* modelPath, const char* texturePath);
   // Loads every textured material's texture, from `texturePath` when not null, else
-  // "textures/<textureFile>"; then rebuilds the display list.
+  // "textures/<textureFile>" in the folder above the model's own (the data directory for
+  // "<data>/models/logo.3ds"; the current directory for "models/logo.3ds" and for a model
+  // read from memory); then rebuilds the display list.
   void LoadTextures(const char* texturePath);
   // Compiles a new display list from the mesh and texture names into `displayList`.
   void BuildDisplayList();

@@ -4,7 +4,7 @@
 
 #include "puzzle_state.h"
 
-// Name of the autosave file in the program directory.
+// Name of the autosave file in its folder (beside the program, or the user's state folder).
 constexpr const char kAutosaveFileName[] = "autosave.qrx";
 
 // A saved puzzle: the six stored fields of PuzzleState, 1463 bytes without header,

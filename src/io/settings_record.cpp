@@ -22,7 +22,7 @@ bool IsBoolean(uint8_t value) { return value <= 1; }
 
 }  // namespace
 
-void SettingsRecord::SetDefaults(const char* programDirectory) {
+void SettingsRecord::SetDefaults(const char* dataDirectory) {
   *this = SettingsRecord();
   std::memcpy(magic, kMagic, sizeof magic);
   symmetryType = 0;
@@ -33,7 +33,7 @@ void SettingsRecord::SetDefaults(const char* programDirectory) {
   showAllMistakes = 0;
   sounds = 1;
   solverBar = 1;
-  FormatProgramPath(backgroundPath, programDirectory, "textures/back1.jpg");
+  FormatProgramPath(backgroundPath, dataDirectory, "textures/back1.jpg");
   numberSet = 0;
 }
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Name of the settings file in the program directory.
+// Name of the settings file in its folder (beside the program, or the user's config folder).
 constexpr const char kSettingsFileName[] = "settings.dat";
 
 // The player's options, stored byte for byte (604 bytes) as one LZRW1 block. A record
@@ -24,8 +24,8 @@ struct SettingsRecord {
   uint8_t reserved1[75] = {};
 
   // Sets every field to its default; the background is "textures/back1.jpg" in
-  // `programDirectory` (ending in '/'), or empty when that path does not fit.
-  void SetDefaults(const char* programDirectory);
+  // `dataDirectory` (ending in '/'), or empty when that path does not fit.
+  void SetDefaults(const char* dataDirectory);
   // Replaces the whole record with the one stored at `path` when that file holds a valid
   // record; otherwise returns false and leaves the record as it was.
   bool LoadSettings(const char* path);

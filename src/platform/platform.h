@@ -54,8 +54,43 @@ uint32_t PlatformMillisecondsStep(uint32_t previous, uint32_t now);
 const char* PlatformProgramDirectory();
 // Takes the per-user single-instance lock `name` (letters, digits, '-', '_', '.'); false
 // when another process holds it or it cannot be taken. True again when this process holds
-// it already. The system releases it when the process ends, however it ends.
+// it already. The system releases it when the process ends, however it ends. Its place
+// depends on the user id alone (/run/user/<uid> when that is the user's own folder, else
+// /tmp/<name>-<uid>.lock), never on the environment, except for the test override below.
 bool PlatformAcquireInstanceLock(const char* name);
+// For the test suite only: when this variable names an absolute folder that belongs to
+// the user and that only they can write, the locks live there instead, so that a test's
+// game never meets a game the user is playing. Players never set it.
+constexpr const char kPlatformTestLockDirectoryVariable[] = "QUORIX_TEST_LOCK_DIRECTORY";
+
+// ---- Data and player files -------------------------------------------------------------
+
+// Size of the folder buffers below, with the terminating zero.
+constexpr int kPlatformFolderSize = 512;
+// Where the game's data files (models/, textures/, sounds/) are for a game whose program
+// directory is `programDirectory` (ending in '/'): that folder itself when it holds a
+// `models` folder (a build tree or a portable copy), else the install layout's data folder
+// (../share/quorix/ from the program directory, canonical) when that holds one, else the
+// program directory again. Writes it, ending in '/', into `out` of `size` bytes; false,
+// leaving `out` empty, when `programDirectory` is null or empty or the result does not fit.
+bool PlatformFindDataDirectory(const char* programDirectory, char* out, int size);
+// PlatformFindDataDirectory of PlatformProgramDirectory(), found once; empty when that
+// fails. The returned text lives for the whole process.
+const char* PlatformDataDirectory();
+// True when this process may create and replace files in the existing folder `directory`.
+bool PlatformCanWriteDirectory(const char* directory);
+// The two per-user folders of an installed game.
+enum class PlatformUserFolder {
+  Config,  // $XDG_CONFIG_HOME/quorix/, by default ~/.config/quorix/
+  State,   // $XDG_STATE_HOME/quorix/, by default ~/.local/state/quorix/
+};
+// Writes the folder's path, ending in '/', into `out` of `size` bytes without creating it.
+// A variable that is unset, empty or not absolute counts as unset; false, leaving `out`
+// empty, when neither it nor $HOME gives an absolute path or the path does not fit.
+bool PlatformUserFolderPath(PlatformUserFolder folder, char* out, int size);
+// Creates the folder `directory` and its missing parents, each new one with mode 0700;
+// folders that exist are left as they are. True when it is a folder afterwards.
+bool PlatformCreatePrivateDirectory(const char* directory);
 
 // ---- Sound and messages ----------------------------------------------------------------
 

@@ -53,18 +53,29 @@ bool IsValidLockName(const char* name) {
   return true;
 }
 
-// $XDG_RUNTIME_DIR is private to the user; it only counts when it really is our folder.
-bool IsOwnRuntimeDirectory(const char* dir) {
+// A folder counts only when it is really ours and nobody else can plant files in it.
+bool IsOwnPrivateDirectory(const char* dir) {
   struct stat st;
   return dir && dir[0] == '/' && stat(dir, &st) == 0 && S_ISDIR(st.st_mode) &&
-         st.st_uid == getuid();
+         st.st_uid == getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// The lock's place follows from the user id alone, so every copy the user starts meets
+// the same lock whatever its environment says: /run/user/<uid> when the system made it
+// for us, else a checked file in /tmp. Only the test suite sets the override, so that its
+// games never meet one the user is playing.
 bool LockFilePath(const char* name, char* path, size_t size) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  int n = IsOwnRuntimeDirectory(runtime)
-              ? std::snprintf(path, size, "%s/%s.lock", runtime, name)
-              : std::snprintf(path, size, "/tmp/%s-%u.lock", name, static_cast<unsigned>(getuid()));
+  const unsigned uid = static_cast<unsigned>(getuid());
+  const char* testDirectory = std::getenv(kPlatformTestLockDirectoryVariable);
+  char runDirectory[64];
+  std::snprintf(runDirectory, sizeof runDirectory, "/run/user/%u", uid);
+  int n;
+  if (IsOwnPrivateDirectory(testDirectory))
+    n = std::snprintf(path, size, "%s/%s.lock", testDirectory, name);
+  else if (IsOwnPrivateDirectory(runDirectory))
+    n = std::snprintf(path, size, "%s/%s.lock", runDirectory, name);
+  else
+    n = std::snprintf(path, size, "/tmp/%s-%u.lock", name, uid);
   return n > 0 && static_cast<size_t>(n) < size;
 }
 

@@ -1,4 +1,5 @@
 #include "entry_rules.h"
+#include "platform.h"
 #include "puzzle_view.h"
 #include "symmetry_orbits.h"
 
@@ -25,10 +26,14 @@ void CPuzzleView::CommitCell(int cell) {
 
 void CPuzzleView::WriteAutosave() {
   char path[kProgramPathSize];
-  if (ProgramPath(path, kAutosaveFileName)) SavePuzzleFile(puzzle, path);
+  if (PlayerFilePath(path, playerFiles.autosave, kAutosaveFileName) &&
+      PlatformCreatePrivateDirectory(playerFiles.autosave))
+    SavePuzzleFile(puzzle, path);
 }
 
 void CPuzzleView::WriteSettings() {
   char path[kProgramPathSize];
-  if (ProgramPath(path, kSettingsFileName)) settings.SaveSettings(path);
+  if (PlayerFilePath(path, playerFiles.settings, kSettingsFileName) &&
+      PlatformCreatePrivateDirectory(playerFiles.settings))
+    settings.SaveSettings(path);
 }

@@ -6,6 +6,7 @@
 #include "frame_clock.h"
 #include "model_3ds.h"
 #include "panel_slot.h"
+#include "player_file_folders.h"
 #include "program_path.h"
 #include "puzzle_file.h"
 #include "puzzle_state.h"
@@ -30,8 +31,12 @@ class CPuzzleView {
   PlatformWindow* window = nullptr;
   // Picking
   GLuint selectionBuffer[kSelectionBufferEntries] = {};
-  // Files: the program directory, ending in '/', empty when unknown.
+  // Files: the program directory, ending in '/', empty when unknown; the folder the
+  // data files (models, textures, font, sounds) are read from; the folders of the settings
+  // file and the autosave.
   char programDirectory[kProgramDirectorySize] = {};
+  char dataDirectory[kProgramDirectorySize] = {};
+  PlayerFileFolders playerFiles;
   SettingsRecord settings;
   PuzzleState puzzle;
   // Models
@@ -53,7 +58,8 @@ class CPuzzleView {
 
   // Builds the solver, seeds the program's random source with the time, constructs the
   // scene content empty, takes `directory` (cut to nothing when it does not fit) as the
-  // program directory, and sets the settings defaults and reads the settings file.
+  // program directory, finds the data folder and the folders of the files it writes, and
+  // sets the settings defaults and reads the settings file.
   explicit CPuzzleView(const char* directory);
   // Frees the scene content; the GL objects went with the context already.
   ~CPuzzleView();
@@ -108,26 +114,33 @@ class CPuzzleView {
   // Picks what lies under client pixel (x, y); stores and returns the picked id.
   int PickAt(int x, int y);
 
-  // Plays `name` (relative to the program directory) unless the "Sounds" option is off.
+  // Plays `name` (relative to the data directory) unless the "Sounds" option is off.
   void PlaySound(const char* name) const { PlaySoundFile(name, settings.sounds != 0); }
   // Whether a popup or a page is open, which freezes the hovered cell.
   bool OverlayOpen() const { return popupPanel || pagePanel; }
   // The piece model for the digit a cell shows; the blank piece for anything out of range.
   Model3ds& PieceFor(int digit) { return pieceModels[digit >= 0 && digit < kPieceModelCount ? digit : 0]; }
-  // Formats "<program directory><name>" into `out`; false, leaving it empty, when it does
-  // not fit.
-  bool ProgramPath(char (&out)[kProgramPathSize], const char* name) const {
-    return FormatProgramPath(out, programDirectory, name);
-  }
   // The path of a data file (models, textures, font, sounds) such as "textures/back1.jpg";
   // false, leaving it empty, when it does not fit.
-  bool DataPath(char (&out)[kProgramPathSize], const char* name) const { return ProgramPath(out, name); }
-  // Writes the settings file; a failed write is silent and the game goes on.
+  bool DataPath(char (&out)[kProgramPathSize], const char* name) const {
+    return FormatProgramPath(out, dataDirectory, name);
+  }
+  // The path of the file `name` in `folder`, one of playerFiles' folders; false, leaving it
+  // empty, when the folder is unknown or the path does not fit.
+  static bool PlayerFilePath(char (&out)[kProgramPathSize], const char* folder, const char* name) {
+    out[0] = '\0';
+    return folder[0] != '\0' && FormatProgramPath(out, folder, name);
+  }
+  // Writes the settings file, creating its folder (mode 0700) when missing; a failed write
+  // is silent and the game goes on.
   void WriteSettings();
-  // Writes the autosave of the board as it stands; a failed write is silent.
+  // Writes the autosave of the board as it stands, creating its folder likewise; a failed
+  // write is silent.
   void WriteAutosave();
 
  private:
+  // Fills dataDirectory and playerFiles for the program directory.
+  void FindFileFolders();
   void DrawBackground();
   void DrawBoard(float fadeFactor);
   void DrawCell(int cell, float fadeFactor);

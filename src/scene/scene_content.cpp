@@ -14,7 +14,9 @@ void CPuzzleView::ConstructSceneContent() {
 void CPuzzleView::LoadSceneContent() {
   LoadTexture(settings.backgroundPath, &backgroundTexture);
   LoadFontTexture();
-  logoModel.Load("models/logo.3ds", nullptr);
+  char logo[kProgramPathSize];
+  DataPath(logo, "models/logo.3ds");
+  logoModel.Load(logo, nullptr);
   AddMainMenuItems(&mainMenuPanel, &logoModel);
   AddSolverBarItems(&solverBarPanel);
   LoadPieceModels();
@@ -22,7 +24,9 @@ void CPuzzleView::LoadSceneContent() {
 
 void CPuzzleView::LoadFontTexture() {
   TgaImage image;
-  image.Load("textures/europe.tga");
+  char path[kProgramPathSize];
+  DataPath(path, "textures/europe.tga");
+  image.Load(path);
   glGenTextures(1, &fontTexture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glBindTexture(GL_TEXTURE_2D, fontTexture);
@@ -44,7 +48,9 @@ void CPuzzleView::LoadPieceModels() {
     // A path that does not fit comes back empty: no texture rather than some other file.
     char texture[kProgramPathSize];
     DataPath(texture, name);
-    pieceModels[digit].Load("models/piece1.3ds", texture);
+    char model[kProgramPathSize];
+    DataPath(model, "models/piece1.3ds");
+    pieceModels[digit].Load(model, texture);
   }
 }
 

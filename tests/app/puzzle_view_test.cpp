@@ -2,11 +2,13 @@
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -69,6 +71,103 @@ TEST_F(PuzzleViewTest, ADirectoryThatDoesNotFitIsNotCutShort) {
   EXPECT_STREQ(view->programDirectory, "");
   auto none = std::make_unique<CPuzzleView>(nullptr);
   EXPECT_STREQ(none->programDirectory, "");
+}
+
+// Where the files the game writes go: beside a portable program that may be written, else
+// in the user's config and state folders (XDG_CONFIG_HOME, XDG_STATE_HOME set here).
+class PlayerFilesTest : public PuzzleViewTest {
+ protected:
+  void SetUp() override {
+    PuzzleViewTest::SetUp();
+    config = directory + "config";
+    state = directory + "state";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_STATE_HOME");
+    PuzzleViewTest::TearDown();
+  }
+  // An install tree <directory>prefix with the program folder bin/ and the data folder
+  // share/quorix/; its program folder, ending in '/'.
+  std::string MakeInstallTree() {
+    std::filesystem::create_directories(directory + "prefix/bin");
+    std::filesystem::create_directories(directory + "prefix/share/quorix/models");
+    return directory + "prefix/bin/";
+  }
+  // One entry committed, as the game does once a spinning piece shows its new digit.
+  static void CommitOneEntry(CPuzzleView* view) {
+    view->puzzle.pendingDigits[40] = 5;
+    view->CommitCell(40);
+    EXPECT_EQ(view->puzzle.cellDigits[40], 5);
+  }
+  static std::filesystem::perms Permissions(const std::string& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+  }
+  std::string config, state;
+};
+
+TEST_F(PlayerFilesTest, APortableProgramKeepsItsFilesBesideIt) {
+  auto view = std::make_unique<CPuzzleView>(directory.c_str());
+  EXPECT_EQ(std::string(view->dataDirectory), directory);
+  CommitOneEntry(view.get());
+  EXPECT_TRUE(std::filesystem::exists(directory + kSettingsFileName));
+  EXPECT_TRUE(std::filesystem::exists(directory + kAutosaveFileName));
+  EXPECT_FALSE(std::filesystem::exists(config));
+  EXPECT_FALSE(std::filesystem::exists(state));
+}
+
+TEST_F(PlayerFilesTest, AnInstalledGameWritesIntoTheUsersFolders) {
+  std::string program = MakeInstallTree();
+  std::string data = directory + "prefix/share/quorix/";
+  // Read-only, as a system-wide install is for a player (root writes anyway: what counts
+  // is that nothing lands in the tree).
+  for (const std::string& folder : {program, data, directory + "prefix/"}) ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  auto view = std::make_unique<CPuzzleView>(program.c_str());
+  EXPECT_EQ(std::string(view->dataDirectory), data);
+  EXPECT_EQ(std::string(view->settings.backgroundPath), data + "textures/back1.jpg");
+  CommitOneEntry(view.get());
+  EXPECT_TRUE(std::filesystem::is_empty(program));
+  EXPECT_EQ(Permissions(config + "/quorix"), std::filesystem::perms::owner_all);
+  EXPECT_EQ(Permissions(state + "/quorix"), std::filesystem::perms::owner_all);
+  SettingsRecord written;
+  ASSERT_TRUE(written.LoadSettings((config + "/quorix/" + kSettingsFileName).c_str()));
+  EXPECT_STREQ(written.backgroundPath, view->settings.backgroundPath);
+  EXPECT_GT(std::filesystem::file_size(state + "/quorix/" + kAutosaveFileName), 0u);
+  // The next start reads them back.
+  view->settings.difficulty = 2;
+  view->WriteSettings();
+  auto next = std::make_unique<CPuzzleView>(program.c_str());
+  EXPECT_EQ(next->settings.difficulty, 2);
+  for (const std::string& folder : {program, data, directory + "prefix/"}) chmod(folder.c_str(), 0755);
+}
+
+TEST_F(PlayerFilesTest, UnwritableUserFoldersLeaveTheGamePlaying) {
+  std::string program = MakeInstallTree();
+  // Nothing can be made under a plain file, not even by root.
+  std::ofstream(directory + "plain") << "x";
+  setenv("XDG_CONFIG_HOME", (directory + "plain/config").c_str(), 1);
+  setenv("XDG_STATE_HOME", (directory + "plain/state").c_str(), 1);
+  auto view = std::make_unique<CPuzzleView>(program.c_str());
+  CommitOneEntry(view.get());
+  view->puzzle.pendingDigits[41] = 6;
+  view->CommitCell(41);
+  EXPECT_EQ(view->puzzle.cellDigits[41], 6);
+  EXPECT_TRUE(std::filesystem::is_empty(program));
+}
+
+// A program folder too long for its buffer leaves the program directory empty: the game
+// then writes nothing rather than files in the current directory.
+TEST_F(PlayerFilesTest, AnUnknownProgramDirectoryWritesNothing) {
+  std::string longDirectory = "/" + std::string(600, 'd') + "/";
+  std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
+  CommitOneEntry(view.get());
+  view->WriteSettings();
+  std::filesystem::current_path(previous);
+  EXPECT_TRUE(std::filesystem::is_empty(directory));
 }
 
 class PuzzleViewGlTest : public PuzzleViewTest {

@@ -303,23 +303,19 @@ TEST_F(ModelGlTest, FailedImportStillGetsAListThatDrawsNothing) {
   model.Release();
 }
 
-// Material texture names come from "textures/<name>" relative to the current directory,
-// and names that climb out of that folder are not followed.
+// Material texture names come from "textures/<name>" beside the model's own folder (the
+// data folder of "<data>/models/x.3ds"), whatever the current directory, and names that
+// climb out of that folder are not followed.
 TEST_F(ModelGlTest, MaterialTexturesComeFromTheTexturesFolder) {
   std::string dir = std::string(QUORIX_TEST_OUTPUT_DIR) + "/material_model_dir";
-  std::string textures = dir + "/textures";
-  ASSERT_EQ(std::system(("mkdir -p '" + textures + "'").c_str()), 0);
+  ASSERT_EQ(std::system(("mkdir -p '" + dir + "/textures' '" + dir + "/models'").c_str()), 0);
   std::string face = WriteTestFile("material_model_dir/textures/face.bmp", Bitmap24(2, 2, false, Solid(2, 2, 0, 255, 0)));
   std::string faceName = face.substr(face.rfind('/') + 1);
   std::vector<float> vertices = {-1, 0, -1, 1, 0, -1, 1, 0, 1};
   std::vector<uint8_t> file = Model3dsFile({Material("face", kGrey, faceName), Material("escape", kGrey, "../../x.bmp"),
                                             Object("o", {VertexList(vertices), FaceList({0, 1, 2}, {MaterialGroup("face")})})});
-  char previous[1024];
-  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-  ASSERT_EQ(chdir(dir.c_str()), 0);
   Model3ds model;
-  LoadFrom(&model, file, nullptr);
-  ASSERT_EQ(chdir(previous), 0);
+  model.Load(WriteTestFile("material_model_dir/models/model.3ds", file).c_str(), nullptr);
   EXPECT_EQ(TextureWidth(model.textures[0]), 2);
   EXPECT_EQ(model.textures[1], 0u);
   model.Release();

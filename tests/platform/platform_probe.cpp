@@ -152,6 +152,10 @@ int main(int argc, char** argv) {
     std::printf("[%s]\n", PlatformProgramDirectory());
     return 0;
   }
+  if (std::strcmp(mode, "data") == 0) {
+    std::printf("[%s]\n", PlatformDataDirectory());
+    return 0;
+  }
   if (std::strcmp(mode, "sounds") == 0 && argc >= 4) {
     // Each sound in turn, `argv[2]` milliseconds apart, then as long again before ending.
     for (int i = 3; i < argc; ++i) {
@@ -174,7 +178,7 @@ int main(int argc, char** argv) {
     return RunFileDialogs(std::strcmp(argv[2], "save") == 0, std::strcmp(argv[3], "owned") == 0,
                           std::atoi(argv[4]), std::atoi(argv[5]), argv[6], argv[7], argv[8]);
   }
-  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION\n"
+  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | data | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION\n"
                "       | filedialog open|save owned|unowned SIZE COUNT EXTENSION INITIAL FILTER\n");
   return 2;
 }

@@ -16,24 +16,39 @@ namespace {
 
 std::string Probe() { return BinaryDirectory() + "/platform_probe"; }
 
-// Every lock test gets its own runtime folder and lock name, so runs never meet.
+// Every lock test gets its own lock folder (the test-only override) and lock name, so
+// runs never meet.
 class InstanceLock : public ::testing::Test {
  protected:
   void SetUp() override {
     runtimeDir = MakeTempDirectory();
     ASSERT_FALSE(runtimeDir.empty());
-    setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+    ASSERT_EQ(chmod(runtimeDir.c_str(), 0700), 0);
+    setenv(kPlatformTestLockDirectoryVariable, runtimeDir.c_str(), 1);
     name = "QuorixTest-" + std::to_string(getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
   }
-  void TearDown() override { RemoveTree(runtimeDir); }
+  void TearDown() override {
+    unsetenv(kPlatformTestLockDirectoryVariable);
+    RemoveTree(runtimeDir);
+  }
 
-  // Starts a probe that takes the lock; it answers "held" or "refused".
-  std::unique_ptr<ChildProcess> StartHolder(std::string* answer) {
-    auto child = std::make_unique<ChildProcess>(std::vector<std::string>{Probe(), "lock", name});
+  // Starts a probe that takes the lock, with `set` and `unset` in its environment; it
+  // answers "held" or "refused".
+  std::unique_ptr<ChildProcess> StartHolder(std::string* answer, const std::vector<std::string>& set = {},
+                                            const std::vector<std::string>& unset = {}) {
+    auto child = std::make_unique<ChildProcess>(std::vector<std::string>{Probe(), "lock", name}, set, unset);
     if (!child->ReadLine(answer, 10000)) answer->clear();
     return child;
   }
+  // Where the lock lives without the override: the user's /run/user/<uid>, else /tmp.
+  std::string SystemLockPath() const {
+    std::string run = "/run/user/" + std::to_string(getuid());
+    struct stat st;
+    if (stat(run.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()) return run + "/" + name + ".lock";
+    return "/tmp/" + name + "-" + std::to_string(getuid()) + ".lock";
+  }
+  bool UsesTmp() const { return SystemLockPath().rfind("/tmp/", 0) == 0; }
 
   std::string runtimeDir;
   std::string name;
@@ -75,25 +90,40 @@ TEST_F(InstanceLock, NamesThatCouldLeaveTheFolderAreRefused) {
   EXPECT_TRUE(std::filesystem::is_empty(runtimeDir));
 }
 
-TEST_F(InstanceLock, WithoutRuntimeFolderTheTmpFileIsUsed) {
-  unsetenv("XDG_RUNTIME_DIR");
-  std::string path = "/tmp/" + name + "-" + std::to_string(getuid()) + ".lock";
-  ASSERT_TRUE(PlatformAcquireInstanceLock(name.c_str()));
+// Copies started by launchers with different runtime folders, or none, still meet one
+// lock: its place follows from the user id alone.
+TEST_F(InstanceLock, OneLockWhateverTheRuntimeFolder) {
+  unsetenv(kPlatformTestLockDirectoryVariable);
+  std::string path = SystemLockPath();
+  std::string answer;
+  auto holder = StartHolder(&answer, {"XDG_RUNTIME_DIR=" + runtimeDir});
+  ASSERT_EQ(answer, "held");
   struct stat st;
   ASSERT_EQ(lstat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  std::string answer;
-  auto other = StartHolder(&answer);  // the child has no runtime folder either
-  EXPECT_EQ(answer, "refused");
+  std::string other = MakeTempDirectory();
+  const std::vector<std::vector<std::string>> environments = {
+      {"XDG_RUNTIME_DIR=" + other}, {"XDG_RUNTIME_DIR=/nonexistent"}, {"XDG_RUNTIME_DIR="}};
+  for (const auto& set : environments) {
+    auto late = StartHolder(&answer, set);
+    EXPECT_EQ(answer, "refused") << set[0];
+  }
+  auto unset = StartHolder(&answer, {}, {"XDG_RUNTIME_DIR"});
+  EXPECT_EQ(answer, "refused") << "unset";
+  EXPECT_TRUE(std::filesystem::is_empty(runtimeDir));
+  EXPECT_TRUE(std::filesystem::is_empty(other));
+  holder.reset();
   unlink(path.c_str());
+  RemoveTree(other);
 }
 
 // Anyone can plant a link in /tmp: following it would create or lock a file of the
 // planter's choosing.
 TEST_F(InstanceLock, PlantedLinkInTmpIsNotFollowed) {
-  unsetenv("XDG_RUNTIME_DIR");
-  std::string path = "/tmp/" + name + "-" + std::to_string(getuid()) + ".lock";
+  unsetenv(kPlatformTestLockDirectoryVariable);
+  if (!UsesTmp()) GTEST_SKIP() << "this user's locks live in /run/user";
+  std::string path = SystemLockPath();
   std::string target = runtimeDir + "/victim";
   ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
   EXPECT_FALSE(PlatformAcquireInstanceLock(name.c_str()));
@@ -101,14 +131,24 @@ TEST_F(InstanceLock, PlantedLinkInTmpIsNotFollowed) {
   unlink(path.c_str());
 }
 
-TEST_F(InstanceLock, RuntimeFolderOfAnotherKindFallsBackToTmp) {
-  std::string notAFolder = runtimeDir + "/file";
-  std::ofstream(notAFolder) << "x";
-  setenv("XDG_RUNTIME_DIR", notAFolder.c_str(), 1);
-  std::string path = "/tmp/" + name + "-" + std::to_string(getuid()) + ".lock";
-  EXPECT_TRUE(PlatformAcquireInstanceLock(name.c_str()));
-  EXPECT_TRUE(std::filesystem::exists(path));
-  unlink(path.c_str());
+// The override is for the test suite's own private folders: one that others could write,
+// or that is no folder of ours, is ignored.
+TEST_F(InstanceLock, OverrideOtherThanAPrivateFolderIsIgnored) {
+  std::string shared = runtimeDir + "/shared";
+  std::string file = runtimeDir + "/file";
+  ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+  std::ofstream(file) << "x";
+  for (const std::string& bad : {shared, file, std::string("relative")}) {
+    setenv(kPlatformTestLockDirectoryVariable, bad.c_str(), 1);
+    std::string answer;
+    auto holder = StartHolder(&answer);
+    ASSERT_EQ(answer, "held") << bad;
+    EXPECT_TRUE(std::filesystem::exists(SystemLockPath())) << bad;
+    EXPECT_TRUE(std::filesystem::is_empty(shared)) << bad;
+    holder.reset();
+    unlink(SystemLockPath().c_str());
+  }
 }
 
 std::string RealFolder(const std::string& path) {

@@ -67,29 +67,20 @@ bool SceneViewTest::Open(int width, int height, bool realData) {
   if (!gl->ok()) return false;
   std::string background = ProgramFile("green.tga");
   if (realData) {
-    // The models and the font are opened relative to the current directory.
-    previousDirectory = std::filesystem::current_path();
     if (!std::filesystem::exists(QUORIX_BIN_DIR "/models/piece1.3ds")) return false;
-    std::filesystem::current_path(QUORIX_BIN_DIR);
     background = QUORIX_BIN_DIR "/textures/back1.jpg";
   } else {
     WriteSolidTga(background, 0, 160, 0);
   }
   view = std::make_unique<CPuzzleView>(directory.c_str());
+  // The build's data, whatever the current directory; the files it writes stay in ours.
+  if (realData) std::snprintf(view->dataDirectory, sizeof view->dataDirectory, "%s/", QUORIX_BIN_DIR);
   std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath, "%s",
                 background.c_str());
   view->OnCreate();
   view->OnSize(width, height);
-  for (int digit = 0; digit < kPieceModelCount; ++digit) {
-    if (!realData) {
-      MakeStandInPiece(&view->pieceModels[digit]);
-      continue;
-    }
-    // The digit pictures are program-directory files; ours is a fresh one without them.
-    char texture[256];
-    std::snprintf(texture, sizeof texture, "%s/textures/%d0.jpg", QUORIX_BIN_DIR, digit);
-    view->pieceModels[digit].LoadTextures(texture);
-  }
+  if (!realData)
+    for (Model3ds& piece : view->pieceModels) MakeStandInPiece(&piece);
   SetPuzzle({});
   return true;
 }
@@ -98,7 +89,6 @@ void SceneViewTest::TearDown() {
   view.reset();
   gl.reset();
   PlatformOverrideClock(nullptr);
-  if (!previousDirectory.empty()) std::filesystem::current_path(previousDirectory);
   if (!directory.empty()) std::filesystem::remove_all(directory);
 }
 

@@ -18,8 +18,8 @@ class SceneViewTest : public ::testing::Test {
 
   // Opens a `width` x `height` context and a view on a green background picture, runs its
   // creation and sizing, and puts in the stand-in pieces and the known puzzle. With
-  // `realData` the view is made in the build's program directory instead, with its models,
-  // pictures and font; false when they are not there.
+  // `realData` the view reads the build's data folder instead, with its models, pictures
+  // and font; false when they are not there.
   bool Open(int width, int height, bool realData = false);
   // The known puzzle: a complete valid grid whose cells in `emptyCells` are empty; every
   // other cell is a given. Nothing is pending, spinning or fading, the clock reads 0.
@@ -48,7 +48,6 @@ class SceneViewTest : public ::testing::Test {
   std::unique_ptr<GlTestContext> gl;
   std::unique_ptr<CPuzzleView> view;
   std::string directory;  // ends in '/'
-  std::string previousDirectory;  // the current directory before a real-data Open
   std::vector<uint8_t> frame;  // last frame read back
   int32_t grid[81] = {};   // the complete grid of the known puzzle
 };

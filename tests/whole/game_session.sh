@@ -19,6 +19,13 @@ start_session() {
   mkdir -p "$game"
   cp "$1" "$game/quorix"
   cp -r "$2/models" "$2/textures" "$2/sounds" "$game/"
+  start_display
+}
+
+# start_display: a private Xvfb on a free display and the game's environment for it; sets
+# $work when it is not set yet.
+start_display() {
+  [ -n "$work" ] || work=$(mktemp -d /tmp/quorix-whole-XXXXXX)
   # A free display, chosen by the server itself and announced once it accepts clients.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
@@ -27,10 +34,13 @@ start_session() {
   export DISPLAY=:$(head -n1 "$work/display")
   unset SDL_VIDEODRIVER SDL_AUDIODRIVER
   export SDL_AUDIODRIVER=dummy
-  # A runtime folder of our own holds the single-instance lock: a game the user is
-  # playing, or this test running in another build tree, must not count as the first.
-  export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # A lock folder of our own (the test-only override) holds the single-instance lock: a
+  # game the user is playing, or this test running in another build tree, must not count
+  # as the first.
+  export QUORIX_TEST_LOCK_DIRECTORY=$work/locks
+  mkdir -m 700 "$QUORIX_TEST_LOCK_DIRECTORY"
+  # Per-user folders of our own, should the game choose them.
+  export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 }
 
 # start_game: starts $game/quorix from its own folder and waits for its window, then for

@@ -10,11 +10,11 @@
 // PlaySoundFile is built here against a recording stand-in for the platform's two
 // services, so a test can see which files it asks for.
 namespace {
-std::string g_programDirectory;
+std::string g_dataDirectory;
 std::vector<std::string> g_played;
 }  // namespace
 
-const char* PlatformProgramDirectory() { return g_programDirectory.c_str(); }
+const char* PlatformDataDirectory() { return g_dataDirectory.c_str(); }
 void PlatformPlaySound(const char* path) { g_played.push_back(path ? path : "<null>"); }
 
 namespace {
@@ -22,12 +22,12 @@ namespace {
 class SoundPlayback : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_programDirectory = "/opt/quorix/";
+    g_dataDirectory = "/opt/quorix/";
     g_played.clear();
   }
 };
 
-TEST_F(SoundPlayback, PlaysFromTheProgramDirectoryOnlyWhenSoundsAreOn) {
+TEST_F(SoundPlayback, PlaysFromTheDataDirectoryOnlyWhenSoundsAreOn) {
   struct Case {
     const char* name;
     bool soundsOn;
@@ -54,19 +54,19 @@ TEST_F(SoundPlayback, EachCallStartsItsOwnSound) {
 }
 
 TEST_F(SoundPlayback, PathTooLongToFormIsSilentNotCut) {
-  g_programDirectory = "/" + std::string(510, 'p') + "/";
+  g_dataDirectory = "/" + std::string(510, 'p') + "/";
   std::string name = "sounds/" + std::string(600, 'n') + ".wav";
   PlaySoundFile(name.c_str(), true);
   EXPECT_TRUE(g_played.empty());
   // Just short enough: played whole.
-  name = "sounds/" + std::string(1023 - g_programDirectory.size() - 11, 'n') + ".wav";
+  name = "sounds/" + std::string(1023 - g_dataDirectory.size() - 11, 'n') + ".wav";
   PlaySoundFile(name.c_str(), true);
   ASSERT_EQ(g_played.size(), 1u);
-  EXPECT_EQ(g_played[0], g_programDirectory + name);
+  EXPECT_EQ(g_played[0], g_dataDirectory + name);
 }
 
-TEST_F(SoundPlayback, WithoutAProgramDirectoryTheNameIsUsedAsIs) {
-  g_programDirectory.clear();
+TEST_F(SoundPlayback, WithoutADataDirectoryTheNameIsUsedAsIs) {
+  g_dataDirectory.clear();
   PlaySoundFile("sounds/hit.wav", true);
   EXPECT_EQ(g_played, std::vector<std::string>{"sounds/hit.wav"});
 }

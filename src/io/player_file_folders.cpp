@@ -1,0 +1,27 @@
+#include "player_file_folders.h"
+
+#include <cstring>
+
+namespace {
+
+// Copies a folder whole, or leaves `out` empty when it does not fit.
+void CopyFolder(char (&out)[kProgramPathSize], const char* folder) {
+  FormatProgramPath(out, folder ? folder : "", "");
+}
+
+}  // namespace
+
+PlayerFileFolders ChoosePlayerFileFolders(const PlayerFileFacts& facts) {
+  PlayerFileFolders folders;
+  const char* program = facts.programDirectory ? facts.programDirectory : "";
+  if (program[0] == '\0') return folders;
+  bool portable = facts.dataDirectory && std::strcmp(program, facts.dataDirectory) == 0;
+  if (portable && facts.programDirectoryWritable) {
+    CopyFolder(folders.settings, program);
+    CopyFolder(folders.autosave, program);
+  } else {
+    CopyFolder(folders.settings, facts.configFolder);
+    CopyFolder(folders.autosave, facts.stateFolder);
+  }
+  return folders;
+}
