@@ -31,7 +31,11 @@ enter_solution_digit() {
   press 1
   move_to $(popup_button "$1" "${solution:$1:1}")
   release 1
-  sleep 1.2
+  for _ in $(seq 100); do
+    [ "$(saved_digit "$game/autosave.qrx" "$1")" -eq "${solution:$1:1}" ] && return 0
+    sleep 0.1
+  done
+  fail "the entry in cell $1 was not committed"
 }
 # The board of the autosave with cell `cell` set to its solution digit: what a commit of
 # that cell onto board `board` leaves.

@@ -31,6 +31,11 @@ popup_button() {
   button_centre "$ox" "$oy" "$(awk -v d="$d" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
                 "$(awk -v d="$d" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159
 }
+# wait_until COMMAND...: polls for up to 10 s until COMMAND succeeds (a commit waits for
+# its piece's spin, which a loaded machine draws in fewer frames).
+wait_until() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
+autosave_digit_is() { [ "$(saved_digit "$game/autosave.qrx" "$1")" -eq "$2" ]; }
+autosave_solved() { [ "$(saved_solved "$game/autosave.qrx")" -eq 1 ]; }
 cell_px() { echo "$(cell_x $(( $1 % 9 )))" "$(cell_y $(( $1 / 9 )))"; }
 # Yellow pixels of the pencil marks, top left of cell `cell`'s piece in screenshot $2.
 mark_pixels() {
@@ -47,10 +52,10 @@ press 1
 screenshot play_number_popup
 move_to $(popup_button "$first" "$digit")
 release 1
-sleep 1
-screenshot play_digit_entered
-[ "$(saved_digit "$game/autosave.qrx" "$first")" -eq "$digit" ] ||
+wait_until autosave_digit_is "$first" "$digit" ||
   fail "cell $first holds $(saved_digit "$game/autosave.qrx" "$first") in the autosave, not $digit"
+sleep 0.5
+screenshot play_digit_entered
 
 # 2. Two pencil marks with the right button: drawn, and no autosave until the next commit.
 autosave_sum=$(md5sum < "$game/autosave.qrx")
@@ -72,8 +77,7 @@ move_to $(cell_px "$first")
 press 3
 screenshot play_digit_to_marks
 release 3
-sleep 1.5
-[ "$(saved_digit "$game/autosave.qrx" "$first")" -eq 0 ] || fail "cell $first was not emptied"
+wait_until autosave_digit_is "$first" 0 || fail "cell $first was not emptied"
 [ "$(saved_mark "$game/autosave.qrx" "$first" "$digit")" -eq 1 ] || fail "digit $digit is not pencilled into cell $first"
 [ "$(saved_mark "$game/autosave.qrx" "$second" 2)$(saved_mark "$game/autosave.qrx" "$second" 4)" = 11 ] ||
   fail "the marks 2 and 4 of cell $second did not reach the autosave with the commit"
@@ -90,9 +94,9 @@ done
 
 # 5. "Solve": every cell committed, the puzzle solved, the end-of-game page open.
 click_at $(button_centre -2.7 -1.2 0.05 0.45 1.2 0.17)
-sleep 3
+wait_until autosave_solved || fail "the autosave is not solved after Solve"
+sleep 1  # the page fades in
 screenshot play_solved
-[ "$(saved_solved "$game/autosave.qrx")" -eq 1 ] || fail "the autosave is not solved after Solve"
 [ "$(saved_board "$game/autosave.qrx")" = "$solution" ] || fail "the board is not the solution: $(saved_board "$game/autosave.qrx")"
 # The page's "OK" (origin (-0.6, 1.0), button at (0.28, 1.35), 1.5 x 0.161) glows under the mouse.
 read -r okx oky < <(button_centre -0.6 1.0 0.28 1.35 1.5 0.161)
