@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform.h"
+#include "sdl_window.h"
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -216,3 +217,5 @@ void PlatformSwapBuffers(PlatformWindow* w) {
 void PlatformGetClientSize(PlatformWindow* w, int* width, int* height) {
   SDL_GL_GetDrawableSize(w->window, width, height);
 }
+
+SDL_Window* PlatformSdlWindow(PlatformWindow* w) { return w ? w->window : nullptr; }

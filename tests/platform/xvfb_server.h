@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -11,6 +12,14 @@ struct XvfbServer {
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
+
+  // All standard output of an X client (xwininfo, xprop, xdotool, import) run against
+  // this server, once it has ended.
+  std::string Run(const std::vector<std::string>& argv) const;
+  // The id ("0x...") of a top-level window titled `title` other than `except`, waiting up
+  // to ten seconds for it; empty when none comes.
+  std::string AwaitWindow(const std::string& title, const std::string& except = "") const;
+
   std::string display;  // ":N"
   std::unique_ptr<ChildProcess> server;
 };
