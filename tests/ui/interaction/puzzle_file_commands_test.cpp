@@ -34,7 +34,7 @@ class PuzzleFileCommandsTest : public SceneViewTest {
   void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
   std::vector<uint8_t> Encoded() const {
@@ -58,7 +58,7 @@ TEST_F(PuzzleFileCommandsTest, SaveWritesTheGameToTheChosenFileAndLoadBringsItBa
   Recorder().dialogAnswer = path;
   Click(kCommandSavePuzzle);
   ASSERT_EQ(Recorder().dialogs.size(), 1u);
-  const DialogCall& save = Recorder().dialogs[0];
+  const DialogCall save = Recorder().dialogs[0];
   EXPECT_TRUE(save.save);
   EXPECT_EQ(save.filter, "Saved puzzles (*.qrx)|*.qrx|All Files (*.*)|*.*||");
   EXPECT_EQ(save.defaultExtension, "qrx");
