@@ -90,13 +90,18 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
   // Animation off: the frame right after the release commits the entry.
   view.settings.animation = 0;
   int digit = 1;
+  double slowest = 0;
   for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
     view.OnLeftButtonDown(0, 0);
     view.pickedId = kCommandDigitBase + digit;
     view.OnLeftButtonUp(0, 0);
     game.Frame();
+    slowest = std::max(slowest, Milliseconds(std::chrono::steady_clock::now() - start));
     digit = digit % 9 + 1;
   }
+  // Beside Solve's slowest frame: the slowest of these, on the same machine and load.
+  state.counters["slowest_frame_ms"] = slowest;
   view.settings.animation = 1;
 }
 BENCHMARK(BM_DigitEntryReleaseToCommitFrame)->Unit(benchmark::kMillisecond);
