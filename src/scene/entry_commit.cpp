@@ -3,10 +3,18 @@
 #include "puzzle_view.h"
 #include "symmetry_orbits.h"
 
+namespace {
+constexpr int kLastCell = 80;
+}  // namespace
+
 void CPuzzleView::CommitCheck(int cell) {
-  if (puzzle.pendingDigits[cell] < 0 || puzzle.solved) return;
-  const float* angles = puzzle.pieceAngles[cell];
-  if (IsInCommitWindow(angles[0], angles[1], settings.animation != 0)) CommitCell(cell);
+  if (puzzle.pendingDigits[cell] >= 0 && !puzzle.solved) {
+    const float* angles = puzzle.pieceAngles[cell];
+    if (IsInCommitWindow(angles[0], angles[1], settings.animation != 0)) CommitCell(cell);
+  }
+  // "Solve" commits dozens of cells in one frame: each pair of fsync'd writes would add
+  // to that frame's stall, yet only the last pair's content survives the frame.
+  if (cell == kLastCell && commitsUnsaved) WriteCommittedFiles();
 }
 
 void CPuzzleView::CommitCell(int cell) {
@@ -18,9 +26,14 @@ void CPuzzleView::CommitCell(int cell) {
       settings.symmetryType == kSymmetryCustom ? puzzle.solver.solutionDigits : puzzle.solution;
   puzzle.solved = BoardMatches(puzzle.cellDigits, reference) ? 1 : 0;
 
+  commitsUnsaved = true;
+  if (puzzle.solved && !pagePanel) OpenEndOfGamePage();
+}
+
+void CPuzzleView::WriteCommittedFiles() {
+  commitsUnsaved = false;
   // Failed writes are silent: the game goes on, and the next commit tries again.
   WriteAutosave();
-  if (puzzle.solved && !pagePanel) OpenEndOfGamePage();
   WriteSettings();
 }
 

@@ -55,6 +55,8 @@ class CPuzzleView {
   PanelSlot popupPanel;
   // The renderer's previous frame time.
   FrameClock frameClock;
+  // Set by a commit whose autosave and settings are still to be written this frame.
+  bool commitsUnsaved = false;
 
   // Builds the solver, seeds the program's random source with the time, constructs the
   // scene content empty, takes `directory` (cut to nothing when it does not fit) as the
@@ -94,11 +96,15 @@ class CPuzzleView {
   void RenderFrame();
 
   // ---- Entry commit ----
-  // Commits cell `cell`'s pending digit when its spin is in a commit window.
+  // Commits cell `cell`'s pending digit when its spin is in a commit window. The renderer
+  // calls it once a frame for every cell in index order; the call for the last cell writes
+  // the autosave and the settings once for all of the frame's commits.
   void CommitCheck(int cell);
-  // Writes the pending digit, recounts, tests for a solved board, writes the autosave,
-  // opens the end-of-game page when just solved, writes the settings.
+  // Writes the pending digit, recounts, tests for a solved board and opens the end-of-game
+  // page when just solved; the files follow at the frame's last commit check.
   void CommitCell(int cell);
+  // Writes the autosave, then the settings file, for the commits of this frame.
+  void WriteCommittedFiles();
   // Opens the end-of-game page in the page slot.
   void OpenEndOfGamePage();
 

@@ -186,6 +186,12 @@ TEST_F(EntryCommitTest, SeveralCommitsInOneFrameEachRunInCellOrder) {
   for (int cell : {1, 2, 3}) EXPECT_EQ(view->puzzle.cellDigits[cell], grid[cell]);
   EXPECT_TRUE(view->puzzle.solved);
   ASSERT_TRUE(view->pagePanel);
+  // The frame's files hold the last of its commits.
+  auto saved = std::make_unique<PuzzleState>();
+  ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
+  for (int cell : {1, 2, 3}) EXPECT_EQ(saved->cellDigits[cell], grid[cell]);
+  EXPECT_TRUE(saved->solved);
+  EXPECT_TRUE(FileExists(kSettingsFileName));
 }
 
 }  // namespace

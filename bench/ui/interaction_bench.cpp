@@ -1,0 +1,157 @@
+// From a button release to the frames that follow it, in a 1024 x 768 Mesa context with
+// the real models, and a program directory under /tmp, so that the commits' two atomic
+// file writes (each with its fsync) reach a real file system:
+// - a digit chosen from the number popup: the release, then the frame that commits it
+//   (recount, autosave, settings);
+// - "Solve" on a freshly generated hard puzzle: every frame until the end-of-game page
+//   opens, at 60 frames per second of game time, reporting the slowest frame.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "command_ids.h"
+#include "gl_test_context.h"
+#include "platform.h"
+#include "puzzle_view.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr uint32_t kFrameMilliseconds = 16;
+constexpr int kMaxSolveFrames = 600;
+constexpr int kHardDifficulty = 2;
+
+uint32_t g_now = 1000;
+uint32_t FakeClock() { return g_now; }
+
+struct Game {
+  std::unique_ptr<GlTestContext> gl;
+  std::unique_ptr<CPuzzleView> view;
+  bool ok = false;
+
+  Game() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (chdir(QUORIX_BIN_DIR) != 0) return;
+    gl = std::make_unique<GlTestContext>(kWidth, kHeight);
+    if (!gl->ok()) return;
+    static char directory[] = "/tmp/quorix-bench-XXXXXX";
+    if (!mkdtemp(directory)) return;
+    char programDirectory[64];
+    std::snprintf(programDirectory, sizeof programDirectory, "%s/", directory);
+    PlatformOverrideClock(&FakeClock);
+    view = std::make_unique<CPuzzleView>(programDirectory);
+    std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath,
+                  "%s/textures/back1.jpg", QUORIX_BIN_DIR);
+    view->settings.sounds = 0;
+    view->OnCreate();
+    view->OnSize(kWidth, kHeight);
+    Frames(10);
+    ok = true;
+  }
+  void Frame() {
+    g_now += kFrameMilliseconds;
+    view->RenderFrame();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  int FirstEmptyCell() const {
+    for (int cell = 0; cell < 81; ++cell)
+      if (!view->puzzle.givenFlags[cell]) return cell;
+    return -1;
+  }
+};
+
+Game& TheGame() {
+  static Game game;
+  return game;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ok) {
+    state.SkipWithError("no GL context or no program directory");
+    return;
+  }
+  CPuzzleView& view = *game.view;
+  view.ClosePage();
+  view.puzzle.solved = 0;
+  view.hoveredCell = game.FirstEmptyCell();
+  // Animation off: the frame right after the release commits the entry.
+  view.settings.animation = 0;
+  int digit = 1;
+  double slowest = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    view.OnLeftButtonDown(0, 0);
+    view.pickedId = kCommandDigitBase + digit;
+    view.OnLeftButtonUp(0, 0);
+    game.Frame();
+    slowest = std::max(slowest, Milliseconds(std::chrono::steady_clock::now() - start));
+    digit = digit % 9 + 1;
+  }
+  // Beside Solve's slowest frame: the slowest of these, on the same machine and load.
+  state.counters["slowest_frame_ms"] = slowest;
+  view.settings.animation = 1;
+}
+BENCHMARK(BM_DigitEntryReleaseToCommitFrame)->Unit(benchmark::kMillisecond);
+
+void BM_IdleFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ok) {
+    state.SkipWithError("no GL context or no program directory");
+    return;
+  }
+  for (auto _ : state) game.Frame();
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SolveHardPuzzleToEndOfGamePage(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ok) {
+    state.SkipWithError("no GL context or no program directory");
+    return;
+  }
+  CPuzzleView& view = *game.view;
+  double slowestFrame = 0, frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    view.ClosePage();
+    view.puzzle.GeneratePuzzle(0, kHardDifficulty);
+    game.Frames(int(state.range(0)));  // the pieces fly in, and come to rest
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    view.pickedId = kCommandSolve;
+    view.OnLeftButtonUp(0, 0);
+    auto previous = std::chrono::steady_clock::now();
+    double slowest = Milliseconds(previous - start);
+    int frame = 0;
+    for (; frame < kMaxSolveFrames && !view.pagePanel; ++frame) {
+      game.Frame();
+      auto now = std::chrono::steady_clock::now();
+      slowest = std::max(slowest, Milliseconds(now - previous));
+      previous = now;
+    }
+    if (!view.pagePanel) state.SkipWithError("Solve did not reach the end-of-game page");
+    slowestFrame = std::max(slowestFrame, slowest);
+    frames += frame;
+  }
+  state.counters["slowest_frame_ms"] = slowestFrame;
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+// Half a second after the puzzle appeared, its pieces still turning from the fly-in; and
+// ten seconds after, every piece at rest.
+BENCHMARK(BM_SolveHardPuzzleToEndOfGamePage)->Unit(benchmark::kMillisecond)->Iterations(5)
+    ->ArgName("frames_after_new_puzzle")->Arg(30)->Arg(600);
+
+}  // namespace
