@@ -81,7 +81,7 @@ void BM_GenerateToNextFrame(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     // The release on "Generate", as the page's dispatcher runs it, then the next frame.
-    view.PlaySound("sounds/hit.wav");
+    view.PlaySound(kHitSound);
     RunPageCommand(view, kCommandGenerate);
     view.RenderFrame();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -31,7 +31,7 @@ void AddPageItem(CPuzzleView& view, ScenePanel* page, const PageItem& item) {
 }  // namespace
 
 ScenePanel* OpenPageFromLayout(CPuzzleView& view, const PageLayout& layout) {
-  view.PlaySound("sounds/hit.wav");
+  view.PlaySound(kHitSound);
   ScenePanel* page = view.OpenPage(layout.title, layout.x, layout.y, layout.width, layout.height);
   for (int i = 0; i < layout.itemCount; ++i) AddPageItem(view, page, layout.items[i]);
   return page;
