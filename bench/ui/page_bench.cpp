@@ -76,16 +76,25 @@ void BM_GenerateToNextFrame(benchmark::State& state) {
     RunPageCommand(view, kCommandHarder);
     RunPageCommand(view, kCommandAsymmetric + type);
     view.RenderFrame();
+    if (!view.pagePanel) {
+      state.SkipWithError("the New Puzzle page did not open");
+      break;
+    }
     ProgramRandom().Seed(seed);
     seed = (seed + 1) % kSeeds;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    // The release on "Generate", as the page's dispatcher runs it, then the next frame.
-    view.PlaySound(kHitSound);
-    RunPageCommand(view, kCommandGenerate);
+    // The release on "Generate", through the dispatcher, then the next frame.
+    view.pickedId = kCommandGenerate;
+    view.OnLeftButtonUp(0, 0);
     view.RenderFrame();
+    if (view.pagePanel) {
+      state.SkipWithError("Generate left the page open");
+      break;
+    }
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  if (milliseconds.empty()) return;
   // The slowest seeds are what a player waits for with the page frozen on the screen.
   std::sort(milliseconds.begin(), milliseconds.end());
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
