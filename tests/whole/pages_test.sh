@@ -55,8 +55,15 @@ open_about() { menu 2.8; }
 # A button of the New Puzzle or Options page (both at (-0.6, 1.0)).
 page_button() { click_at $(button_centre -0.6 1.0 "$1" "$2" "$3" "$4"); }
 setting() { "$print_settings" "$settings" | awk -v f="$1" '$1 == f { sub(/^[^ ]+ /, ""); print }'; }
-# enter ROW COL DIGIT: holds the left button on the cell, releases it on the digit of the
-# number popup over it, and waits for the spin to commit.
+# wait_until SECONDS COMMAND...: polls COMMAND every 0.2 s until it succeeds; false when
+# it has not within SECONDS (a loaded machine draws fewer frames, and the spins take longer).
+wait_until() {
+  local tries=$(($1 * 5)); shift
+  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.2; done
+  return 1
+}
+# enter ROW COL DIGIT: holds the left button on the cell and releases it on the digit of
+# the number popup over it; the spin commits the digit a moment later.
 enter() {
   local cell=$(($1 * 9 + $2)) d=$3
   move_to "$(cell_x "$2")" "$(cell_y "$1")"
@@ -67,7 +74,6 @@ enter() {
                           "$(awk -v d="$d" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159)
   release 1
   park
-  sleep 1.5
 }
 # rgb_mean NAME X Y W H: the mean "r g b" (0..255) of a pixel rectangle of shot NAME.
 rgb_mean() {
@@ -90,6 +96,8 @@ changed_cells() {
 # The saved puzzle's fields: the 81 shown digits and the 81 given flags, one per line.
 saved_digits() { od -An -v -tu4 -N324 "$autosave" | tr -s ' ' '\n' | sed '/^$/d'; }
 saved_givens() { od -An -v -tu1 -j324 -N81 "$autosave" | tr -s ' ' '\n' | sed '/^$/d'; }
+# saved_holds ROW COL DIGIT: whether the autosave shows DIGIT in that cell.
+saved_holds() { [ -e "$autosave" ] && [ "$(saved_digits | sed -n "$(($1 * 9 + $2 + 1))p")" = "$3" ]; }
 
 start_game 5
 
@@ -165,9 +173,9 @@ expect_page 11_options_ok 13_rotational_hard -0.6 1.0 2.0 1.8 closed
 # One entry writes the autosave; a given opens no popup, so try cells until one is empty.
 for cell in 0 1 9 2 10 18 3 11 19 27; do
   enter $((cell / 9)) $((cell % 9)) 1
-  [ -e "$autosave" ] && break
+  wait_until 5 saved_holds $((cell / 9)) $((cell % 9)) 1 && break
 done
-[ -e "$autosave" ] || fail "no entry was committed"
+saved_holds $((cell / 9)) $((cell % 9)) 1 || fail "no entry was committed"
 shot 14_rotational_entry
 mapfile -t givens < <(saved_givens)
 mapfile -t digits < <(saved_digits)
@@ -181,7 +189,7 @@ for row in $(seq 0 8); do
   done
 done
 [ "$count" -ge 18 ] && [ "$count" -le 26 ] || fail "a hard rotational puzzle with $count givens"
-[ "${digits[$cell]}" = 1 ] && [ "${givens[$cell]}" = 0 ] || fail "cell $cell does not hold the entry"
+[ "${givens[$cell]}" = 0 ] || fail "the entry went into given $cell"
 
 # ---- A custom puzzle: four digits leave many solutions ---------------------------------
 
@@ -191,7 +199,11 @@ page_button 0.28 1.35 1.5 0.161  # "Generate"
 [ "$(setting symmetryType)" = 5 ] || fail "Generate did not write the custom type"
 sleep 4
 shot 15_custom
-for entry in "0 0 1" "0 4 2" "4 0 3" "8 8 4"; do enter $entry; done
+for entry in "0 0 1" "0 4 2" "4 0 3" "8 8 4"; do
+  enter $entry
+  wait_until 10 saved_holds $entry || fail "the entry $entry was not committed"
+done
+sleep 0.5
 shot 16_custom_four_digits
 mapfile -t givens < <(saved_givens)
 mapfile -t digits < <(saved_digits)
