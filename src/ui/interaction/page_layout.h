@@ -12,15 +12,18 @@ enum class PageItemKind {
   kLogo,    // the view's logo model at scene (x, y, 0), unturned, scaled by `size`
 };
 
+// One row of a page's table; the fields a kind does not use stay 0 (or white).
 struct PageItem {
   PageItemKind kind;
-  int id;
-  const char* text;
-  float x, y;
-  float width, height;
-  float size;
-  float red, green, blue;
+  int id;                  // command id of a button or switch; label and model item id
+  const char* text;        // label text, button text or switch caption
+  float x, y;              // offset from the page's corner; scene position of the logo
+  float width, height;     // buttons and switches
+  float size;              // glyph size of a label, scale of the logo
+  float red, green, blue;  // label colour
 };
+
+// Table rows of each kind.
 
 constexpr PageItem PageLabel(const char* text, float x, float y, float size, float red = 1,
                              float green = 1, float blue = 1, int id = -1) {
@@ -36,6 +39,7 @@ constexpr PageItem PageLogo(int id, float x, float y, float scale) {
   return {PageItemKind::kLogo, id, nullptr, x, y, 0, 0, scale, 1, 1, 1};
 }
 
+// A whole page: OpenPage's place and title, then the table.
 struct PageLayout {
   const char* title;
   float x, y, width, height;  // top-left corner and extent
@@ -43,6 +47,7 @@ struct PageLayout {
   int itemCount;
 };
 
+// The layout of a page whose table is the array `items`.
 template <int N>
 constexpr PageLayout MakePageLayout(const char* title, float x, float y, float width, float height,
                                     const PageItem (&items)[N]) {
