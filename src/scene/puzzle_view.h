@@ -89,6 +89,9 @@ class CPuzzleView {
   void LoadSceneContent();
   // Closes the optional panels, clears the permanent ones, releases the models.
   void FreeSceneContent();
+  // Loads the digit texture of the number set in force into each of the ten piece models,
+  // in place of the old one. A picture that cannot be read leaves its piece untextured.
+  void ReloadPieceTextures();
 
   // ---- Rendering ----
   // Advances the clock and all fades, commits pending entries, draws the whole scene,
@@ -157,4 +160,5 @@ class CPuzzleView {
   void PickBoard();
   void LoadFontTexture();
   void LoadPieceModels();
+  bool PieceTexturePath(char (&out)[kProgramPathSize], int digit) const;
 };

@@ -41,16 +41,28 @@ void CPuzzleView::LoadFontTexture() {
   solverBarPanel.fontTexture = fontTexture;
 }
 
+bool CPuzzleView::PieceTexturePath(char (&out)[kProgramPathSize], int digit) const {
+  char name[32];
+  std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(settings.numberSet));
+  // A path that does not fit comes back empty: no texture rather than some other file.
+  return DataPath(out, name);
+}
+
 void CPuzzleView::LoadPieceModels() {
   for (int digit = 0; digit < kPieceModelCount; ++digit) {
-    char name[32];
-    std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(settings.numberSet));
-    // A path that does not fit comes back empty: no texture rather than some other file.
     char texture[kProgramPathSize];
-    DataPath(texture, name);
+    PieceTexturePath(texture, digit);
     char model[kProgramPathSize];
     DataPath(model, "models/piece1.3ds");
     pieceModels[digit].Load(model, texture);
+  }
+}
+
+void CPuzzleView::ReloadPieceTextures() {
+  for (int digit = 0; digit < kPieceModelCount; ++digit) {
+    char texture[kProgramPathSize];
+    PieceTexturePath(texture, digit);
+    pieceModels[digit].LoadTextures(texture);
   }
 }
 

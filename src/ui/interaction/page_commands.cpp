@@ -1,8 +1,11 @@
 #include "page_commands.h"
 
-// The pages arrive with the option and information pages; until then nothing opens.
-void OpenNewPuzzlePage(CPuzzleView&) {}
-void OpenOptionsPage(CPuzzleView&) {}
-void OpenInstructionsPage(CPuzzleView&) {}
-void OpenAboutPage(CPuzzleView&) {}
-bool RunPageCommand(CPuzzleView&, int) { return false; }
+#include "new_puzzle_page.h"
+#include "options_page.h"
+#include "puzzle_view.h"
+
+bool RunPageCommand(CPuzzleView& view, int id) {
+  // Only the open page's own buttons are its commands.
+  if (!view.pagePanel || !view.pagePanel->FindButton(id)) return false;
+  return RunNewPuzzleCommand(view, id) || RunOptionsCommand(view, id);
+}

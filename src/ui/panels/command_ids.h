@@ -40,6 +40,8 @@ constexpr int kCommandSounds = 134;
 constexpr int kCommandAnimation = 135;
 constexpr int kCommandSolverBar = 136;
 constexpr int kCommandBackground1 = 221;
+constexpr int kCommandBackground2 = 222;
+constexpr int kCommandBackground3 = 223;
 constexpr int kCommandBackground4 = 224;
 constexpr int kCommandBrowse = 225;
 constexpr int kCommandNumberSet1 = 231;
@@ -51,3 +53,22 @@ constexpr int kCommandDigitBase = 150;
 constexpr int DigitOfCommand(int id) {
   return id > kCommandDigitBase && id < kCommandDigitBase + 10 ? id - kCommandDigitBase : 0;
 }
+
+// The difficulty 0..2 that a New Puzzle page button chooses, or -1 for any other id.
+constexpr int DifficultyOfCommand(int id) {
+  return id >= kCommandEasier && id <= kCommandHarder ? id - kCommandEasier : -1;
+}
+// The puzzle type 0..5 that a New Puzzle page button chooses, or -1 for any other id.
+constexpr int SymmetryOfCommand(int id) {
+  return id >= kCommandAsymmetric && id <= kCommandCustomPuzzle ? id - kCommandAsymmetric : -1;
+}
+// The built-in background 1..4 of an Options page button, or 0 for any other id.
+constexpr int BackgroundOfCommand(int id) {
+  return id >= kCommandBackground1 && id <= kCommandBackground4 ? id - kCommandBackground1 + 1 : 0;
+}
+// The number set 0 or 1 of an Options page button, or -1 for any other id.
+constexpr int NumberSetOfCommand(int id) {
+  return id >= kCommandNumberSet1 && id <= kCommandNumberSet2 ? id - kCommandNumberSet1 : -1;
+}
+// Whether `id` is one of the six option switches of the Options page.
+constexpr bool IsSwitchCommand(int id) { return id >= kCommandShowHints && id <= kCommandSolverBar; }

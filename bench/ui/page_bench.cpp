@@ -1,0 +1,106 @@
+// "Generate" on the New Puzzle page at hard, for each puzzle type (the custom type is
+// the empty board): from the button's release (the page's button sound, the generation
+// inside the click, the settings file, the recount, the page closed) to the end of the
+// next frame, at 1024 x 768 under Mesa's software renderer with the real models and
+// pictures. Seeds cycle over 0..199, the same for every type.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "command_ids.h"
+#include "gl_test_context.h"
+#include "page_commands.h"
+#include "puzzle_view.h"
+#include "random_source.h"
+#include "symmetry_orbits.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr unsigned kSeeds = 200;
+constexpr int kHard = 2;
+
+struct Game {
+  std::unique_ptr<GlTestContext> gl;
+  std::unique_ptr<CPuzzleView> view;
+  bool ok = false;
+
+  Game() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The models and the font are found relative to the current directory.
+    if (chdir(QUORIX_BIN_DIR) != 0) return;
+    gl = std::make_unique<GlTestContext>(kWidth, kHeight);
+    if (!gl->ok()) return;
+    // An empty program directory of our own, so that the settings file lands there.
+    static char directory[] = "/tmp/quorix-bench-pages-XXXXXX";
+    if (!mkdtemp(directory)) return;
+    char programDirectory[64];
+    std::snprintf(programDirectory, sizeof programDirectory, "%s/", directory);
+    view = std::make_unique<CPuzzleView>(programDirectory);
+    std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath,
+                  "%s/textures/back1.jpg", QUORIX_BIN_DIR);
+    view->OnCreate();
+    view->OnSize(kWidth, kHeight);
+    for (int i = 0; i < 10; ++i) view->RenderFrame();
+    ok = true;
+  }
+};
+
+Game& TheGame() {
+  static Game game;
+  return game;
+}
+
+// Argument: the puzzle type.
+void BM_GenerateToNextFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ok) {
+    state.SkipWithError("no GL context or no program directory");
+    return;
+  }
+  CPuzzleView& view = *game.view;
+  const int type = int(state.range(0));
+  unsigned seed = 0;
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    state.PauseTiming();
+    OpenNewPuzzlePage(view);
+    RunPageCommand(view, kCommandHarder);
+    RunPageCommand(view, kCommandAsymmetric + type);
+    view.RenderFrame();
+    if (!view.pagePanel) {
+      state.SkipWithError("the New Puzzle page did not open");
+      break;
+    }
+    ProgramRandom().Seed(seed);
+    seed = (seed + 1) % kSeeds;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    // The release on "Generate", through the dispatcher, then the next frame.
+    view.pickedId = kCommandGenerate;
+    view.OnLeftButtonUp(0, 0);
+    view.RenderFrame();
+    if (view.pagePanel) {
+      state.SkipWithError("Generate left the page open");
+      break;
+    }
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  if (milliseconds.empty()) return;
+  // The slowest seeds are what a player waits for with the page frozen on the screen.
+  std::sort(milliseconds.begin(), milliseconds.end());
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
+  state.counters["max_ms"] = milliseconds.back();
+}
+BENCHMARK(BM_GenerateToNextFrame)->DenseRange(0, kSymmetryCustom)->Unit(benchmark::kMillisecond)->Iterations(kSeeds);
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "new_puzzle_page.h"
+
+#include "command_ids.h"
+#include "option_rules.h"
+#include "page_commands.h"
+#include "page_layout.h"
+#include "puzzle_view.h"
+#include "symmetry_orbits.h"
+
+static_assert(SymmetryOfCommand(kCommandCustomPuzzle) == kSymmetryCustom,
+              "\"Custom puzzle\" chooses the engine's custom type");
+
+namespace {
+
+constexpr float kChoiceHeight = 0.155f;
+constexpr float kDifficultyWidth = 0.5f;
+constexpr float kTypeWidth = 0.6f;
+constexpr float kWideButtonWidth = 1.5f;
+constexpr float kWideButtonHeight = 0.161f;
+constexpr float kHeadingSize = 0.0072f;
+
+constexpr PageItem kNewPuzzleItems[] = {
+    PageLabel("Difficulty", 0.15f, 0.35f, kHeadingSize),
+    PageButton(kCommandEasier, "Easier", 0.3f, 0.5f, kDifficultyWidth, kChoiceHeight),
+    PageButton(kCommandNormal, "Normal", 0.8f, 0.5f, kDifficultyWidth, kChoiceHeight),
+    PageButton(kCommandHarder, "Harder", 1.3f, 0.5f, kDifficultyWidth, kChoiceHeight),
+    PageLabel("Puzzle options", 0.15f, 0.65f, kHeadingSize),
+    PageButton(kCommandAsymmetric, "Asymmetric", 0.3f, 0.8f, kTypeWidth, kChoiceHeight),
+    PageButton(kCommandRotational, "Rotational", 1.15f, 0.8f, kTypeWidth, kChoiceHeight),
+    PageButton(kCommandCentral, "Central", 0.3f, 0.95f, kTypeWidth, kChoiceHeight),
+    PageButton(kCommandVertical, "Vertical", 1.15f, 0.95f, kTypeWidth, kChoiceHeight),
+    PageButton(kCommandHorizontal, "Horizontal", 0.3f, 1.1f, kTypeWidth, kChoiceHeight),
+    PageButton(kCommandCustomPuzzle, "Custom puzzle", 1.15f, 1.1f, kTypeWidth, kChoiceHeight),
+    PageButton(kCommandGenerate, "Generate", 0.28f, 1.35f, kWideButtonWidth, kWideButtonHeight),
+    PageButton(kCommandClosePage, "Cancel", 0.28f, 1.55f, kWideButtonWidth, kWideButtonHeight),
+    // Shown from the opening on: while "Generate" runs, the screen keeps the last frame.
+    PageLabel("Puzzle generation may take a couple\nof moments. Please, wait.", 0.1f, 1.67f, 0.006f),
+};
+
+constexpr PageLayout kNewPuzzlePage =
+    MakePageLayout("New Puzzle", -0.6f, 1.0f, 2.0f, 1.8f, kNewPuzzleItems);
+
+// Builds the new puzzle of the type and difficulty in force, inside the click: the next
+// frame is drawn only once it is there.
+void Generate(CPuzzleView& view) {
+  view.puzzle.GeneratePuzzle(view.settings.symmetryType, view.settings.difficulty);
+  view.WriteSettings();
+  view.puzzle.SyncEngineAndSolve();
+  view.ClosePage();
+}
+
+}  // namespace
+
+void OpenNewPuzzlePage(CPuzzleView& view) { OpenPageFromLayout(view, kNewPuzzlePage); }
+
+bool RunNewPuzzleCommand(CPuzzleView& view, int id) {
+  if (DifficultyOfCommand(id) >= 0) {
+    view.settings.difficulty = uint8_t(DifficultyOfCommand(id));
+  } else if (SymmetryOfCommand(id) >= 0) {
+    view.settings.symmetryType = uint8_t(SymmetryOfCommand(id));
+  } else if (id == kCommandGenerate) {
+    Generate(view);
+    return true;
+  } else {
+    return false;
+  }
+  if (view.pagePanel) ShowOptionStates(*view.pagePanel, view.settings);
+  return true;
+}

@@ -1,0 +1,69 @@
+#include "option_rules.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "command_ids.h"
+#include "scene_panel.h"
+
+uint8_t* SwitchedOption(SettingsRecord& settings, int id) {
+  switch (id) {
+    case kCommandShowHints: return &settings.showHints;
+    case kCommandShowBasicMistakes: return &settings.showBasicMistakes;
+    case kCommandShowAllMistakes: return &settings.showAllMistakes;
+    case kCommandSounds: return &settings.sounds;
+    case kCommandAnimation: return &settings.animation;
+    case kCommandSolverBar: return &settings.solverBar;
+    default: return nullptr;
+  }
+}
+
+const uint8_t* SwitchedOption(const SettingsRecord& settings, int id) {
+  return SwitchedOption(const_cast<SettingsRecord&>(settings), id);
+}
+
+void FlipSwitch(SettingsRecord& settings, int id) {
+  uint8_t* option = SwitchedOption(settings, id);
+  if (!option) return;
+  *option = *option ? 0 : 1;
+  if (!*option) return;
+  if (id == kCommandShowBasicMistakes) settings.showAllMistakes = 0;
+  if (id == kCommandShowAllMistakes) settings.showBasicMistakes = 0;
+}
+
+bool IsButtonSelected(const SettingsRecord& settings, int id) {
+  if (DifficultyOfCommand(id) >= 0) return DifficultyOfCommand(id) == settings.difficulty;
+  if (SymmetryOfCommand(id) >= 0) return SymmetryOfCommand(id) == settings.symmetryType;
+  const uint8_t* option = SwitchedOption(settings, id);
+  return option && *option;
+}
+
+void FormatSwitchText(char* out, size_t size, const char* caption, bool on) {
+  std::snprintf(out, size, "%c %s", SwitchMark(on), caption);
+}
+
+void ShowOptionStates(ScenePanel& page, const SettingsRecord& settings) {
+  for (int i = 0; i < page.buttonCount; ++i) {
+    PanelButton& button = page.buttons[i];
+    button.selected = IsButtonSelected(settings, button.id);
+    if (IsSwitchCommand(button.id)) button.text[0] = SwitchMark(button.selected);
+  }
+}
+
+bool BuiltInBackgroundName(int number, char* out, size_t size) {
+  if (size > 0) out[0] = '\0';
+  if (number < 1 || number > BackgroundOfCommand(kCommandBackground4)) return false;
+  const int length = std::snprintf(out, size, "textures/back%d.jpg", number);
+  if (length < 0 || size_t(length) >= size) {
+    if (size > 0) out[0] = '\0';
+    return false;
+  }
+  return true;
+}
+
+bool SetBackgroundPath(SettingsRecord& settings, const char* path) {
+  const size_t length = path ? std::strlen(path) : 0;
+  if (length == 0 || length >= sizeof settings.backgroundPath) return false;
+  std::memcpy(settings.backgroundPath, path, length + 1);
+  return true;
+}

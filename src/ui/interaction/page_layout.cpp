@@ -1,0 +1,38 @@
+#include "page_layout.h"
+
+#include "option_rules.h"
+#include "puzzle_view.h"
+#include "scene_panel.h"
+
+namespace {
+
+void AddPageItem(CPuzzleView& view, ScenePanel* page, const PageItem& item) {
+  switch (item.kind) {
+    case PageItemKind::kLabel:
+      page->AddLabel(item.id, item.text, item.x, item.y, item.red, item.green, item.blue, item.size);
+      break;
+    case PageItemKind::kButton:
+      page->AddButton(item.id, item.text, item.x, item.y, item.width, item.height,
+                      IsButtonSelected(view.settings, item.id));
+      break;
+    case PageItemKind::kSwitch: {
+      const bool on = IsButtonSelected(view.settings, item.id);
+      char text[kPanelButtonTextSize];
+      FormatSwitchText(text, sizeof text, item.text, on);
+      page->AddButton(item.id, text, item.x, item.y, item.width, item.height, on);
+      break;
+    }
+    case PageItemKind::kLogo:
+      page->AddModelItem(item.id, &view.logoModel, item.x, item.y, 0, 0, 0, 0, item.size);
+      break;
+  }
+}
+
+}  // namespace
+
+ScenePanel* OpenPageFromLayout(CPuzzleView& view, const PageLayout& layout) {
+  view.PlaySound(kHitSound);
+  ScenePanel* page = view.OpenPage(layout.title, layout.x, layout.y, layout.width, layout.height);
+  for (int i = 0; i < layout.itemCount; ++i) AddPageItem(view, page, layout.items[i]);
+  return page;
+}
