@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -96,10 +97,12 @@ class PlayerFilesTest : public PuzzleViewTest {
     std::filesystem::create_directories(directory + "prefix/share/quorix/models");
     return directory + "prefix/bin/";
   }
-  // One entry committed, as the game does once a spinning piece shows its new digit.
+  // One entry committed, as a frame's commit checks of every cell in order do for a piece
+  // at rest: the last check writes the files.
   static void CommitOneEntry(CPuzzleView* view) {
+    std::fill(std::begin(view->puzzle.pendingDigits), std::end(view->puzzle.pendingDigits), -1);
     view->puzzle.pendingDigits[40] = 5;
-    view->CommitCell(40);
+    for (int cell = 0; cell < 81; ++cell) view->CommitCheck(cell);
     EXPECT_EQ(view->puzzle.cellDigits[40], 5);
   }
   static std::filesystem::perms Permissions(const std::string& path) {
