@@ -216,3 +216,9 @@ void PlatformSwapBuffers(PlatformWindow* w) {
 void PlatformGetClientSize(PlatformWindow* w, int* width, int* height) {
   SDL_GL_GetDrawableSize(w->window, width, height);
 }
+
+void PlatformPresentWindow(PlatformWindow* w) {
+  if (!w) return;
+  SDL_RestoreWindow(w->window);
+  SDL_RaiseWindow(w->window);
+}
