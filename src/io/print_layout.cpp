@@ -15,6 +15,8 @@ constexpr int kTitleCount = sizeof kTitles / sizeof kTitles[0];
 constexpr double kCellSizePerSide = 0.4166666666666667;
 constexpr double kBoxGapPerCell = 0.1;
 constexpr int kTitleXDivisor = 10;
+constexpr int kPageAreaDotsPerInch = 300;
+constexpr int kTwipsPerInch = 1440;
 
 // The square of column `column` and row `row`: one cell size in from the area's top-left
 // corner, and a tenth of a cell further for every box boundary crossed.
@@ -37,6 +39,8 @@ const char* PrintTitle(int difficulty) {
 }
 
 int PrintCellSize(int width, int height) { return int(std::min(width, height) * kCellSizePerSide); }
+
+int PrintAreaFromTwips(int twips) { return int(int64_t(twips) * kPageAreaDotsPerInch / kTwipsPerInch); }
 
 void PrintPageLayout::LayOut(const int32_t cellDigits[81], int difficulty, int width, int height) {
   stepCount = 0;
@@ -82,9 +86,9 @@ void PrintPageLayout::Draw(const PlatformPageCanvas& canvas) const {
   }
 }
 
-void PrintPage(const PlatformPageCanvas& canvas, const int32_t cellDigits[81], int difficulty, int width,
-               int height) {
+void PrintPage(const PlatformPageCanvas& canvas, const int32_t cellDigits[81], int difficulty, int widthTwips,
+               int heightTwips) {
   PrintPageLayout layout;
-  layout.LayOut(cellDigits, difficulty, width, height);
+  layout.LayOut(cellDigits, difficulty, PrintAreaFromTwips(widthTwips), PrintAreaFromTwips(heightTwips));
   layout.Draw(canvas);
 }
