@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "child_process.h"
 #include "xvfb_server.h"
@@ -23,26 +21,6 @@ TEST(PlatformMessageBox, WithoutADisplayGoesToStandardError) {
   EXPECT_EQ(child.ReadAllStderr(), "Error: Couldn't load saved puzzle!\n");
 }
 
-// All output of an X client run against the test's server.
-std::string RunOnDisplay(const std::string& display, const std::vector<std::string>& argv) {
-  ChildProcess child(argv, {"DISPLAY=" + display});
-  std::string all, line;
-  while (child.ReadLine(&line, 10000)) all += line + "\n";
-  child.Wait(10000);
-  return all;
-}
-
-// The id of the top-level window titled `title`, waiting up to ten seconds for it.
-std::string AwaitWindow(const std::string& display, const std::string& title) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string info = RunOnDisplay(display, {"xwininfo", "-name", title});
-    size_t at = info.find("Window id: ");
-    if (at != std::string::npos) return info.substr(at + 11, info.find(' ', at + 11) - at - 11);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return "";
-}
-
 class MessageBoxOnXvfb : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,16 +37,16 @@ class MessageBoxOnXvfb : public ::testing::Test {
     set.push_back("DISPLAY=" + xvfb.display);
     set.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
     ChildProcess child({Probe(), "messagebox", text, "Error"}, set, {"WAYLAND_DISPLAY"});
-    std::string id = AwaitWindow(xvfb.display, "Error");
+    std::string id = xvfb.AwaitWindow("Error");
     EXPECT_FALSE(id.empty()) << child.ReadAllStderr();
     if (id.empty()) return "";
     EXPECT_EQ(child.Wait(300), -1) << "returned before it was dismissed";
-    std::string windowClass = RunOnDisplay(xvfb.display, {"xprop", "-id", id, "WM_CLASS"});
-    RunOnDisplay(xvfb.display, {"import", "-window", "root", std::string(QUORIX_TEST_OUTPUT_DIR "/") + screenshot});
+    std::string windowClass = xvfb.Run({"xprop", "-id", id, "WM_CLASS"});
+    xvfb.Run({"import", "-window", "root", std::string(QUORIX_TEST_OUTPUT_DIR "/") + screenshot});
 
     // Without a window manager nothing focuses the dialog: focus it, then press Enter on OK.
     for (int attempt = 0; attempt < 10 && child.Wait(0) < 0; ++attempt) {
-      RunOnDisplay(xvfb.display, {"xdotool", "windowfocus", "--sync", id, "key", "Return"});
+      xvfb.Run({"xdotool", "windowfocus", "--sync", id, "key", "Return"});
       child.Wait(500);
     }
     std::string line;

@@ -2,6 +2,9 @@
 
 #include <signal.h>
 
+#include <chrono>
+#include <thread>
+
 XvfbServer::XvfbServer() {
   // -displayfd lets the server pick a free display and say which once it accepts clients.
   server = std::make_unique<ChildProcess>(std::vector<std::string>{
@@ -14,4 +17,22 @@ XvfbServer::~XvfbServer() {
   // A terminated server removes its socket and lock file; a killed one would leave them.
   server->Signal(SIGTERM);
   server->Wait(5000);
+}
+
+std::string XvfbServer::Run(const std::vector<std::string>& argv) const {
+  ChildProcess child(argv, {"DISPLAY=" + display});
+  std::string all, line;
+  while (child.ReadLine(&line, 10000)) all += line + "\n";
+  child.Wait(10000);
+  return all;
+}
+
+std::string XvfbServer::AwaitWindow(const std::string& title) const {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string info = Run({"xwininfo", "-name", title});
+    size_t at = info.find("Window id: ");
+    if (at != std::string::npos) return info.substr(at + 11, info.find(' ', at + 11) - at - 11);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return "";
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -11,6 +12,12 @@ struct XvfbServer {
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
+  // All output of an X client run against this server.
+  std::string Run(const std::vector<std::string>& argv) const;
+  // The id of the top-level window titled `title`, waiting up to ten seconds for it; empty
+  // when none appears.
+  std::string AwaitWindow(const std::string& title) const;
+
   std::string display;  // ":N"
   std::unique_ptr<ChildProcess> server;
 };
