@@ -1,0 +1,407 @@
+// The mouse handlers and the commands of the main menu and the solver bar, driven as the
+// window drives them: a mouse move picks, the buttons act on the last pick.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cell_input_rules.h"
+#include "command_ids.h"
+#include "platform_recorder.h"
+#include "puzzle_command_rules.h"
+#include "puzzle_file.h"
+#include "scene_view_fixture.h"
+#include "settings_record.h"
+
+namespace {
+
+using Sounds = std::vector<std::string>;
+const std::string kHit = "sounds/hit.wav", kClose = "sounds/close.wav", kRoll = "sounds/roll.wav";
+
+class InteractionTest : public SceneViewTest {
+ protected:
+  void SetUp() override {
+    Recorder().Clear();
+    ASSERT_TRUE(Open(1024, 768));
+    SetPuzzle({3, 4, 30, 40, 41});
+    Frames(3);
+  }
+  void HoverScene(float x, float y) {
+    int px, py;
+    Project(x, y, 0, &px, &py);
+    view->OnMouseMove(px, py);
+  }
+  void HoverCell(int cell) {
+    int px, py;
+    ProjectCell(cell, &px, &py);
+    view->OnMouseMove(px, py);
+    ASSERT_EQ(view->pickedId, cell);
+  }
+  void HoverButton(const ScenePanel& panel, int id) {
+    const PanelButton* b = const_cast<ScenePanel&>(panel).FindButton(id);
+    ASSERT_NE(b, nullptr) << id;
+    HoverScene(panel.originX + b->x + b->width / 2, panel.originY - b->y + b->height / 2);
+    ASSERT_EQ(view->pickedId, id);
+  }
+  void HoverDigit(int digit) {
+    ASSERT_TRUE(view->popupPanel);
+    HoverButton(*view->popupPanel, kCommandDigitBase + digit);
+  }
+  // The main menu's background between the logo and the buttons: nothing to pick.
+  void HoverNothing() {
+    HoverScene(view->mainMenuPanel.originX + 0.65f, view->mainMenuPanel.originY - 0.4f);
+    ASSERT_EQ(view->pickedId, -1);
+  }
+  enum class Target { Quit, Solve, PageOk, PageTitle, Nothing };
+  void Hover(Target target) {
+    switch (target) {
+      case Target::Quit: HoverButton(view->mainMenuPanel, kCommandQuit); break;
+      case Target::Solve: HoverButton(view->solverBarPanel, kCommandSolve); break;
+      case Target::PageOk: HoverButton(*view->pagePanel, kCommandClosePage); break;
+      case Target::PageTitle:
+        HoverScene(view->pagePanel->originX + 0.3f, view->pagePanel->originY - 0.15f);
+        break;
+      case Target::Nothing: HoverNothing(); break;
+    }
+  }
+  void LeftDown() { view->OnLeftButtonDown(0, 0); }
+  void LeftUp() { view->OnLeftButtonUp(0, 0); }
+  void RightDown() { view->OnRightButtonDown(0, 0); }
+  void RightUp() { view->OnRightButtonUp(0, 0); }
+  // A digit chosen from the number popup over `cell`.
+  void EnterDigit(int cell, int digit) {
+    HoverCell(cell);
+    LeftDown();
+    HoverDigit(digit);
+    LeftUp();
+  }
+  bool Spinning(int cell) const {
+    const float* a = view->puzzle.pieceAngles[cell];
+    return std::fabs(a[0]) == 360 || std::fabs(a[1]) == 360;
+  }
+  std::string Marks(int cell) const {
+    std::string s;
+    for (int d = 1; d <= 9; ++d)
+      if (view->puzzle.pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
+    return s;
+  }
+  void OpenSomePage() {
+    view->OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
+    view->pagePanel->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);
+    view->pagePanel->AddButton(kCommandShowHints, "{ Show hints", 0.2f, 0.5f, 1.6f, 0.161f, false);
+  }
+  std::vector<uint8_t> FileBytes(const std::string& path) const {
+    std::vector<uint8_t> bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) bytes.push_back(uint8_t(c));
+    std::fclose(f);
+    return bytes;
+  }
+};
+
+TEST_F(InteractionTest, LeftPressOpensTheNumberPopupOverTheHoveredCellWithoutASound) {
+  HoverCell(40);
+  LeftDown();
+  ASSERT_TRUE(view->popupPanel);
+  const ScenePanel& popup = *view->popupPanel;
+  float x, y;
+  PopupOrigin(40, &x, &y);
+  EXPECT_FLOAT_EQ(popup.originX, x);
+  EXPECT_FLOAT_EQ(popup.originY, y);
+  EXPECT_FLOAT_EQ(popup.width, kPopupWidth);
+  EXPECT_FLOAT_EQ(popup.height, kPopupHeight);
+  ASSERT_EQ(popup.buttonCount, 9);
+  for (int b = 0; b < 9; ++b) EXPECT_FALSE(popup.buttons[b].selected) << b;
+  EXPECT_TRUE(Recorder().sounds.empty());
+  Frames(3);
+  Screenshot("interaction_number_popup");
+
+  // A second press while it is open opens nothing new.
+  const ScenePanel* first = view->popupPanel.Get();
+  HoverDigit(5);
+  LeftDown();
+  RightDown();
+  EXPECT_EQ(view->popupPanel.Get(), first);
+  EXPECT_EQ(view->hoveredCell, 40);  // frozen under the popup
+}
+
+TEST_F(InteractionTest, AGivenOpensNoPopupWithEitherButton) {
+  HoverCell(0);
+  LeftDown();
+  EXPECT_FALSE(view->popupPanel);
+  RightDown();
+  EXPECT_FALSE(view->popupPanel);
+  RightUp();
+  LeftUp();
+  EXPECT_EQ(view->puzzle.pendingDigits[0], -1);
+  EXPECT_EQ(Marks(0), "");
+}
+
+TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
+  view->puzzle.pencilMarks[40 * 9 + 1] = view->puzzle.pencilMarks[40 * 9 + 6] = 1;
+  EnterDigit(40, 7);
+  EXPECT_FALSE(view->popupPanel);
+  EXPECT_EQ(view->puzzle.pendingDigits[40], 7);
+  EXPECT_EQ(Marks(40), "");  // every mark goes, also those of other digits
+  EXPECT_TRUE(Spinning(40));
+  EXPECT_EQ(Recorder().sounds, Sounds{kRoll});
+  EXPECT_EQ(view->puzzle.cellDigits[40], 0);  // not before the commit
+
+  Frames(10);
+  EXPECT_EQ(view->puzzle.cellDigits[40], 7);
+  PuzzleState* saved = new PuzzleState;
+  ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
+  EXPECT_EQ(saved->cellDigits[40], 7);
+  delete saved;
+
+  // Again without moving the mouse: the pick still names the 7, which goes in again.
+  Recorder().Clear();
+  LeftDown();
+  EXPECT_TRUE(view->popupPanel);
+  LeftUp();
+  EXPECT_EQ(view->puzzle.pendingDigits[40], 7);
+  EXPECT_TRUE(Spinning(40));
+  EXPECT_EQ(Recorder().sounds, Sounds{kRoll});
+}
+
+TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
+  for (bool moved : {false, true}) {
+    HoverCell(30);
+    LeftDown();
+    ASSERT_TRUE(view->popupPanel) << moved;
+    // Not moved, the pick is still the cell; else empty space.
+    if (moved) HoverNothing();
+    LeftUp();
+    EXPECT_FALSE(view->popupPanel) << moved;
+    EXPECT_EQ(view->puzzle.pendingDigits[30], -1) << moved;
+    EXPECT_FALSE(Spinning(30)) << moved;
+  }
+  // Over another cell: the popup closes and neither cell changes.
+  HoverCell(30);
+  LeftDown();
+  int px, py;
+  ProjectCell(41, &px, &py);
+  view->OnMouseMove(px, py);
+  EXPECT_EQ(view->hoveredCell, 30);
+  LeftUp();
+  EXPECT_FALSE(view->popupPanel);
+  EXPECT_EQ(view->puzzle.pendingDigits[30], -1);
+  EXPECT_EQ(view->puzzle.pendingDigits[41], -1);
+  EXPECT_TRUE(Recorder().sounds.empty());
+}
+
+TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
+  view->puzzle.cellDigits[41] = 7;
+  view->puzzle.pencilMarks[41 * 9 + 1] = 1;  // a 2 pencilled before
+  view->puzzle.SyncEngineAndSolve();
+  HoverCell(41);
+  RightDown();
+  ASSERT_TRUE(view->popupPanel);
+  EXPECT_EQ(view->puzzle.pendingDigits[41], 0);
+  EXPECT_TRUE(Spinning(41));
+  EXPECT_EQ(Marks(41), "27");
+  for (int b = 0; b < view->popupPanel->buttonCount; ++b) {
+    const PanelButton& button = view->popupPanel->buttons[b];
+    int digit = DigitOfCommand(button.id);
+    EXPECT_EQ(button.selected, digit == 2 || digit == 7) << button.text;
+  }
+  Frames(2);
+  Screenshot("interaction_pencil_popup");
+  HoverDigit(3);
+  RightUp();
+  EXPECT_FALSE(view->popupPanel);
+  EXPECT_EQ(Marks(41), "237");
+  EXPECT_TRUE(Recorder().sounds.empty());
+  Frames(10);
+  EXPECT_EQ(view->puzzle.cellDigits[41], 0);  // the commit emptied it
+}
+
+TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
+  std::vector<uint8_t> autosaveBefore = FileBytes(ProgramFile("autosave.qrx"));
+  struct Step {
+    int digit;
+    const char* marks;
+  } steps[] = {{2, "2"}, {4, "24"}, {2, "4"}, {2, "24"}};
+  for (const Step& s : steps) {
+    HoverCell(3);
+    RightDown();
+    ASSERT_TRUE(view->popupPanel);
+    EXPECT_FALSE(Spinning(3));
+    EXPECT_EQ(view->puzzle.pendingDigits[3], -1);
+    HoverDigit(s.digit);
+    RightUp();
+    EXPECT_EQ(Marks(3), s.marks) << s.digit;
+  }
+  Frames(5);
+  Settle();
+  Screenshot("interaction_pencil_marks");
+  EXPECT_EQ(FileBytes(ProgramFile("autosave.qrx")), autosaveBefore);
+  EXPECT_TRUE(Recorder().sounds.empty());
+  // A right release off the pad toggles nothing.
+  HoverCell(3);
+  RightDown();
+  RightUp();
+  EXPECT_EQ(Marks(3), "24");
+}
+
+TEST_F(InteractionTest, WithAPageOpenOnlyTheLeftButtonOpensAPopupAndItsDigitStillGoesIn) {
+  HoverCell(4);
+  OpenSomePage();
+  // Mouse moves under a page leave the hovered cell as it was.
+  HoverNothing();
+  EXPECT_EQ(view->hoveredCell, 4);
+  RightDown();
+  EXPECT_FALSE(view->popupPanel);
+  RightUp();
+  EXPECT_EQ(Marks(4), "");
+  LeftDown();
+  ASSERT_TRUE(view->popupPanel);
+  HoverDigit(grid[4]);
+  LeftUp();
+  // The release closes the page with the button sound, then the digit step runs.
+  EXPECT_FALSE(view->pagePanel);
+  EXPECT_FALSE(view->popupPanel);
+  EXPECT_EQ(view->puzzle.pendingDigits[4], grid[4]);
+  EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kRoll}));
+}
+
+TEST_F(InteractionTest, AnOpenPageIsModal) {
+  struct Case {
+    Target target;
+    const char* what;
+    Sounds sounds;
+  } cases[] = {
+      {Target::Quit, "Quit only closes the page", {kHit}},
+      {Target::Solve, "Solve only closes the page", {kHit}},
+      {Target::PageOk, "OK closes with the close sound", {kHit, kClose}},
+      {Target::PageTitle, "the page's title closes it", {kHit}},
+      {Target::Nothing, "empty space closes it", {kHit}},
+  };
+  for (const Case& c : cases) {
+    Recorder().Clear();
+    OpenSomePage();
+    Hover(c.target);
+    LeftDown();
+    LeftUp();
+    EXPECT_FALSE(view->pagePanel) << c.what;
+    EXPECT_EQ(Recorder().sounds, c.sounds) << c.what;
+    for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->puzzle.pendingDigits[cell], -1) << c.what;
+  }
+}
+
+TEST_F(InteractionTest, AMenuButtonReachedStraightFromACellOpensThePopupUntilTheRelease) {
+  HoverCell(30);
+  HoverButton(view->solverBarPanel, kCommandAutoFill);
+  EXPECT_EQ(view->hoveredCell, 30);
+  LeftDown();
+  ASSERT_TRUE(view->popupPanel);
+  float x, y;
+  PopupOrigin(30, &x, &y);
+  EXPECT_FLOAT_EQ(view->popupPanel->originX, x);
+  LeftUp();
+  EXPECT_FALSE(view->popupPanel);
+  EXPECT_EQ(Recorder().sounds, Sounds{kHit});
+  EXPECT_EQ(Marks(30), std::string(1, char('0' + grid[30])));  // "Auto fill" ran
+}
+
+TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
+  view->puzzle.pencilMarks[0 * 9 + 4] = 1;  // a stale mark on a given
+  EnterDigit(3, grid[3]);                    // chosen, not yet committed
+  Recorder().Clear();
+  HoverButton(view->solverBarPanel, kCommandAutoFill);
+  LeftDown();
+  LeftUp();
+  EXPECT_EQ(Recorder().sounds, Sounds{kHit});
+  EXPECT_EQ(Marks(0), "");
+  // The rule over the shown digits, in which the digit waiting in cell 3 does not count.
+  uint8_t expected[81 * 9];
+  AutoFillMarks(view->puzzle.cellDigits, expected);
+  EXPECT_EQ(std::memcmp(view->puzzle.pencilMarks, expected, sizeof expected), 0);
+  EXPECT_NE(Marks(3).find(char('0' + grid[3])), std::string::npos);
+  EXPECT_FALSE(FileExists("autosave.qrx"));
+  EXPECT_FALSE(FileExists(kSettingsFileName));
+  Settle();
+  Screenshot("interaction_auto_fill");
+}
+
+TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
+  // A wrong digit in cell 40: the board has no solution, and the solver's last one is used.
+  view->puzzle.cellDigits[40] = grid[40] % 9 + 1;
+  view->puzzle.SyncEngineAndSolve();
+  ASSERT_EQ(view->puzzle.solver.solutionCount, 0);
+  HoverButton(view->solverBarPanel, kCommandSolve);
+  LeftDown();
+  LeftUp();
+  EXPECT_EQ(Recorder().sounds, Sounds{kHit});
+  for (int cell = 0; cell < 81; ++cell) {
+    EXPECT_EQ(view->puzzle.pendingDigits[cell], grid[cell]) << cell;
+    bool differs = cell == 3 || cell == 4 || cell == 30 || cell == 40 || cell == 41;
+    EXPECT_EQ(Spinning(cell), differs) << cell;
+  }
+  Frames(15);
+  EXPECT_TRUE(view->puzzle.solved);
+  ASSERT_TRUE(view->pagePanel);
+  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(view->puzzle.cellDigits[cell], grid[cell]);
+
+  // On a solved puzzle: the sound, and nothing else.
+  view->ClosePage();
+  Recorder().Clear();
+  view->puzzle.pieceAngles[3][0] = 0;
+  LeftDown();
+  LeftUp();
+  EXPECT_EQ(Recorder().sounds, Sounds{kHit});
+  EXPECT_EQ(view->puzzle.pendingDigits[3], -1);
+  EXPECT_FALSE(Spinning(3));
+  EXPECT_FALSE(view->pagePanel);
+}
+
+TEST_F(InteractionTest, WithSoundsOffNoClickMakesASound) {
+  view->settings.sounds = 0;
+  EnterDigit(3, 5);
+  HoverButton(view->solverBarPanel, kCommandAutoFill);
+  LeftDown();
+  LeftUp();
+  OpenSomePage();
+  HoverButton(*view->pagePanel, kCommandClosePage);
+  LeftDown();
+  LeftUp();
+  EXPECT_TRUE(Recorder().sounds.empty());
+}
+
+// "Quit" ends the process: run in a child, on a view without a GL context (it draws
+// nothing), so that the fork copies no driver threads.
+class QuitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quorix-quit-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory = std::string(pattern) + "/";
+  }
+  void TearDown() override { std::filesystem::remove_all(directory); }
+  std::string directory;
+};
+
+TEST_F(QuitTest, WritesTheSettingsAndEndsWithStatusZeroWritingNothingElse) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  auto quit = [this] {
+    CPuzzleView view(directory.c_str());
+    view.settings.showHints = 1;
+    view.pickedId = kCommandQuit;
+    view.OnLeftButtonUp(0, 0);
+  };
+  EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "");
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{kSettingsFileName});
+  SettingsRecord written;
+  ASSERT_TRUE(written.LoadSettings((directory + kSettingsFileName).c_str()));
+  EXPECT_EQ(written.showHints, 1);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# "Save Puzzle" and "Load Puzzle" through the system's file dialogs, typed into as a
+# player types (the path, then Return), and a damaged file refused with the error box.
+# Usage: file_dialog_test.sh QUORIX QUORIX_PUZZLE DATA_DIR OUTPUT_DIR
+set -euo pipefail
+quorix=$(realpath "$1") tool=$(realpath "$2") data=$(realpath "$3") output=$(realpath "$4")
+
+source "$(dirname "$0")/game_session.sh"
+source "$(dirname "$0")/saved_puzzle.sh"
+start_session "$quorix" "$data"
+
+puzzle=$("$tool" generate --difficulty easy --seed 11)
+solution=$(echo "$puzzle" | "$tool" solve | awk '$1 == "unique" { print $2 }')
+[ ${#solution} -eq 81 ] || fail "no unique solution for $puzzle"
+write_saved_puzzle "$puzzle" "$solution" "$game/autosave.qrx"
+empty=($(empty_cells "$puzzle"))
+
+start_game
+
+popup_button() {
+  local cell=$1 d=$2
+  button_centre "$(awk -v c="$cell" 'BEGIN { print (c % 9) * 0.45 - 1.35 }')" \
+                "$(awk -v c="$cell" 'BEGIN { print 2.07 - int(c / 9) * 0.45 }')" \
+                "$(awk -v d="$d" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
+                "$(awk -v d="$d" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159
+}
+cell_px() { echo "$(cell_x $(( $1 % 9 )))" "$(cell_y $(( $1 / 9 )))"; }
+# Enters the solution digit of cell `cell` through the number popup and waits for its commit.
+enter_solution_digit() {
+  move_to $(cell_px "$1")
+  press 1
+  move_to $(popup_button "$1" "${solution:$1:1}")
+  release 1
+  sleep 1.2
+}
+# The board of the autosave with cell `cell` set to its solution digit: what a commit of
+# that cell onto board `board` leaves.
+with_digit() { echo "${1:0:$2}${solution:$2:1}${1:$(($2 + 1))}"; }
+
+# The first window that is not the game's: the dialog or the message box.
+other_window=
+wait_other_window() {
+  other_window=
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+      [ "$w" != "$window" ] && [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] && { other_window=$w; return 0; }
+    done
+    sleep 0.1
+  done
+  fail "no $1 window appeared"
+}
+wait_other_gone() {
+  for _ in $(seq 100); do
+    xdotool getwindowname "$other_window" >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window" || return 0
+    sleep 0.1
+  done
+  fail "the $1 window stayed open"
+}
+# Clicks main-menu button (0.05, y) and answers its file dialog with `path` and Return.
+answer_dialog() {
+  click_at $(button_centre -2.7 2.0 0.05 "$1" 1.2 0.17)
+  wait_other_window "$3"
+  sleep 1
+  xdotool windowfocus --sync "$other_window" 2>/dev/null || true
+  screenshot "dialog_$3"
+  xdotool type --delay 30 "$2"
+  sleep 0.5
+  xdotool key Return
+  wait_other_gone "$3"
+  sleep 0.5
+}
+
+enter_solution_digit "${empty[0]}"
+board=$(saved_board "$game/autosave.qrx")
+
+# Save: the typed name without an extension gets ".qrx".
+answer_dialog 1.6 "$work/my game" save
+[ -f "$work/my game.qrx" ] || fail "the save dialog wrote no '$work/my game.qrx': $(ls "$work")"
+[ "$(stat -c %s "$work/my game.qrx")" -eq 1463 ] || fail "the saved puzzle is not 1463 bytes"
+[ "$(saved_board "$work/my game.qrx")" = "$board" ] || fail "the saved board is not the game's"
+
+# Change the board, then load the saved game back: the next commit shows the saved board.
+enter_solution_digit "${empty[1]}"
+[ "$(saved_board "$game/autosave.qrx")" != "$board" ] || fail "the second entry changed nothing"
+answer_dialog 1.8 "$work/my game.qrx" load
+screenshot dialog_loaded
+enter_solution_digit "${empty[2]}"
+[ "$(saved_board "$game/autosave.qrx")" = "$(with_digit "$board" "${empty[2]}")" ] ||
+  fail "the loaded board is not the saved one"
+board=$(saved_board "$game/autosave.qrx")
+
+# A damaged file: the error box, and the game goes on unchanged.
+head -c 1000 "$game/autosave.qrx" > "$work/damaged.qrx"
+answer_dialog 1.8 "$work/damaged.qrx" load_damaged
+wait_other_window "error box"
+[ "$(xdotool getwindowname "$other_window")" = Error ] || fail "the box is captioned '$(xdotool getwindowname "$other_window")'"
+screenshot dialog_error_box
+xdotool windowfocus --sync "$other_window" 2>/dev/null || true
+xdotool key Return
+wait_other_gone "error box"
+enter_solution_digit "${empty[3]}"
+[ "$(saved_board "$game/autosave.qrx")" = "$(with_digit "$board" "${empty[3]}")" ] ||
+  fail "the refused load changed the game"
+
+click_at $(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)
+wait_game_exit
+[ "$game_status" -eq 0 ] || fail "Quit ended the game with status $game_status"
+echo "file dialog test passed"

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# A game played with the mouse as a player plays it, in the real window on a private Xvfb:
+# a digit through the number popup, two pencil marks with the right button, a shown digit
+# moved into the marks, "Auto fill", "Solve" to the end-of-game page, and "Quit".
+# The program directory starts fresh with an autosave of a known generated puzzle.
+# Usage: play_test.sh QUORIX QUORIX_PUZZLE DATA_DIR OUTPUT_DIR
+set -euo pipefail
+quorix=$(realpath "$1") tool=$(realpath "$2") data=$(realpath "$3") output=$(realpath "$4")
+
+source "$(dirname "$0")/game_session.sh"
+source "$(dirname "$0")/saved_puzzle.sh"
+start_session "$quorix" "$data"
+
+# A hard puzzle with its unique solution, as the game's own autosave.
+puzzle=$("$tool" generate --difficulty hard --seed 7)
+solution=$(echo "$puzzle" | "$tool" solve | awk '$1 == "unique" { print $2 }')
+[ ${#solution} -eq 81 ] || fail "no unique solution for $puzzle"
+write_saved_puzzle "$puzzle" "$solution" "$game/autosave.qrx"
+empty=($(empty_cells "$puzzle"))
+first=${empty[0]} second=${empty[1]}
+
+start_game
+screenshot play_start
+
+# Cell `cell`'s popup button for digit d: "px py".
+popup_button() {
+  local cell=$1 d=$2
+  local ox oy
+  ox=$(awk -v c="$cell" 'BEGIN { print (c % 9) * 0.45 - 1.35 }')
+  oy=$(awk -v c="$cell" 'BEGIN { print 2.07 - int(c / 9) * 0.45 }')
+  button_centre "$ox" "$oy" "$(awk -v d="$d" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
+                "$(awk -v d="$d" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159
+}
+cell_px() { echo "$(cell_x $(( $1 % 9 )))" "$(cell_y $(( $1 / 9 )))"; }
+# Yellow pixels of the pencil marks, top left of cell `cell`'s piece in screenshot $2.
+mark_pixels() {
+  local x y
+  read -r x y < <(cell_px "$1")
+  convert "$2" -crop 30x26+$((x - 36))+$((y - 42)) +repage \
+          -fx '(r > 0.75 && g > 0.75 && b < 0.35) ? 1 : 0' -format '%[fx:int(mean * w * h + 0.5)]' info:
+}
+
+# 1. A digit through the number popup on an empty cell: committed, and in the autosave.
+digit=${solution:$first:1}
+move_to $(cell_px "$first")
+press 1
+screenshot play_number_popup
+move_to $(popup_button "$first" "$digit")
+release 1
+sleep 1
+screenshot play_digit_entered
+[ "$(saved_digit "$game/autosave.qrx" "$first")" -eq "$digit" ] ||
+  fail "cell $first holds $(saved_digit "$game/autosave.qrx" "$first") in the autosave, not $digit"
+
+# 2. Two pencil marks with the right button: drawn, and no autosave until the next commit.
+autosave_sum=$(md5sum < "$game/autosave.qrx")
+[ "$(mark_pixels "$second" "$output/play_digit_entered.png")" -lt 3 ] || fail "marks on cell $second before pencilling"
+for d in 2 4; do
+  move_to $(cell_px "$second")
+  press 3
+  move_to $(popup_button "$second" "$d")
+  release 3
+done
+move_to $(scene_x 2.6) $(scene_y -1.95)
+sleep 1
+screenshot play_pencil_marks
+[ "$(mark_pixels "$second" "$output/play_pencil_marks.png")" -ge 10 ] || fail "no pencil marks drawn on cell $second"
+[ "$(md5sum < "$game/autosave.qrx")" = "$autosave_sum" ] || fail "pencilling wrote the autosave"
+
+# 3. A right press on the shown digit moves it into the marks; its commit empties the cell.
+move_to $(cell_px "$first")
+press 3
+screenshot play_digit_to_marks
+release 3
+sleep 1.5
+[ "$(saved_digit "$game/autosave.qrx" "$first")" -eq 0 ] || fail "cell $first was not emptied"
+[ "$(saved_mark "$game/autosave.qrx" "$first" "$digit")" -eq 1 ] || fail "digit $digit is not pencilled into cell $first"
+[ "$(saved_mark "$game/autosave.qrx" "$second" 2)$(saved_mark "$game/autosave.qrx" "$second" 4)" = 11 ] ||
+  fail "the marks 2 and 4 of cell $second did not reach the autosave with the commit"
+
+# 4. "Auto fill": marks on every empty cell, nothing written.
+autosave_sum=$(md5sum < "$game/autosave.qrx")
+click_at $(button_centre -2.7 -1.2 0.05 0.25 1.2 0.17)
+sleep 1
+screenshot play_auto_fill
+for cell in "${empty[@]:2:3}"; do
+  [ "$(mark_pixels "$cell" "$output/play_auto_fill.png")" -ge 5 ] || fail "no marks on cell $cell after Auto fill"
+done
+[ "$(md5sum < "$game/autosave.qrx")" = "$autosave_sum" ] || fail "Auto fill wrote the autosave"
+
+# 5. "Solve": every cell committed, the puzzle solved, the end-of-game page open.
+click_at $(button_centre -2.7 -1.2 0.05 0.45 1.2 0.17)
+sleep 3
+screenshot play_solved
+[ "$(saved_solved "$game/autosave.qrx")" -eq 1 ] || fail "the autosave is not solved after Solve"
+[ "$(saved_board "$game/autosave.qrx")" = "$solution" ] || fail "the board is not the solution: $(saved_board "$game/autosave.qrx")"
+# The page's "OK" (origin (-0.6, 1.0), button at (0.28, 1.35), 1.5 x 0.161) glows under the mouse.
+read -r okx oky < <(button_centre -0.6 1.0 0.28 1.35 1.5 0.161)
+read -r r0 g0 b0 < <(pixel "$output/play_start.png" "$okx" "$oky")
+read -r r1 g1 b1 < <(pixel "$output/play_solved.png" "$okx" "$oky")
+[ $(( (r1 - r0) * (r1 - r0) + (g1 - g0) * (g1 - g0) + (b1 - b0) * (b1 - b0) )) -gt 300 ] ||
+  fail "no end-of-game page where its OK button lies: $r0 $g0 $b0 -> $r1 $g1 $b1"
+
+# 6. "Quit" while the page is open only closes the page; the second one ends the game
+# with status 0, writing the settings file and nothing else.
+quit=$(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)
+click_at $quit
+sleep 0.5
+kill -0 "$game_pid" 2>/dev/null || fail "the first Quit, on an open page, ended the game"
+before=$(snapshot)
+settings_before=$(stat -c %Y.%y "$game/settings.dat")
+sleep 1.1
+click_at $quit
+wait_game_exit
+[ "$game_status" -eq 0 ] || fail "Quit ended the game with status $game_status"
+after=$(snapshot)
+[ "$(stat -c %Y.%y "$game/settings.dat")" != "$settings_before" ] || fail "Quit did not write the settings file"
+changed=$(diff <(echo "$before") <(echo "$after") | grep '^>' | awk '{ print $2 }' | sort -u || true)
+[ "$changed" = "./settings.dat" ] || fail "Quit changed other files: $changed"
+echo "play test passed"
