@@ -62,7 +62,8 @@ bool PlatformAcquireInstanceLock(const char* name);
 // ---- Sound and messages ----------------------------------------------------------------
 
 // Starts playing a .wav file and returns at once; a new sound cuts off the one playing.
-// A missing file or an absent audio device is silent; null or "" only stops the sound.
+// A missing file or an absent audio device is silent, on stderr too (ALSA's own error
+// lines are dropped); null or "" only stops the sound.
 // The audio system starts at the first call.
 void PlatformPlaySound(const char* path);
 // A modal message box with one OK button and no icon, owned by no window; returns when
@@ -73,20 +74,25 @@ void PlatformMessageBox(const char* text, const char* caption);
 
 // What a file dialog offers. `filter` is written as the game's filter strings are:
 // label|patterns pairs ending in "||", patterns separated by ';', for example
-// "Saved puzzles (*.qrx)|*.qrx|All Files (*.*)|*.*||". `defaultExtension` (no dot, may be
-// null) is appended with a dot when the chosen name has no extension; `initialName` (may
-// be null or empty) is the name, or the full path, the dialog starts with.
+// "Saved puzzles (*.qrx)|*.qrx|All Files (*.*)|*.*||"; patterns ignore case and "*.*" is
+// every file. `defaultExtension` (no dot, may be null) is appended with a dot when the
+// chosen name has no extension (an open dialog leaves a name alone that names an existing
+// file). `initialName` (may be null or empty) is the name a save dialog starts with, or a
+// full path whose folder either dialog shows (a save dialog offers its name, an open one
+// selects the file); without a path both start in the current folder.
 struct PlatformFileDialog {
   const char* filter;
   const char* defaultExtension;
   const char* initialName;
 };
 
-// Modal open and save dialogs, transient for `owner` (may be null). True when the player
-// confirms, with the chosen full path (UTF-8) in `path` of `size` bytes; false when they
-// cancel, when the path does not fit, or when no dialog can be shown (one line on stderr
-// then). Neither asks before an existing file is replaced, nor checks that it exists.
-// While a dialog is open the caller's loop does not run.
+// Modal open and save dialogs, transient for `owner`'s window (may be null: then kept
+// above all windows). True when the player confirms, with the chosen full path, as the
+// file system names it, in `path` of `size` bytes; false when they cancel, when the path
+// does not fit (never cut short; one line on stderr), or when no dialog can be shown (one
+// line on stderr). Neither asks before an existing file is replaced, nor checks that it
+// exists. While a dialog is open the caller's loop does not run; clicks on the owner then
+// are dropped. GTK starts with the first dialog.
 bool PlatformOpenFileDialog(PlatformWindow* owner, const PlatformFileDialog& dialog, char* path, int size);
 bool PlatformSaveFileDialog(PlatformWindow* owner, const PlatformFileDialog& dialog, char* path, int size);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cairo_page_canvas.h"
+#include "gtk_owner.h"
 #include "gtk_startup.h"
 #include "platform.h"
 
@@ -50,8 +51,8 @@ GtkPrintOperation* NewOnePageOperation(const PlatformPrintJob& job, PrintRun* ru
 
 }  // namespace
 
-// GTK cannot make its dialog transient for the SDL window, so `owner` is not used: the
-// dialog is modal on its own.
+// The print operation makes its dialog itself, with no way to hand it the SDL window as a
+// foreign owner, so `owner` is not used: the dialog is modal on its own.
 PlatformPrintResult PlatformPrintOnePage(PlatformWindow*, const PlatformPrintJob& job) {
   if (!PlatformStartGtk()) {
     std::fprintf(stderr, "%s: no print dialog: GTK cannot start\n", program_invocation_short_name);
@@ -64,6 +65,7 @@ PlatformPrintResult PlatformPrintOnePage(PlatformWindow*, const PlatformPrintJob
       gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, nullptr, &error);
   g_object_unref(operation);
   PlatformDrainGtkEvents();
+  PlatformDiscardClicksAfterDialog();
   switch (result) {
     case GTK_PRINT_OPERATION_RESULT_APPLY:
     case GTK_PRINT_OPERATION_RESULT_IN_PROGRESS:

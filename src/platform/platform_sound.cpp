@@ -1,8 +1,26 @@
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "platform.h"
 
 namespace {
+
+// The error handler that ALSA's library calls for every problem it meets; its default
+// prints each step of a failed device lookup as a line on stderr.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// SDL's ALSA backend loads the library at run time, so it may not be there at all; when
+// it is, this is the same copy SDL will use, and it stays loaded to keep the handler.
+// A missing device is silent by design, so nothing ALSA says is of use to the player.
+void SilenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  using SetHandler = int (*)(AlsaErrorHandler);
+  auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(IgnoreAlsaError);
+}
 
 // The audio device stays open from the first sound to the end of the process; sounds are
 // queued on it, so playing needs no callback thread of our own.
@@ -17,6 +35,7 @@ SoundOutput g_output;
 bool OpenSoundOutput() {
   if (g_output.tried) return g_output.device != 0;
   g_output.tried = true;
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = 44100;

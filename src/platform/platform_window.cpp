@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform.h"
+#include "sdl_window.h"
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -222,3 +223,5 @@ void PlatformPresentWindow(PlatformWindow* w) {
   SDL_RestoreWindow(w->window);
   SDL_RaiseWindow(w->window);
 }
+
+SDL_Window* PlatformSdlWindow(PlatformWindow* w) { return w ? w->window : nullptr; }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform.h"
 
@@ -120,6 +121,45 @@ int Print() {
   return 0;
 }
 
+// The button presses and releases that the window has waiting, over a few frames.
+int CountClicks(PlatformWindow* window) {
+  int clicks = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    PlatformEvent event;
+    while (PlatformPollEvent(window, &event)) {
+      PlatformEventType t = event.type;
+      clicks += t == PlatformEventType::LeftDown || t == PlatformEventType::LeftUp ||
+                t == PlatformEventType::RightDown || t == PlatformEventType::RightUp;
+    }
+    PlatformSwapBuffers(window);
+  }
+  return clicks;
+}
+
+// Shows `count` open or save dialogs in turn, owned by a game window when `owned`, and
+// prints "chosen PATH" or "cancelled" after each, then for an owned one the number of
+// clicks the window received ("clicks N"); an empty `extension` or `initialName` passes
+// null.
+int RunFileDialogs(bool save, bool owned, int size, int count, const char* extension, const char* initialName,
+                   const char* filter) {
+  PlatformWindow* window = owned ? PlatformCreateWindow("Quorix probe", 0, 0) : nullptr;
+  if (owned && !window) return 1;
+  PlatformFileDialog dialog{filter, extension[0] ? extension : nullptr, initialName[0] ? initialName : nullptr};
+  std::vector<char> path(static_cast<size_t>(size));
+  for (int i = 0; i < count; ++i) {
+    bool chosen = save ? PlatformSaveFileDialog(window, dialog, path.data(), size)
+                       : PlatformOpenFileDialog(window, dialog, path.data(), size);
+    if (chosen)
+      std::printf("chosen %s\n", path.data());
+    else
+      std::printf("cancelled\n");
+    std::fflush(stdout);
+  }
+  if (window) std::printf("clicks %d\n", CountClicks(window));
+  PlatformDestroyWindow(window);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +190,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (std::strcmp(mode, "print") == 0) return Print();
-  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION | print\n");
+  if (std::strcmp(mode, "filedialog") == 0 && argc == 9) {
+    return RunFileDialogs(std::strcmp(argv[2], "save") == 0, std::strcmp(argv[3], "owned") == 0,
+                          std::atoi(argv[4]), std::atoi(argv[5]), argv[6], argv[7], argv[8]);
+  }
+  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION | print\n"
+               "       | filedialog open|save owned|unowned SIZE COUNT EXTENSION INITIAL FILTER\n");
   return 2;
 }

@@ -37,26 +37,32 @@ void WriteTone(const std::string& path, int seconds, int amplitude = 8000) {
 }
 
 // The game goes on at once whatever the sound: the probe must answer long before a
-// five-second tone could have finished, and say nothing on standard error.
+// five-second tone could have finished, and say nothing on standard error, also when
+// ALSA finds no device (its own configuration here names a card no machine has, which
+// would make its library print a line for each failed step).
 TEST(PlatformSound, ReturnsAtOnceAndStaysSilentOnFailure) {
   std::string dir = MakeTempDirectory();
   ASSERT_FALSE(dir.empty());
   WriteTone(dir + "/tone.wav", 5);
   std::ofstream(dir + "/broken.wav") << "RIFF....WAVEnot really";
+  std::ofstream(dir + "/asound.conf") << "pcm.!default { type hw card \"quorix-no-such-card\" }\n";
   struct Case {
     const char* what;
     std::string path;
     const char* driver;
+    std::vector<std::string> environment;
   } cases[] = {
-      {"a tone", dir + "/tone.wav", "dummy"},
-      {"a missing file", dir + "/missing.wav", "dummy"},
-      {"a broken file", dir + "/broken.wav", "dummy"},
-      {"no path, which only stops", "", "dummy"},
-      {"no audio device", dir + "/tone.wav", "no-such-driver"},
+      {"a tone", dir + "/tone.wav", "dummy", {}},
+      {"a missing file", dir + "/missing.wav", "dummy", {}},
+      {"a broken file", dir + "/broken.wav", "dummy", {}},
+      {"no path, which only stops", "", "dummy", {}},
+      {"no audio device", dir + "/tone.wav", "no-such-driver", {}},
+      {"no ALSA device", dir + "/tone.wav", "alsa", {"ALSA_CONFIG_PATH=" + dir + "/asound.conf"}},
   };
   for (const Case& c : cases) {
-    ChildProcess child({BinaryDirectory() + "/platform_probe", "sound", c.path},
-                       {std::string("SDL_AUDIODRIVER=") + c.driver});
+    std::vector<std::string> environment = c.environment;
+    environment.push_back(std::string("SDL_AUDIODRIVER=") + c.driver);
+    ChildProcess child({BinaryDirectory() + "/platform_probe", "sound", c.path}, environment);
     std::string line;
     EXPECT_TRUE(child.ReadLine(&line, 3000)) << c.what;
     EXPECT_EQ(line, "returned") << c.what;

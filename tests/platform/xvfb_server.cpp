@@ -27,11 +27,16 @@ std::string XvfbServer::Run(const std::vector<std::string>& argv) const {
   return all;
 }
 
-std::string XvfbServer::AwaitWindow(const std::string& title) const {
+std::string XvfbServer::AwaitWindow(const std::string& title, const std::string& except) const {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string info = Run({"xwininfo", "-name", title});
-    size_t at = info.find("Window id: ");
-    if (at != std::string::npos) return info.substr(at + 11, info.find(' ', at + 11) - at - 11);
+    // Every top-level window with that name, one "0x... \"title\"" line each.
+    std::string tree = Run({"xwininfo", "-root", "-children"});
+    std::string quoted = " \"" + title + "\"";
+    for (size_t at = tree.find(quoted); at != std::string::npos; at = tree.find(quoted, at + 1)) {
+      size_t start = tree.rfind("0x", at);
+      std::string id = tree.substr(start, at - start);
+      if (id != except) return id;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return "";

@@ -12,11 +12,13 @@ struct XvfbServer {
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
-  // All output of an X client run against this server.
+
+  // All standard output of an X client (xwininfo, xprop, xdotool, import) run against
+  // this server, once it has ended.
   std::string Run(const std::vector<std::string>& argv) const;
-  // The id of the top-level window titled `title`, waiting up to ten seconds for it; empty
-  // when none appears.
-  std::string AwaitWindow(const std::string& title) const;
+  // The id ("0x...") of a top-level window titled `title` other than `except`, waiting up
+  // to ten seconds for it; empty when none comes.
+  std::string AwaitWindow(const std::string& title, const std::string& except = "") const;
 
   std::string display;  // ":N"
   std::unique_ptr<ChildProcess> server;
