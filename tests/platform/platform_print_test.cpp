@@ -11,13 +11,17 @@
 
 namespace {
 
-// Where the dialog's controls are, in pixels of its window: GTK lays it out the same on
-// every run of the same system.
-constexpr const char* kPrintToFileRow[] = {"83", "86"};
-constexpr const char* kPrintButton[] = {"575", "486"};
-constexpr const char* kCancelButton[] = {"477", "486"};
-constexpr const char* kPageSetupTab[] = {"138", "17"};
-constexpr const char* kOrientationBox[] = {"518", "248"};
+// Where the dialog's controls are, in pixels of its window: from its top-left corner, or
+// for the buttons from its bottom-right corner (a long output path widens the dialog).
+struct DialogPoint {
+  int x, y;
+  bool fromBottomRight;
+};
+constexpr DialogPoint kPrintToFileRow = {83, 86, false};
+constexpr DialogPoint kPrintButton = {60, 30, true};
+constexpr DialogPoint kCancelButton = {158, 30, true};
+constexpr DialogPoint kPageSetupTab = {138, 17, false};
+constexpr DialogPoint kOrientationBox = {518, 248, false};
 
 class PrintDialogOnXvfb : public ::testing::Test {
  protected:
@@ -40,8 +44,17 @@ class PrintDialogOnXvfb : public ::testing::Test {
     dialog = xvfb.AwaitWindow("Print");
     return !dialog.empty();
   }
-  void Click(const char* const (&at)[2]) {
-    xvfb.Run({"xdotool", "mousemove", "--window", dialog, at[0], at[1], "click", "1"});
+  void Click(const DialogPoint& at) {
+    int x = at.x, y = at.y;
+    if (at.fromBottomRight) {
+      int width = 0, height = 0;
+      const std::string geometry = xvfb.Run({"xdotool", "getwindowgeometry", dialog});
+      const size_t found = geometry.find("Geometry: ");
+      if (found != std::string::npos) std::sscanf(geometry.c_str() + found, "Geometry: %dx%d", &width, &height);
+      x = width - at.x;
+      y = height - at.y;
+    }
+    xvfb.Run({"xdotool", "mousemove", "--window", dialog, std::to_string(x), std::to_string(y), "click", "1"});
     xvfb.Run({"sleep", "0.7"});
   }
   void Screenshot(const std::string& name) {

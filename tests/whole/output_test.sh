@@ -26,9 +26,17 @@ start_game
 
 # Main-menu button at offset (0.05, y): "Print puzzle" 2.4, "Export" 2.6, "Quit" 3.0.
 menu_button() { button_centre -2.7 2.0 0.05 "$1" 1.2 0.17; }
-# Where the print dialog's controls are, in its window's pixels.
-print_to_file_row="83 86" print_button="575 486" cancel_button="477 486"
-dialog_click() { xdotool mousemove --window "$other_window" $1 click 1; sleep 0.7; }
+# The print dialog's controls, in its window's pixels: the printer list from the left, the
+# buttons from the bottom right (a long output path widens the dialog).
+print_to_file_row() { echo 83 86; }
+print_button() { dialog_corner_offset 60 30; }
+cancel_button() { dialog_corner_offset 158 30; }
+dialog_corner_offset() {
+  local size
+  size=$(xdotool getwindowgeometry "$other_window" | awk '/Geometry:/ { print $2 }')
+  echo $(( ${size%x*} - $1 )) $(( ${size#*x} - $2 ))
+}
+dialog_click() { xdotool mousemove --window "$other_window" $($1) click 1; sleep 0.7; }
 game_visible() { xdotool search --onlyvisible --name '^Quorix$' | grep -qx "$window"; }
 
 # 1. "Print puzzle" -> "Print to File" -> Print: one upright page in the game's folder,
@@ -37,9 +45,9 @@ click_at $(menu_button 2.4)
 wait_other_window "print dialog"
 [ "$(xdotool getwindowname "$other_window")" = Print ] || fail "the dialog is '$(xdotool getwindowname "$other_window")'"
 sleep 1
-dialog_click "$print_to_file_row"
+dialog_click print_to_file_row
 screenshot output_print_dialog
-dialog_click "$print_button"
+dialog_click print_button
 wait_other_gone "print dialog"
 pdf=$game/output.pdf
 for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
@@ -64,7 +72,7 @@ pdf_sum=$(md5sum < "$pdf")
 click_at $(menu_button 2.4)
 wait_other_window "print dialog"
 sleep 1
-dialog_click "$cancel_button"
+dialog_click cancel_button
 wait_other_gone "print dialog"
 sleep 0.5
 [ "$(md5sum < "$pdf")" = "$pdf_sum" ] || fail "the cancelled print wrote the PDF"
