@@ -33,10 +33,11 @@ class PrintDialogOnXvfb : public ::testing::Test {
     if (!folder.empty()) RemoveTree(folder);
   }
 
-  // Starts the probe's print job in `folder` (where "Print to File" writes output.pdf)
-  // and waits for the dialog; false when it does not appear.
-  bool OpenDialog() {
-    const std::string command = "cd '" + folder + "' && exec '" + BinaryDirectory() + "/platform_probe' print";
+  // Starts the probe's print job in `where` (the scratch folder unless given), where "Print
+  // to File" writes output.pdf, and waits for the dialog; false when it does not appear.
+  bool OpenDialog(const std::string& where = "") {
+    const std::string command =
+        "cd '" + (where.empty() ? folder : where) + "' && exec '" + BinaryDirectory() + "/platform_probe' print";
     probe = std::make_unique<ChildProcess>(
         std::vector<std::string>{"/bin/sh", "-c", command},
         std::vector<std::string>{"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + folder, "HOME=" + folder},
@@ -135,6 +136,23 @@ TEST_F(PrintDialogOnXvfb, LandscapeChoiceIsPrintedUpright) {
   float paperWidth = 0, paperHeight = 0;
   std::sscanf(info.c_str() + info.find("Page size:"), "Page size: %f x %f", &paperWidth, &paperHeight);
   EXPECT_LT(paperWidth, paperHeight) << info;
+}
+
+// A job that cannot be written (no file can be made in /proc, not even by root): GTK's own
+// error text in a box captioned "Error", and the job reports its failure.
+TEST_F(PrintDialogOnXvfb, FailedJobShowsGtksError) {
+  ASSERT_TRUE(OpenDialog("/proc")) << probe->ReadAllStderr();
+  Click(kPrintToFileRow);
+  Click(kPrintButton);
+  const std::string box = xvfb.AwaitWindow("Error");
+  ASSERT_FALSE(box.empty()) << "no error box";
+  Screenshot("platform_print_error");
+  EXPECT_EQ(probe->Wait(300), -1) << "returned before the box was dismissed";
+  for (int attempt = 0; attempt < 10 && probe->Wait(0) < 0; ++attempt) {
+    xvfb.Run({"xdotool", "windowfocus", "--sync", box, "key", "Return"});
+    probe->Wait(500);
+  }
+  EXPECT_NE(Output().find("failed\n"), std::string::npos);
 }
 
 }  // namespace
