@@ -112,7 +112,7 @@ struct PlatformPrintFont {
 // A page to draw on, measured in twips (1/1440 inch): x grows to the right, y grows upward,
 // and the origin is the top-left corner of the printable area, so the page lies at y <= 0.
 // Rectangles are given by their left, top, right and bottom edges (top > bottom). Text is
-// one line of black glyphs; a font the system cannot find falls back to its default sans.
+// one line of black glyphs; without either family of its font, the system's nearest font.
 struct PlatformPageCanvas {
   void* context;  // the implementation's own, passed back to every call
   // Fills the rectangle white, then outlines it with a solid black pen `penWidth` wide,
@@ -142,6 +142,8 @@ enum class PlatformPrintResult { Printed, Cancelled, Failed };
 // PostScript) and, when confirmed, prints one page in portrait orientation, whatever
 // orientation the player chose. drawPage gets the printable area as the dialog's page
 // setup gives it, before portrait is forced. Cancelled when the player cancels; Failed
-// when GTK cannot start or the job fails, after a box with GTK's error text. The caller's
-// loop does not run meanwhile.
+// when GTK cannot start (one line on stderr) or the job fails (after a box captioned
+// "Error" with GTK's error text). `owner` is the game's window; the dialog is modal but
+// not tied to it, and clicks on it meanwhile are dropped. The caller's loop does not run
+// meanwhile.
 PlatformPrintResult PlatformPrintOnePage(PlatformWindow* owner, const PlatformPrintJob& job);
