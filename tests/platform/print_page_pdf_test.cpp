@@ -88,11 +88,14 @@ constexpr Sheet kSheets[] = {
 
 class PrintedPdfPage : public ::testing::TestWithParam<Sheet> {
  protected:
-  // Draws the page into <outputs>/print_<name>.pdf and rasterises it next to it as PNG
-  // (for people) and PGM (for the checks).
+  // Draws the page into <outputs>/print_<sheet>_<test>.pdf and rasterises it next to it as
+  // PNG (for people) and PGM (for the checks). Each test has its own files: they run in
+  // parallel.
   void Render(const Board& board) {
     const Sheet& sheet = GetParam();
-    base = std::string(QUORIX_TEST_OUTPUT_DIR "/print_") + sheet.name;
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    test = test.substr(0, test.find('/'));
+    base = std::string(QUORIX_TEST_OUTPUT_DIR "/print_") + sheet.name + "_" + test;
     cairo_surface_t* surface = cairo_pdf_surface_create((base + ".pdf").c_str(), sheet.paperWidth, sheet.paperHeight);
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, sheet.margin, sheet.margin);
