@@ -81,16 +81,18 @@ game_visible || fail "the game window is not back after the cancelled print"
 screenshot output_print_cancelled
 
 # export_to PATH SHOT: "Export", a screenshot of the dialog, the path typed over the
-# offered name, Return.
+# offered name (kept when PATH is empty), Return.
 export_to() {
   click_at $(menu_button 2.6)
   wait_other_window "export dialog"
   sleep 1
   xdotool windowfocus --sync "$other_window" 2>/dev/null || true
   screenshot "$2"
-  xdotool key ctrl+a
-  xdotool type --delay 30 "$1"
-  sleep 0.5
+  if [ -n "$1" ]; then
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$1"
+    sleep 0.5
+  fi
   xdotool key Return
   wait_other_gone "export dialog"
   sleep 0.5
@@ -101,17 +103,21 @@ table_board() {
     /<td style="border: 1px solid black; text-align: center; ?" width="30px" height="30px">(\d+|&nbsp;)<\/td>/g' "$1"
 }
 
-# 3. "Export" onto an existing file: replaced without a question, nothing left beside it.
+# 3. "Export" with the name it offers, in the folder the dialog starts in (the game's).
+export_to "" output_export_dialog
+[ "$(table_board "$game/Quorix puzzle.htm")" = "$puzzle" ] || fail "no table of the board in '$game/Quorix puzzle.htm'"
+
+# 4. "Export" onto an existing file: replaced without a question, nothing left beside it.
 mkdir "$work/export"
 exported=$work/export/board.htm
 echo old > "$exported"
-export_to "$exported" output_export_dialog
+export_to "$exported" output_export_dialog_path
 [ "$(table_board "$exported")" = "$puzzle" ] || fail "the exported table is not the board: $(table_board "$exported")"
 [ "$(ls "$work/export")" = board.htm ] || fail "files beside the export: $(ls "$work/export")"
 head -c 6 "$exported" | grep -q '^<table' || fail "the export does not start with its table"
 cp "$exported" "$output/output_export.htm"
 
-# 4. The exported file in a real browser: the 9 x 9 table with the board's digits.
+# 5. The exported file in a real browser: the 9 x 9 table with the board's digits.
 sandbox=()
 [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
 chromium --headless --disable-gpu "${sandbox[@]}" --no-first-run --disable-background-networking \
@@ -124,7 +130,7 @@ shown=$(perl "$grid_cells" "$work/browser.pgm") || fail "the browser shows no 9 
 shown $shown
 board $filled"
 
-# 5. An export that cannot be written: the error box, and the game goes on.
+# 6. An export that cannot be written: the error box, and the game goes on.
 export_to "/proc/Quorix puzzle.htm" output_export_dialog_unwritable
 wait_other_window "error box"
 [ "$(xdotool getwindowname "$other_window")" = Error ] || fail "the box is captioned '$(xdotool getwindowname "$other_window")'"
