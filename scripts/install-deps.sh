@@ -7,12 +7,13 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libgtk-3-dev libjpeg-dev
           libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0
-          libfreetype-dev fonts-dejavu-core)
+          libfreetype-dev fonts-dejavu-core
+          libcairo2-dev libfontconfig-dev fonts-dejavu-extra)
 for arg in "$@"; do
   case "$arg" in
     --test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
                        xvfb xauth xdotool x11-utils xfonts-base imagemagick groff-base
-                       desktop-file-utils appstream dpkg-dev file) ;;
+                       desktop-file-utils appstream dpkg-dev file poppler-utils chromium) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac

@@ -35,6 +35,8 @@ bool PlatformPollEvent(PlatformWindow* window, PlatformEvent* event);
 void PlatformSwapBuffers(PlatformWindow* window);
 // The drawable size in pixels, the same units as the mouse events.
 void PlatformGetClientSize(PlatformWindow* window, int* width, int* height);
+// Restores the window when it is minimised or maximised and raises it; null is ignored.
+void PlatformPresentWindow(PlatformWindow* window);
 
 // ---- Clock -----------------------------------------------------------------------------
 
@@ -128,3 +130,55 @@ struct PlatformFileDialog {
 // are dropped. GTK starts with the first dialog.
 bool PlatformOpenFileDialog(PlatformWindow* owner, const PlatformFileDialog& dialog, char* path, int size);
 bool PlatformSaveFileDialog(PlatformWindow* owner, const PlatformFileDialog& dialog, char* path, int size);
+
+// ---- Printing --------------------------------------------------------------------------
+
+// A font a printed page asks for: `family`, or `fallbackFamily` when the system has no
+// font of that family; `height` is the character height (the em, without leading) in
+// twips; `weight` 400 is normal and 700 bold.
+struct PlatformPrintFont {
+  const char* family;
+  const char* fallbackFamily;
+  int height;
+  int weight;
+  bool italic;
+};
+
+// A page to draw on, measured in twips (1/1440 inch): x grows to the right, y grows upward,
+// and the origin is the top-left corner of the printable area, so the page lies at y <= 0.
+// Rectangles are given by their left, top, right and bottom edges (top > bottom). Text is
+// one line of black glyphs; without either family of its font, the system's nearest font.
+struct PlatformPageCanvas {
+  void* context;  // the implementation's own, passed back to every call
+  // Fills the rectangle white, then outlines it with a solid black pen `penWidth` wide,
+  // centred on the edges.
+  void (*rectangle)(void* context, int left, int top, int right, int bottom, int penWidth);
+  // Writes `text` centred horizontally on its advance and vertically on its line height in
+  // the rectangle.
+  void (*textCentred)(void* context, const PlatformPrintFont& font, const char* text, int left,
+                      int top, int right, int bottom);
+  // Writes `text` with the top-left corner of its line at (x, y).
+  void (*textAt)(void* context, const PlatformPrintFont& font, const char* text, int x, int y);
+};
+
+// Draws one page on `canvas`, whose printable area is `width` x `height` twips.
+using PlatformDrawPage = void (*)(void* user, const PlatformPageCanvas& canvas, int width, int height);
+
+// A one-page print job: the name the print queue shows, and who draws the page.
+struct PlatformPrintJob {
+  const char* documentName;
+  PlatformDrawPage drawPage;
+  void* user;  // passed to drawPage
+};
+
+enum class PlatformPrintResult { Printed, Cancelled, Failed };
+
+// Runs the system's modal print dialog (GTK's, with its "Print to File" to PDF and
+// PostScript) and, when confirmed, prints one page in portrait orientation, whatever
+// orientation the player chose. drawPage gets the printable area as the dialog's page
+// setup gives it, before portrait is forced. Cancelled when the player cancels; Failed
+// when GTK cannot start (one line on stderr) or the job fails (after a box captioned
+// "Error" with GTK's error text). `owner` is the game's window; the dialog is modal but
+// not tied to it, and clicks on it meanwhile are dropped. The caller's loop does not run
+// meanwhile.
+PlatformPrintResult PlatformPrintOnePage(PlatformWindow* owner, const PlatformPrintJob& job);

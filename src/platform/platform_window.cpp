@@ -218,4 +218,10 @@ void PlatformGetClientSize(PlatformWindow* w, int* width, int* height) {
   SDL_GL_GetDrawableSize(w->window, width, height);
 }
 
+void PlatformPresentWindow(PlatformWindow* w) {
+  if (!w) return;
+  SDL_RestoreWindow(w->window);
+  SDL_RaiseWindow(w->window);
+}
+
 SDL_Window* PlatformSdlWindow(PlatformWindow* w) { return w ? w->window : nullptr; }

@@ -102,6 +102,25 @@ int PrintEvents(int seconds) {
   return closing ? 0 : 3;
 }
 
+// The print job's page: a frame around the printable area and one line of text, and
+// the area's size in twips on standard output.
+void DrawProbePage(void*, const PlatformPageCanvas& canvas, int width, int height) {
+  constexpr PlatformPrintFont kFont = {"Verdana", "DejaVu Sans", 480, 700, true};
+  std::printf("page %d %d\n", width, height);
+  canvas.rectangle(canvas.context, 0, 0, width, -height, 60);
+  canvas.textCentred(canvas.context, kFont, "Quorix probe", 0, 0, width, -height);
+  canvas.textAt(canvas.context, kFont, "top left", 200, -200);
+}
+
+int Print() {
+  const PlatformPrintJob job = {"Quorix probe", DrawProbePage, nullptr};
+  const PlatformPrintResult result = PlatformPrintOnePage(nullptr, job);
+  std::printf("%s\n", result == PlatformPrintResult::Printed     ? "printed"
+                      : result == PlatformPrintResult::Cancelled ? "cancelled"
+                                                                 : "failed");
+  return 0;
+}
+
 // The button presses and releases that the window has waiting, over a few frames.
 int CountClicks(PlatformWindow* window) {
   int clicks = 0;
@@ -174,11 +193,12 @@ int main(int argc, char** argv) {
     std::printf("dismissed\n");
     return 0;
   }
+  if (std::strcmp(mode, "print") == 0) return Print();
   if (std::strcmp(mode, "filedialog") == 0 && argc == 9) {
     return RunFileDialogs(std::strcmp(argv[2], "save") == 0, std::strcmp(argv[3], "owned") == 0,
                           std::atoi(argv[4]), std::atoi(argv[5]), argv[6], argv[7], argv[8]);
   }
-  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | data | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION\n"
+  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | data | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION | print\n"
                "       | filedialog open|save owned|unowned SIZE COUNT EXTENSION INITIAL FILTER\n");
   return 2;
 }

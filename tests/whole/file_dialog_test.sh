@@ -41,26 +41,6 @@ enter_solution_digit() {
 # that cell onto board `board` leaves.
 with_digit() { echo "${1:0:$2}${solution:$2:1}${1:$(($2 + 1))}"; }
 
-# The first window that is not the game's: the dialog or the message box.
-other_window=
-wait_other_window() {
-  other_window=
-  for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-      [ "$w" != "$window" ] && [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] && { other_window=$w; return 0; }
-    done
-    sleep 0.1
-  done
-  fail "no $1 window appeared"
-}
-wait_other_gone() {
-  for _ in $(seq 100); do
-    xdotool getwindowname "$other_window" >/dev/null 2>&1 || return 0
-    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window" || return 0
-    sleep 0.1
-  done
-  fail "the $1 window stayed open"
-}
 # Clicks main-menu button (0.05, y) and answers its file dialog with `path` and Return.
 answer_dialog() {
   click_at $(button_centre -2.7 2.0 0.05 "$1" 1.2 0.17)

@@ -90,3 +90,25 @@ release() { xdotool mouseup "$1"; sleep 0.3; }
 click_at() { move_to "$1" "$2"; press "${3:-1}"; release "${3:-1}"; }
 # Saves a screenshot of the whole screen as OUTPUT/NAME.png.
 screenshot() { import -window root "$output/$1.png"; }
+
+# wait_other_window WHAT: sets $other_window to the first visible window that is not the
+# game's (a dialog or a message box); wait_other_gone WHAT waits for it to close.
+other_window=
+wait_other_window() {
+  other_window=
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+      [ "$w" != "$window" ] && [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] && { other_window=$w; return 0; }
+    done
+    sleep 0.1
+  done
+  fail "no $1 window appeared"
+}
+wait_other_gone() {
+  for _ in $(seq 100); do
+    xdotool getwindowname "$other_window" >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window" || return 0
+    sleep 0.1
+  done
+  fail "the $1 window stayed open"
+}

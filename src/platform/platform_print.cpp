@@ -1,0 +1,81 @@
+#include <gtk/gtk.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+
+#include "cairo_page_canvas.h"
+#include "gtk_owner.h"
+#include "gtk_startup.h"
+#include "platform.h"
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+
+struct PrintRun {
+  const PlatformPrintJob& job;
+  int width = 0;  // the printable area in twips, as the dialog set the page up
+  int height = 0;
+};
+
+int PointsToTwips(double points) { return int(std::lround(points * kTwipsPerPoint)); }
+
+// Takes the printable area of the page the player set up, then turns the page to portrait:
+// the board is always printed upright.
+void OnRequestPageSetup(GtkPrintOperation*, GtkPrintContext*, gint, GtkPageSetup* setup, gpointer data) {
+  PrintRun& run = *static_cast<PrintRun*>(data);
+  run.width = PointsToTwips(gtk_page_setup_get_page_width(setup, GTK_UNIT_POINTS));
+  run.height = PointsToTwips(gtk_page_setup_get_page_height(setup, GTK_UNIT_POINTS));
+  gtk_page_setup_set_orientation(setup, GTK_PAGE_ORIENTATION_PORTRAIT);
+}
+
+void OnDrawPage(GtkPrintOperation*, GtkPrintContext* context, gint, gpointer data) {
+  const PrintRun& run = *static_cast<PrintRun*>(data);
+  DrawPageOnCairo(gtk_print_context_get_cairo_context(context), 1 / kTwipsPerPoint, run.width, run.height,
+                  run.job);
+}
+
+GtkPrintOperation* NewOnePageOperation(const PlatformPrintJob& job, PrintRun* run) {
+  GtkPrintOperation* operation = gtk_print_operation_new();
+  gtk_print_operation_set_job_name(operation, job.documentName);
+  gtk_print_operation_set_n_pages(operation, 1);
+  // Points in the context, origin at the printable area's top-left corner.
+  gtk_print_operation_set_unit(operation, GTK_UNIT_POINTS);
+  gtk_print_operation_set_use_full_page(operation, FALSE);
+  gtk_print_operation_set_embed_page_setup(operation, TRUE);
+  g_signal_connect(operation, "request-page-setup", G_CALLBACK(OnRequestPageSetup), run);
+  g_signal_connect(operation, "draw-page", G_CALLBACK(OnDrawPage), run);
+  return operation;
+}
+
+}  // namespace
+
+// The print operation makes its dialog itself, with no way to hand it the SDL window as a
+// foreign owner, so `owner` is not used: the dialog is modal on its own.
+PlatformPrintResult PlatformPrintOnePage(PlatformWindow*, const PlatformPrintJob& job) {
+  if (!PlatformStartGtk()) {
+    std::fprintf(stderr, "%s: no print dialog: GTK cannot start\n", program_invocation_short_name);
+    return PlatformPrintResult::Failed;
+  }
+  PrintRun run{job};
+  GtkPrintOperation* operation = NewOnePageOperation(job, &run);
+  GError* error = nullptr;
+  const GtkPrintOperationResult result =
+      gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, nullptr, &error);
+  g_object_unref(operation);
+  PlatformDrainGtkEvents();
+  PlatformDiscardClicksAfterDialog();
+  switch (result) {
+    case GTK_PRINT_OPERATION_RESULT_APPLY:
+    case GTK_PRINT_OPERATION_RESULT_IN_PROGRESS:
+      return PlatformPrintResult::Printed;
+    case GTK_PRINT_OPERATION_RESULT_CANCEL:
+      return PlatformPrintResult::Cancelled;
+    case GTK_PRINT_OPERATION_RESULT_ERROR:
+      break;
+  }
+  PlatformMessageBox(error ? error->message : "Printing failed.", "Error");
+  if (error) g_error_free(error);
+  return PlatformPrintResult::Failed;
+}

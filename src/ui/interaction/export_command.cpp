@@ -1,0 +1,21 @@
+#include <climits>
+
+#include "html_export.h"
+#include "output_commands.h"
+#include "platform.h"
+#include "puzzle_view.h"
+
+namespace {
+
+constexpr const char* kExportFailedText = "Couldn't export puzzle!";
+constexpr const char* kErrorCaption = "Error";
+
+}  // namespace
+
+void ExportHtmlCommand(CPuzzleView& view) {
+  char path[PATH_MAX];
+  const PlatformFileDialog dialog = {kHtmlExportFilter, kHtmlExportExtension, kHtmlExportDefaultName};
+  if (!PlatformSaveFileDialog(view.window, dialog, path, sizeof path)) return;
+  // An existing file is replaced without asking; one that cannot be written stays as it was.
+  if (!WriteHtmlExport(path, view.puzzle.cellDigits)) PlatformMessageBox(kExportFailedText, kErrorCaption);
+}

@@ -1,6 +1,0 @@
-#include "output_commands.h"
-
-// Printing and the HTML export arrive with the output commands; until then both buttons
-// do nothing.
-void PrintPuzzleCommand(CPuzzleView&) {}
-void ExportHtmlCommand(CPuzzleView&) {}

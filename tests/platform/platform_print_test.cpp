@@ -1,0 +1,158 @@
+// GTK's print dialog driven on a private X server: cancelled, printed to a PDF file, and
+// printed after a landscape choice, which the job turns back to portrait.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+#include "child_process.h"
+#include "xvfb_server.h"
+
+namespace {
+
+// Where the dialog's controls are, in pixels of its window: from its top-left corner, or
+// for the buttons from its bottom-right corner (a long output path widens the dialog).
+struct DialogPoint {
+  int x, y;
+  bool fromBottomRight;
+};
+constexpr DialogPoint kPrintToFileRow = {83, 86, false};
+constexpr DialogPoint kPrintButton = {60, 30, true};
+constexpr DialogPoint kCancelButton = {158, 30, true};
+constexpr DialogPoint kPageSetupTab = {138, 17, false};
+constexpr DialogPoint kOrientationBox = {518, 248, false};
+
+class PrintDialogOnXvfb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (xvfb.display.empty()) GTEST_SKIP() << "Xvfb could not be started";
+    folder = MakeTempDirectory();
+  }
+  void TearDown() override {
+    if (!folder.empty()) RemoveTree(folder);
+  }
+
+  // Starts the probe's print job in `where` (the scratch folder unless given), where "Print
+  // to File" writes output.pdf, and waits for the dialog; false when it does not appear.
+  bool OpenDialog(const std::string& where = "") {
+    const std::string command =
+        "cd '" + (where.empty() ? folder : where) + "' && exec '" + BinaryDirectory() + "/platform_probe' print";
+    probe = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"/bin/sh", "-c", command},
+        std::vector<std::string>{"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + folder, "HOME=" + folder},
+        std::vector<std::string>{"WAYLAND_DISPLAY"});
+    dialog = xvfb.AwaitWindow("Print");
+    return !dialog.empty();
+  }
+  void Click(const DialogPoint& at) {
+    int x = at.x, y = at.y;
+    if (at.fromBottomRight) {
+      int width = 0, height = 0;
+      const std::string geometry = xvfb.Run({"xdotool", "getwindowgeometry", dialog});
+      const size_t found = geometry.find("Geometry: ");
+      if (found != std::string::npos) std::sscanf(geometry.c_str() + found, "Geometry: %dx%d", &width, &height);
+      x = width - at.x;
+      y = height - at.y;
+    }
+    xvfb.Run({"xdotool", "mousemove", "--window", dialog, std::to_string(x), std::to_string(y), "click", "1"});
+    xvfb.Run({"sleep", "0.7"});
+  }
+  void Screenshot(const std::string& name) {
+    xvfb.Run({"import", "-window", "root", std::string(QUORIX_TEST_OUTPUT_DIR "/") + name + ".png"});
+  }
+  // The probe's lines until it ends.
+  std::string Output() {
+    std::string all, line;
+    while (probe->ReadLine(&line, 20000)) all += line + "\n";
+    EXPECT_EQ(probe->Wait(10000), 0);
+    return all;
+  }
+  std::string Pdf() const { return folder + "/output.pdf"; }
+  std::string PdfInfo() { return xvfb.Run({"pdfinfo", Pdf()}); }
+  // The "page W H" line's two numbers.
+  static void PageSize(const std::string& output, int* width, int* height) {
+    *width = *height = 0;
+    size_t at = output.find("page ");
+    if (at != std::string::npos) std::sscanf(output.c_str() + at, "page %d %d", width, height);
+  }
+
+  XvfbServer xvfb;
+  std::string folder;
+  std::unique_ptr<ChildProcess> probe;
+  std::string dialog;
+};
+
+TEST_F(PrintDialogOnXvfb, CancelPrintsNothing) {
+  ASSERT_TRUE(OpenDialog()) << probe->ReadAllStderr();
+  EXPECT_EQ(probe->Wait(300), -1) << "returned before the dialog was answered";
+  Click(kPrintToFileRow);
+  Click(kCancelButton);
+  EXPECT_EQ(Output(), "cancelled\n");
+  struct stat info;
+  EXPECT_NE(stat(Pdf().c_str(), &info), 0) << "a file was printed";
+}
+
+// "Print to File" writes one portrait page; the page gets the printable area in twips.
+TEST_F(PrintDialogOnXvfb, PrintToFileWritesOnePortraitPage) {
+  ASSERT_TRUE(OpenDialog()) << probe->ReadAllStderr();
+  Click(kPrintToFileRow);
+  Screenshot("platform_print_dialog");
+  Click(kPrintButton);
+  const std::string output = Output();
+  EXPECT_NE(output.find("printed\n"), std::string::npos) << output;
+  int width, height;
+  PageSize(output, &width, &height);
+  // The default paper (A4 or Letter) without its margins, upright.
+  EXPECT_GT(width, 10000);
+  EXPECT_LT(width, 12240);
+  EXPECT_GT(height, 14000);
+  EXPECT_LT(height, 16838);
+  const std::string info = PdfInfo();
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  float paperWidth = 0, paperHeight = 0;
+  std::sscanf(info.c_str() + info.find("Page size:"), "Page size: %f x %f", &paperWidth, &paperHeight);
+  EXPECT_LT(paperWidth, paperHeight) << info;
+  EXPECT_NEAR(width / 20.0, paperWidth, 72) << "the area is the paper less its margins";
+}
+
+// A landscape choice in the dialog: the page still comes out upright, and the page gets
+// the area as chosen, wider than high.
+TEST_F(PrintDialogOnXvfb, LandscapeChoiceIsPrintedUpright) {
+  ASSERT_TRUE(OpenDialog()) << probe->ReadAllStderr();
+  Click(kPrintToFileRow);
+  Click(kPageSetupTab);
+  Click(kOrientationBox);
+  xvfb.Run({"xdotool", "key", "Down", "sleep", "0.3", "key", "Return"});
+  xvfb.Run({"sleep", "0.7"});
+  Screenshot("platform_print_dialog_landscape");
+  Click(kPrintButton);
+  const std::string output = Output();
+  EXPECT_NE(output.find("printed\n"), std::string::npos) << output;
+  int width, height;
+  PageSize(output, &width, &height);
+  EXPECT_GT(width, height);
+  const std::string info = PdfInfo();
+  float paperWidth = 0, paperHeight = 0;
+  std::sscanf(info.c_str() + info.find("Page size:"), "Page size: %f x %f", &paperWidth, &paperHeight);
+  EXPECT_LT(paperWidth, paperHeight) << info;
+}
+
+// A job that cannot be written (no file can be made in /proc, not even by root): GTK's own
+// error text in a box captioned "Error", and the job reports its failure.
+TEST_F(PrintDialogOnXvfb, FailedJobShowsGtksError) {
+  ASSERT_TRUE(OpenDialog("/proc")) << probe->ReadAllStderr();
+  Click(kPrintToFileRow);
+  Click(kPrintButton);
+  const std::string box = xvfb.AwaitWindow("Error");
+  ASSERT_FALSE(box.empty()) << "no error box";
+  Screenshot("platform_print_error");
+  EXPECT_EQ(probe->Wait(300), -1) << "returned before the box was dismissed";
+  for (int attempt = 0; attempt < 10 && probe->Wait(0) < 0; ++attempt) {
+    xvfb.Run({"xdotool", "windowfocus", "--sync", box, "key", "Return"});
+    probe->Wait(500);
+  }
+  EXPECT_NE(Output().find("failed\n"), std::string::npos);
+}
+
+}  // namespace
