@@ -6,7 +6,6 @@
 #include <objbase.h>
 #include <wincodec.h>
 
-#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -46,11 +45,15 @@ struct ComScope {
 
 size_t PaddedRowBytes(UINT width) { return (size_t{width} * 3 + 3) / 4 * 4; }
 
+// How the decoder hands out a frame's pixels.
+enum class SourceLayout { None, Grey, Bgr, Rgb };
+
 // Greyscale and colour (YCbCr or RGB) files; CMYK and anything else has no picture here.
-bool AcceptedFormat(const WICPixelFormatGUID& format) {
-  return IsEqualGUID(format, GUID_WICPixelFormat8bppGray) ||
-         IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) ||
-         IsEqualGUID(format, GUID_WICPixelFormat24bppRGB);
+SourceLayout LayoutOf(const WICPixelFormatGUID& format) {
+  if (IsEqualGUID(format, GUID_WICPixelFormat8bppGray)) return SourceLayout::Grey;
+  if (IsEqualGUID(format, GUID_WICPixelFormat24bppBGR)) return SourceLayout::Bgr;
+  if (IsEqualGUID(format, GUID_WICPixelFormat24bppRGB)) return SourceLayout::Rgb;
+  return SourceLayout::None;
 }
 
 bool AcceptedSize(UINT width, UINT height, size_t fileBytes) {
@@ -58,21 +61,24 @@ bool AcceptedSize(UINT width, UINT height, size_t fileBytes) {
          uint64_t{width} * height <= uint64_t{fileBytes} * kMaxPixelsPerFileByte;
 }
 
-// The system's decoder hands out the top row first; the game wants the bottom row first.
-void ReverseRows(std::vector<uint8_t>* pixels, size_t rowBytes, UINT height) {
-  for (UINT y = 0; y < height / 2; ++y) {
-    auto top = pixels->begin() + static_cast<ptrdiff_t>(y * rowBytes);
-    auto bottom = pixels->begin() + static_cast<ptrdiff_t>((height - 1 - y) * rowBytes);
-    std::swap_ranges(top, top + static_cast<ptrdiff_t>(rowBytes), bottom);
+// One row of decoded pixels as red, green, blue; grey gets three equal channels.
+void ConvertRow(const uint8_t* source, SourceLayout layout, UINT width, uint8_t* rgb) {
+  for (UINT x = 0; x < width; ++x, rgb += 3) {
+    switch (layout) {
+      case SourceLayout::Grey: rgb[0] = rgb[1] = rgb[2] = source[x]; break;
+      case SourceLayout::Bgr: rgb[0] = source[3 * x + 2], rgb[1] = source[3 * x + 1], rgb[2] = source[3 * x]; break;
+      default: rgb[0] = source[3 * x], rgb[1] = source[3 * x + 1], rgb[2] = source[3 * x + 2]; break;
+    }
   }
 }
 
-// The first frame of the JPEG data as RGB rows, top row first, into `image`.
+// The first frame of the JPEG data as RGB rows, bottom row first, into `image`. The
+// frame's own pixels are converted here rather than by the system's format converter,
+// which not every version offers for every format.
 bool DecodeFrame(IWICImagingFactory* factory, const uint8_t* data, size_t size, RgbImage* image) {
   ComReference<IWICStream> stream;
   ComReference<IWICBitmapDecoder> decoder;
   ComReference<IWICBitmapFrameDecode> frame;
-  ComReference<IWICFormatConverter> converter;
   if (FAILED(factory->CreateStream(stream.Out())) ||
       FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))))
     return false;
@@ -84,19 +90,20 @@ bool DecodeFrame(IWICImagingFactory* factory, const uint8_t* data, size_t size, 
   UINT width = 0, height = 0;
   WICPixelFormatGUID format;
   if (FAILED(frame->GetSize(&width, &height)) || !AcceptedSize(width, height, size) ||
-      FAILED(frame->GetPixelFormat(&format)) || !AcceptedFormat(format))
+      FAILED(frame->GetPixelFormat(&format)))
     return false;
-  // Greyscale comes out with three equal channels.
-  if (FAILED(factory->CreateFormatConverter(converter.Out())) ||
-      FAILED(converter->Initialize(frame.object, GUID_WICPixelFormat24bppRGB, WICBitmapDitherTypeNone,
-                                   nullptr, 0.0, WICBitmapPaletteTypeCustom)))
+  SourceLayout layout = LayoutOf(format);
+  if (layout == SourceLayout::None) return false;
+  size_t sourceRowBytes = (size_t{width} * (layout == SourceLayout::Grey ? 1 : 3) + 3) / 4 * 4;
+  std::vector<uint8_t> decoded(sourceRowBytes * height);
+  if (FAILED(frame->CopyPixels(nullptr, static_cast<UINT>(sourceRowBytes), static_cast<UINT>(decoded.size()),
+                               decoded.data())))
     return false;
   size_t rowBytes = PaddedRowBytes(width);
   std::vector<uint8_t> pixels(rowBytes * height, 0);
-  if (FAILED(converter->CopyPixels(nullptr, static_cast<UINT>(rowBytes), static_cast<UINT>(pixels.size()),
-                                   pixels.data())))
-    return false;
-  ReverseRows(&pixels, rowBytes, height);
+  // The decoder hands out the top row first; the game wants the bottom row first.
+  for (UINT y = 0; y < height; ++y)
+    ConvertRow(decoded.data() + y * sourceRowBytes, layout, width, pixels.data() + (height - 1 - y) * rowBytes);
   image->width = static_cast<int>(width);
   image->height = static_cast<int>(height);
   image->rowBytes = static_cast<int>(rowBytes);
