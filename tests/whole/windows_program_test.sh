@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows game under Wine, started as a player starts it: from a fresh portable folder
-# with no autosave and no settings, on a private Xvfb, driven with xdotool. Then
-# quorix-puzzle.exe against the Linux build on the same seeds and puzzles.
+# with no autosave and no settings, on a private Xvfb, driven with xdotool; then from an
+# autosave of a known puzzle, a digit entered by mouse and "Quit". Then quorix-puzzle.exe
+# against the Linux build on the same seeds and puzzles.
 # Usage: windows_program_test.sh FOLDER LINUX_QUORIX_PUZZLE SEND_CLOSE_REQUEST OUTPUT_DIR
 #   FOLDER   the portable folder (quorix.exe, quorix-puzzle.exe and the data folders)
 # WINEPREFIX names the Wine prefix to use (made by the caller: making one takes a while).
@@ -67,6 +68,74 @@ wait_game_exit
 [ "$game_status" -eq 0 ] || fail "the game ended with status $game_status: $(cat "$work/stderr")"
 after=$(snapshot)
 [ "$before" = "$after" ] || fail "files changed in the program folder: $(diff <(echo "$before") <(echo "$after") || true)"
+
+# Digits through the number popup reach the autosave, a game is saved and loaded through
+# the Windows file dialogs, and "Quit" ends with status 0. All need cell input and the menu
+# commands; the saved-puzzle and dialog helpers come with them.
+if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/dev/null; then
+  source "$(dirname "$0")/saved_puzzle.sh"
+  puzzle=$("$linux_tool" generate --difficulty hard --seed 7)
+  solution=$(echo "$puzzle" | "$linux_tool" solve | awk '$1 == "unique" { print $2 }')
+  [ ${#solution} -eq 81 ] || fail "no unique solution for $puzzle"
+  write_saved_puzzle "$puzzle" "$solution" "$game/autosave.qrx"
+  empty=($(empty_cells "$puzzle"))
+  (cd "$game" && exec wine quorix.exe) >>"$work/stderr" 2>&1 &
+  game_pid=$!
+  window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window for the game"
+  sleep 6
+  # Enters the solution digit of cell `cell` through its number popup, whose buttons stand
+  # in rows of three, 1 to 9 from the bottom, and waits for the commit.
+  enter_digit() {
+    local cell=$1 digit=${solution:$1:1} ox oy
+    ox=$(awk -v c="$cell" 'BEGIN { print (c % 9) * 0.45 - 1.35 }')
+    oy=$(awk -v c="$cell" 'BEGIN { print 2.07 - int(c / 9) * 0.45 }')
+    move_to "$(cell_x $((cell % 9)))" "$(cell_y $((cell / 9)))"
+    press 1
+    [ -z "${2:-}" ] || shot "$2"
+    move_to $(button_centre "$ox" "$oy" "$(awk -v d="$digit" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
+                            "$(awk -v d="$digit" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159)
+    release 1
+    sleep 2
+  }
+  with_digit() { echo "${1:0:$2}${solution:$2:1}${1:$(($2 + 1))}"; }
+  enter_digit "${empty[0]}" wine_number_popup
+  shot wine_digit_entered
+  [ "$(saved_digit "$game/autosave.qrx" "${empty[0]}")" -eq "${solution:${empty[0]}:1}" ] ||
+    fail "cell ${empty[0]} holds $(saved_digit "$game/autosave.qrx" "${empty[0]}") in the autosave"
+  board=$(saved_board "$game/autosave.qrx")
+
+  # "Save Puzzle" and "Load Puzzle" through the Windows dialogs, typed into as a player
+  # types: a name without its extension gets ".qrx". Wine names the Unix root Z:.
+  windows_path() { echo "Z:$1" | tr '/' '\\'; }
+  answer_windows_dialog() {
+    click_at $(button_centre -2.7 2.0 0.05 "$1" 1.2 0.17)
+    wait_other_window "$3"
+    sleep 1
+    screenshot "wine_dialog_$3"  # the whole screen: the dialog is a window of its own
+    xdotool type --delay 30 "$(windows_path "$2")"
+    sleep 0.5
+    xdotool key Return
+    wait_other_gone "$3"
+    sleep 0.5
+  }
+  answer_windows_dialog 1.6 "$work/my game" save
+  [ -f "$work/my game.qrx" ] || fail "the save dialog wrote no '$work/my game.qrx': $(ls "$work")"
+  [ "$(saved_board "$work/my game.qrx")" = "$board" ] || fail "the saved board is not the game's"
+  # Another entry, then the saved game back: the next commit shows the saved board.
+  enter_digit "${empty[1]}"
+  [ "$(saved_board "$game/autosave.qrx")" != "$board" ] || fail "the second entry changed nothing"
+  answer_windows_dialog 1.8 "$work/my game.qrx" load
+  enter_digit "${empty[2]}"
+  [ "$(saved_board "$game/autosave.qrx")" = "$(with_digit "$board" "${empty[2]}")" ] ||
+    fail "the loaded board is not the saved one"
+
+  click_at $(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)
+  wait_game_exit
+  [ "$game_status" -eq 0 ] || fail "Quit ended the game with status $game_status"
+  [ -f "$game/settings.dat" ] || fail "Quit did not write the settings file"
+else
+  echo "skipped: digits through the popup, the file dialogs and Quit (cell input and menu commands are not built)"
+fi
 
 # quorix-puzzle.exe prints what the Linux build prints; Windows ends its lines with CR LF.
 windows_tool() { (cd "$game" && wine quorix-puzzle.exe "$@") | tr -d '\r'; }
