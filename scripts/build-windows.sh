@@ -15,7 +15,10 @@ cmake -S . -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DQUORIX_TESTS=OFF -DQUORIX
 cmake --build "$out/host" --target quorix_data -j"$jobs"
 
 echo "== Windows programs =="
-cmake -S . -B "$out/cross" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+# The toolchain counts only when the build folder is made; CMake warns when it is given again.
+toolchain=()
+[ -f "$out/cross"/CMakeCache.txt ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
+cmake -S . -B "$out/cross" "${toolchain[@]}" \
       -DCMAKE_BUILD_TYPE=Release -DQUORIX_TESTS=OFF -DQUORIX_BENCH=OFF >/dev/null
 cmake --build "$out/cross" -j"$jobs"
 

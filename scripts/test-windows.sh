@@ -11,7 +11,10 @@ out=build-windows
 jobs=${QUORIX_JOBS:-$(nproc)}
 
 echo "== Windows tests (cross build) =="
-cmake -S . -B "$out/cross-tests" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+# The toolchain counts only when the build folder is made; CMake warns when it is given again.
+toolchain=()
+[ -f "$out/cross-tests"/CMakeCache.txt ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
+cmake -S . -B "$out/cross-tests" "${toolchain[@]}" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIX_BENCH=OFF -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$out/cross-tests" -j"$jobs"
 
