@@ -49,7 +49,10 @@ bool RunDialog(PlatformWindow* owner, const PlatformFileDialog& dialog, bool sav
       std::fprintf(stderr, "quorix: no file dialog (error 0x%lx)\n", error);
     return false;
   }
-  return Utf8FromWide(file.data(), true, path, size);
+  if (Utf8FromWide(file.data(), true, path, size)) return true;
+  // Cut short, it would name some other file.
+  std::fprintf(stderr, "quorix: the chosen path is longer than %d bytes\n", size - 1);
+  return false;
 }
 
 }  // namespace
