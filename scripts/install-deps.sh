@@ -3,6 +3,8 @@
 #   install-deps.sh          what building and playing need
 #   install-deps.sh --test   also what the test suite and benchmarks need
 #   install-deps.sh --fuzz   also clang with its fuzzing runtime
+#   install-deps.sh --windows   also the cross compilers and zip of the Windows build
+#   install-deps.sh --wine   also Wine, which runs the Windows build's tests
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libgtk-3-dev libjpeg-dev
@@ -15,6 +17,8 @@ for arg in "$@"; do
                        xvfb xauth xdotool x11-utils xfonts-base imagemagick groff-base
                        desktop-file-utils appstream dpkg-dev file poppler-utils chromium) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix zip) ;;
+    --wine) packages+=(wine wine64) ;;
     *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

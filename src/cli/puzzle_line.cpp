@@ -42,6 +42,11 @@ bool ParsePuzzleLine(const char* text, size_t length, int32_t digits[81],
   return true;
 }
 
+#ifdef _WIN32
+// The Windows C library's name for getc without the stream lock.
+#define getc_unlocked _getc_nolock
+#endif
+
 namespace {
 
 bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }

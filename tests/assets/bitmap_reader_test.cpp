@@ -223,7 +223,9 @@ TEST(BitmapReader, RunLengthNeverWritesOutsideThePicture) {
 }
 
 // The file entry point shows one message per failure, captioned "Error". With no display
-// the message box falls back to standard error, which the test reads.
+// the message box falls back to standard error, which the test reads. (The Windows message
+// box is the system's own and waits for its OK.)
+#ifndef _WIN32
 TEST(BitmapReader, FileFailuresShowTheirMessage) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
@@ -254,5 +256,6 @@ TEST(BitmapReader, FileFailuresShowTheirMessage) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(image.pixels, kFourColours);
 }
+#endif
 
 }  // namespace

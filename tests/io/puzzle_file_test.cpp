@@ -211,10 +211,14 @@ TEST(PuzzleFile, RefusedFilesLeaveTheRecordUntouched) {
 
 TEST(PuzzleFile, PathsThatAreNotSavedPuzzlesAreRefused) {
   ScratchDirectory dir;
+  std::vector<std::string> paths = {dir.File("absent.qrx"), dir.path()};
+#ifndef _WIN32
   std::string fifo = dir.File("fifo.qrx");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  paths.push_back(fifo);
+#endif
   // A fifo with no writer would block a plain open; a directory opens but cannot be read.
-  for (std::string path : {dir.File("absent.qrx"), dir.path(), fifo}) {
+  for (const std::string& path : paths) {
     PuzzleState live;
     FillGame(live);
     const PuzzleState before = live;

@@ -1,0 +1,134 @@
+// The data folder and the player's folders on Windows: a portable copy keeps its data and,
+// when its folder can be written, its files beside the program; else the player's files go
+// to %APPDATA%\Quorix\.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <string>
+
+#include "platform.h"
+#include "wide_text.h"
+
+namespace {
+
+// The installed data folder relative to the program directory, as on every system.
+#ifndef QUORIX_INSTALLED_DATA_FROM_PROGRAM
+#define QUORIX_INSTALLED_DATA_FROM_PROGRAM "../share/quorix"
+#endif
+constexpr const char kInstalledData[] = QUORIX_INSTALLED_DATA_FROM_PROGRAM;
+constexpr const char kMarkerFolder[] = "models";
+constexpr const wchar_t kGameFolder[] = L"Quorix";
+constexpr DWORD kLongestPath = 32768;  // wide characters, the system's own limit
+
+bool IsDirectory(const std::wstring& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  std::wstring wide;
+  return WidePathFromUtf8(path.c_str(), &wide) && IsDirectory(wide);
+}
+
+// `directory` ends in '/'.
+bool HoldsData(const std::string& directory) { return IsDirectory(directory + kMarkerFolder); }
+
+bool CopyWhole(const std::string& text, char* out, int size) {
+  if (text.size() < static_cast<size_t>(size)) {
+    text.copy(out, text.size());
+    out[text.size()] = '\0';
+    return true;
+  }
+  out[0] = '\0';
+  return false;
+}
+
+// The installed data folder beside `programDirectory`, made absolute without "..", with
+// '/' and ending in '/'; empty when there is none that holds the data.
+std::string FindInstalledData(const std::string& programDirectory) {
+  std::wstring candidate;
+  if (!WidePathFromUtf8((programDirectory + kInstalledData).c_str(), &candidate)) return "";
+  std::wstring full(kLongestPath, L'\0');
+  DWORD n = GetFullPathNameW(candidate.c_str(), kLongestPath, &full[0], nullptr);
+  if (n == 0 || n >= kLongestPath) return "";
+  full.resize(n);
+  std::string folder(static_cast<size_t>(n) * 3 + 2, '\0');
+  if (!Utf8FromWide(full.c_str(), true, &folder[0], static_cast<int>(folder.size()))) return "";
+  folder.resize(folder.find('\0'));
+  if (folder.back() != '/') folder += '/';
+  return HoldsData(folder) ? folder : "";
+}
+
+// A drive path ("C:/...") or a network path ("//server/share/...").
+bool IsAbsolute(const char* path) {
+  if (!path) return false;
+  bool drive = ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) && path[1] == ':' &&
+               (path[2] == '/' || path[2] == '\\');
+  bool network = (path[0] == '/' || path[0] == '\\') && (path[1] == '/' || path[1] == '\\');
+  return drive || network;
+}
+
+}  // namespace
+
+bool PlatformFindDataDirectory(const char* programDirectory, char* out, int size) {
+  if (!out || size <= 0) return false;
+  out[0] = '\0';
+  if (!programDirectory || programDirectory[0] == '\0') return false;
+  std::string program = programDirectory;
+  if (!HoldsData(program)) {
+    std::string installed = FindInstalledData(program);
+    if (!installed.empty()) return CopyWhole(installed, out, size);
+  }
+  return CopyWhole(program, out, size);
+}
+
+const char* PlatformDataDirectory() {
+  struct DataDirectory {
+    char text[kPlatformFolderSize] = {};
+    DataDirectory() { PlatformFindDataDirectory(PlatformProgramDirectory(), text, sizeof text); }
+  };
+  static const DataDirectory directory;
+  return directory.text;
+}
+
+// The folder's permissions are access lists that only the system can weigh, and a folder
+// under "Program Files" reads as writable by its attributes: a file really made and dropped
+// again is the one answer that holds.
+bool PlatformCanWriteDirectory(const char* directory) {
+  std::wstring folder;
+  if (!directory || directory[0] == '\0' || !WidePathFromUtf8(directory, &folder) || !IsDirectory(folder))
+    return false;
+  if (folder.back() != L'\\') folder += L'\\';
+  std::wstring probe = folder + L".quorix-write-test-" + std::to_wstring(GetCurrentProcessId());
+  HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+// Both folders are the player's roaming application data folder, as Windows programs keep
+// settings and saved state together.
+bool PlatformUserFolderPath(PlatformUserFolder, char* out, int size) {
+  if (!out || size <= 0) return false;
+  out[0] = '\0';
+  wchar_t* appData = nullptr;
+  if (FAILED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &appData))) {
+    CoTaskMemFree(appData);
+    return false;
+  }
+  std::wstring folder = std::wstring(appData) + L"\\" + kGameFolder + L"\\";
+  CoTaskMemFree(appData);
+  return Utf8FromWide(folder.c_str(), true, out, size);
+}
+
+bool PlatformCreatePrivateDirectory(const char* directory) {
+  std::wstring folder;
+  if (!IsAbsolute(directory) || !WidePathFromUtf8(directory, &folder)) return false;
+  while (folder.size() > 3 && folder.back() == L'\\') folder.pop_back();
+  // Every missing parent too; a new folder gets the access list of its parent, which under
+  // %APPDATA% is the player's alone.
+  int result = SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+  if (result != ERROR_SUCCESS && result != ERROR_ALREADY_EXISTS && result != ERROR_FILE_EXISTS) return false;
+  return IsDirectory(folder);
+}

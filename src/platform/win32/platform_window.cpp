@@ -1,0 +1,284 @@
+#include <windows.h>
+#include <windowsx.h>
+#include <mmsystem.h>
+#include <objbase.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform.h"
+#include "wide_text.h"
+#include "window_handle.h"
+
+using SteadyClock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kFallbackRefreshHz = 60;
+// Room for the messages of one pass through the queue; a burst beyond it loses the oldest
+// mouse moves, which later ones supersede anyway.
+constexpr int kEventQueueSize = 64;
+constexpr wchar_t kWindowClass[] = L"QuorixWindow";
+
+// The pixel format the scene wants, then the same with less depth.
+constexpr BYTE kDepthBits[] = {32, 24, 16};
+constexpr BYTE kColourBits = 24;
+
+}  // namespace
+
+struct PlatformWindow {
+  HWND hwnd = nullptr;
+  HDC dc = nullptr;
+  HGLRC context = nullptr;
+  PlatformEvent events[kEventQueueSize];
+  int firstEvent = 0;
+  int eventCount = 0;
+  int width = 0;  // client size last reported
+  int height = 0;
+  int buttonsDown = 0;
+  SteadyClock::duration framePeriod{};
+  SteadyClock::time_point lastFrameEnd{};
+};
+
+namespace {
+
+void ReportFailure(const char* what) {
+  std::fprintf(stderr, "quorix: %s (system error %lu)\n", what, GetLastError());
+}
+
+void PushEvent(PlatformWindow* w, const PlatformEvent& event) {
+  if (w->eventCount == kEventQueueSize) {
+    w->firstEvent = (w->firstEvent + 1) % kEventQueueSize;
+    --w->eventCount;
+  }
+  w->events[(w->firstEvent + w->eventCount) % kEventQueueSize] = event;
+  ++w->eventCount;
+}
+
+void PushMouse(PlatformWindow* w, PlatformEventType type, LPARAM lParam) {
+  PlatformEvent event{};
+  event.type = type;
+  event.x = GET_X_LPARAM(lParam);  // signed: a captured mouse may be left of the window
+  event.y = GET_Y_LPARAM(lParam);
+  PushEvent(w, event);
+}
+
+// A held button keeps the mouse, so its release arrives even outside the window.
+void PushButton(PlatformWindow* w, PlatformEventType type, bool down, LPARAM lParam) {
+  if (down && w->buttonsDown++ == 0) SetCapture(w->hwnd);
+  if (!down && w->buttonsDown > 0 && --w->buttonsDown == 0) ReleaseCapture();
+  PushMouse(w, type, lParam);
+}
+
+// A minimised window keeps its last size, so the scene's viewport never becomes empty.
+void PushSize(PlatformWindow* w, WPARAM kind, LPARAM lParam) {
+  int width = LOWORD(lParam), height = HIWORD(lParam);
+  if (kind == SIZE_MINIMIZED || (width == w->width && height == w->height)) return;
+  w->width = width;
+  w->height = height;
+  PlatformEvent event{};
+  event.type = PlatformEventType::Resized;
+  event.width = width;
+  event.height = height;
+  PushEvent(w, event);
+}
+
+// Returns true when the message became an event (or needs nothing more).
+bool HandleMessage(PlatformWindow* w, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE: PushMouse(w, PlatformEventType::MouseMove, lParam); return true;
+    case WM_LBUTTONDOWN: PushButton(w, PlatformEventType::LeftDown, true, lParam); return true;
+    case WM_LBUTTONUP: PushButton(w, PlatformEventType::LeftUp, false, lParam); return true;
+    case WM_RBUTTONDOWN: PushButton(w, PlatformEventType::RightDown, true, lParam); return true;
+    case WM_RBUTTONUP: PushButton(w, PlatformEventType::RightUp, false, lParam); return true;
+    case WM_CAPTURECHANGED: w->buttonsDown = 0; return true;
+    case WM_SIZE: PushSize(w, wParam, lParam); return true;
+    case WM_CLOSE: {
+      // The game decides; the window goes only with PlatformDestroyWindow.
+      PlatformEvent event{};
+      event.type = PlatformEventType::CloseRequested;
+      PushEvent(w, event);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* w = reinterpret_cast<PlatformWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  switch (message) {
+    case WM_ERASEBKGND: return 1;  // the scene covers every pixel; erasing would flicker
+    case WM_PAINT:
+      // The frame loop draws; painting only tells the system the window is up to date.
+      ValidateRect(hwnd, nullptr);
+      return 0;
+    default: break;
+  }
+  if (w && HandleMessage(w, message, wParam, lParam)) return 0;
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+bool RegisterWindowClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // Its own device context, which the GL context stays bound to for the window's life.
+    windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = WindowProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kWindowClass;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  return registered;
+}
+
+HWND CreateGameWindow(PlatformWindow* w, const wchar_t* title, int width, int height) {
+  constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  RECT frame = {0, 0, width, height};  // the size asked for is the client area's
+  AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
+  return CreateWindowExW(0, kWindowClass, title, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                         frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), w);
+}
+
+// Double-buffered RGBA with 24 colour bits and `depthBits`: the closest format the system
+// has, else its first format, which every driver can describe.
+bool SetPixelFormatOn(HDC dc, BYTE depthBits) {
+  PIXELFORMATDESCRIPTOR format{};
+  format.nSize = sizeof format;
+  format.nVersion = 1;
+  format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+  format.iPixelType = PFD_TYPE_RGBA;
+  format.cColorBits = kColourBits;
+  format.cDepthBits = depthBits;
+  format.iLayerType = PFD_MAIN_PLANE;
+  int chosen = ChoosePixelFormat(dc, &format);
+  if (chosen == 0) {
+    if (DescribePixelFormat(dc, 1, sizeof format, &format) == 0) return false;
+    chosen = 1;
+  }
+  return SetPixelFormat(dc, chosen, &format) != FALSE;
+}
+
+void CloseGameWindow(PlatformWindow* w) {
+  if (w->context) {
+    wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(w->context);
+  }
+  if (w->dc) ReleaseDC(w->hwnd, w->dc);
+  if (w->hwnd) DestroyWindow(w->hwnd);
+  w->context = nullptr;
+  w->dc = nullptr;
+  w->hwnd = nullptr;
+}
+
+// A window's pixel format is set once, so each try needs a window of its own.
+bool OpenWithDepth(PlatformWindow* w, const wchar_t* title, int width, int height, BYTE depthBits) {
+  w->hwnd = CreateGameWindow(w, title, width, height);
+  if (w->hwnd) w->dc = GetDC(w->hwnd);
+  if (w->dc && SetPixelFormatOn(w->dc, depthBits)) w->context = wglCreateContext(w->dc);
+  if (w->context && wglMakeCurrent(w->dc, w->context)) return true;
+  CloseGameWindow(w);
+  return false;
+}
+
+// Vsync where the driver offers the extension; PlatformSwapBuffers paces the rest.
+void AskForVsync() {
+  using SwapInterval = BOOL(WINAPI*)(int);
+  auto swapInterval = reinterpret_cast<SwapInterval>(
+      reinterpret_cast<void*>(wglGetProcAddress("wglSwapIntervalEXT")));
+  if (swapInterval) swapInterval(1);
+}
+
+SteadyClock::duration RefreshPeriod(HDC dc) {
+  int hz = GetDeviceCaps(dc, VREFRESH);
+  if (hz <= 1) hz = kFallbackRefreshHz;  // 0 and 1 mean the hardware's default
+  return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds(1)) / hz;
+}
+
+}  // namespace
+
+PlatformWindow* PlatformCreateWindow(const char* title, int width, int height) {
+  if (width <= 0 || height <= 0) {
+    width = kPlatformDefaultWindowWidth;
+    height = kPlatformDefaultWindowHeight;
+  }
+  if (!RegisterWindowClass()) {
+    ReportFailure("cannot register the window class");
+    return nullptr;
+  }
+  // The file dialogs and the picture decoder need COM on this thread, in the mode that
+  // windows with dialogs need.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  std::wstring wideTitle = WideFromUtf8(title);
+  PlatformWindow* w = new PlatformWindow;
+  bool opened = false;
+  for (BYTE depthBits : kDepthBits)
+    if ((opened = OpenWithDepth(w, wideTitle.c_str(), width, height, depthBits))) break;
+  if (!opened) {
+    ReportFailure("no OpenGL window");
+    delete w;
+    return nullptr;
+  }
+  AskForVsync();
+  // Sleeps in PlatformSwapBuffers keep to the millisecond, not to the 15.6 ms tick.
+  timeBeginPeriod(1);
+  ShowWindow(w->hwnd, SW_SHOW);
+  UpdateWindow(w->hwnd);
+  // What came while the window was made describes the size at creation, which the caller
+  // asks for itself.
+  w->eventCount = 0;
+  PlatformGetClientSize(w, &w->width, &w->height);
+  w->framePeriod = RefreshPeriod(w->dc);
+  w->lastFrameEnd = SteadyClock::now();
+  return w;
+}
+
+void PlatformDestroyWindow(PlatformWindow* w) {
+  if (!w) return;
+  CloseGameWindow(w);
+  timeEndPeriod(1);
+  delete w;
+}
+
+bool PlatformPollEvent(PlatformWindow* w, PlatformEvent* event) {
+  MSG message;
+  while (w->eventCount == 0 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (w->eventCount == 0) return false;
+  *event = w->events[w->firstEvent];
+  w->firstEvent = (w->firstEvent + 1) % kEventQueueSize;
+  --w->eventCount;
+  return true;
+}
+
+void PlatformSwapBuffers(PlatformWindow* w) {
+  SwapBuffers(w->dc);
+  // With working vsync the swap itself waited for the display; otherwise sleep out the
+  // rest of the refresh period, counted from when this frame really ended.
+  SteadyClock::time_point deadline = w->lastFrameEnd + w->framePeriod;
+  SteadyClock::time_point now = SteadyClock::now();
+  constexpr auto kSlack = std::chrono::milliseconds(1);
+  if (now + kSlack < deadline) {
+    std::this_thread::sleep_until(deadline);
+    now = SteadyClock::now();
+  }
+  w->lastFrameEnd = now;
+}
+
+HWND PlatformWindowHandle(PlatformWindow* w) { return w ? w->hwnd : nullptr; }
+
+void PlatformGetClientSize(PlatformWindow* w, int* width, int* height) {
+  RECT client{};
+  GetClientRect(w->hwnd, &client);
+  *width = client.right - client.left;
+  *height = client.bottom - client.top;
+}

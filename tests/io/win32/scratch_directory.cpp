@@ -1,0 +1,107 @@
+// The scratch directory of the io tests on Windows: a fresh folder in the user's
+// temporary folder, emptied and removed at the end.
+#include "scratch_directory.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::wstring Wide(const std::string& text) {
+  int count = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(count > 0 ? count : 1), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0], count);
+  wide.resize(wide.size() - 1);
+  return wide;
+}
+
+std::string Utf8(const std::wstring& wide) {
+  int count = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<size_t>(count > 0 ? count : 1), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, &text[0], count, nullptr, nullptr);
+  text.resize(text.size() - 1);
+  return text;
+}
+
+// Calls `visit` with the name of every entry but "." and "..".
+template <typename Visit>
+void ForEachEntry(const std::string& folder, Visit visit) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Wide(folder + "/*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") visit(Utf8(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+void RemoveTree(const std::string& folder) {
+  ForEachEntry(folder, [&](const std::string& name, bool isFolder) {
+    std::string path = folder + "/" + name;
+    if (isFolder) {
+      RemoveTree(path);
+    } else {
+      SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileW(Wide(path).c_str());
+    }
+  });
+  RemoveDirectoryW(Wide(folder).c_str());
+}
+
+}  // namespace
+
+ScratchDirectory::ScratchDirectory() {
+  wchar_t temp[MAX_PATH + 1];
+  DWORD n = GetTempPathW(MAX_PATH + 1, temp);
+  if (n == 0 || n > MAX_PATH) ADD_FAILURE() << "no temporary folder";
+  static unsigned serial = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[64];
+    std::snprintf(name, sizeof name, "quorix-io-%lu-%u", GetCurrentProcessId(), serial++);
+    std::string candidate = Utf8(temp) + name;
+    std::replace(candidate.begin(), candidate.end(), '\\', '/');
+    if (CreateDirectoryW(Wide(candidate).c_str(), nullptr)) {
+      path_ = candidate;
+      return;
+    }
+  }
+  ADD_FAILURE() << "cannot make a scratch directory";
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  if (!path_.empty()) RemoveTree(path_);
+}
+
+std::string ScratchDirectory::File(const char* name) const { return path_ + "/" + name; }
+
+std::vector<std::string> ScratchDirectory::Entries() const {
+  std::vector<std::string> names;
+  ForEachEntry(path_, [&](const std::string& name, bool) { names.push_back(name); });
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  FILE* file = _wfopen(Wide(path).c_str(), L"wb");
+  ASSERT_NE(file, nullptr) << path;
+  if (!bytes.empty()) {
+    EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+  }
+  std::fclose(file);
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (FILE* file = _wfopen(Wide(path).c_str(), L"rb")) {
+    int c;
+    while ((c = std::fgetc(file)) != EOF) bytes.push_back(uint8_t(c));
+    std::fclose(file);
+  }
+  return bytes;
+}
