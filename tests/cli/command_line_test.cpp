@@ -83,8 +83,11 @@ TEST(PuzzleLineTest, LongLinesNameTheirFirstBadCharacter) {
   };
   for (const auto& c : cases) {
     std::string text = c.line + "\n";
-    FILE* in = fmemopen(text.data(), text.size(), "r");
+    // A temporary file rather than a memory stream, which the Windows runtime lacks.
+    FILE* in = std::tmpfile();
     ASSERT_NE(in, nullptr);
+    ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), in), text.size());
+    std::rewind(in);
     auto line = std::make_unique<InputLine>();
     ASSERT_TRUE(ReadInputLine(in, line.get())) << c.what;
     std::fclose(in);
