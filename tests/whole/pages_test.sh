@@ -55,6 +55,8 @@ open_about() { menu 2.8; }
 # A button of the New Puzzle or Options page (both at (-0.6, 1.0)).
 page_button() { click_at $(button_centre -0.6 1.0 "$1" "$2" "$3" "$4"); }
 setting() { "$print_settings" "$settings" | awk -v f="$1" '$1 == f { sub(/^[^ ]+ /, ""); print }'; }
+# settings_hold TYPE DIFFICULTY: the settings file names that puzzle type and difficulty.
+settings_hold() { [ "$(setting symmetryType)" = "$1" ] && [ "$(setting difficulty)" = "$2" ]; }
 # wait_until SECONDS COMMAND...: polls COMMAND every 0.2 s until it succeeds; false when
 # it has not within SECONDS (a loaded machine draws fewer frames, and the spins take longer).
 wait_until() {
@@ -164,7 +166,9 @@ page_button 1.3 0.5 0.5 0.155    # "Harder"
 page_button 1.15 0.8 0.6 0.155   # "Rotational"
 shot 12_rotational_hard_chosen
 page_button 0.28 1.35 1.5 0.161  # "Generate"
-[ "$(setting symmetryType)" = 1 ] && [ "$(setting difficulty)" = 2 ] ||
+# Generation runs inside the click and writes the settings when it is done: slower under
+# the sanitizers, so wait for it.
+wait_until 30 settings_hold 1 2 ||
   fail "Generate did not write the chosen type and difficulty: $("$print_settings" "$settings")"
 sleep 4  # the new pieces fly in
 shot 13_rotational_hard
@@ -196,7 +200,7 @@ done
 open_new_puzzle
 page_button 1.15 1.1 0.6 0.155   # "Custom puzzle"
 page_button 0.28 1.35 1.5 0.161  # "Generate"
-[ "$(setting symmetryType)" = 5 ] || fail "Generate did not write the custom type"
+wait_until 30 settings_hold 5 2 || fail "Generate did not write the custom type"
 sleep 4
 shot 15_custom
 for entry in "0 0 1" "0 4 2" "4 0 3" "8 8 4"; do
