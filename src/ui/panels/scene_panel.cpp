@@ -22,10 +22,14 @@ constexpr float kGlyphCellSize = 1.0f / 16.0f;
 // Glyph quads gathered before each draw call: a label of any length takes a few calls.
 constexpr int kGlyphsPerBatch = 64;
 
-// The groups a panel changes: current colour, enable flags, colour-buffer state (blending)
-// and the line width of its outlines.
+// The groups a panel changes: current colour, enable flags, colour-buffer state (blending),
+// the line width of its outlines, and the lighting group for the material: with colour
+// tracking on, every colour a panel or text sets becomes the material too. Restoring the
+// current colour alone would leave the material in the text's colour, and a piece drawn
+// next in the colour from before would keep it, since an unchanged colour is not tracked
+// again.
 constexpr GLbitfield kPanelAttribs =
-    GL_CURRENT_BIT | GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT;
+    GL_CURRENT_BIT | GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT | GL_LIGHTING_BIT;
 
 void EmitOutline(GLenum mode, float left, float bottom, float right, float top,
                  float radius) {
