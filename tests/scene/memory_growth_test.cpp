@@ -1,10 +1,9 @@
 // Mouse moves must not cost memory: each is a picking pass followed by frames, and some GL
 // drivers keep a little of every such pair when both are drawn vertex by vertex. Thousands
 // of pick-and-frame cycles after a warm-up must leave the resident memory where it was.
-#include <unistd.h>
-
 #include <cstdio>
 
+#include "resident_memory.h"
 #include "scene_view_fixture.h"
 
 namespace {
@@ -14,15 +13,6 @@ constexpr int kMeasuredCycles = 5000;
 // Allocator and driver caches settle during the warm-up; what the measured cycles may still
 // add is noise. The fault this guards against adds about 20 KB a cycle, 100 MB here.
 constexpr long kAllowedGrowthKb = 4 * 1024;
-
-long ResidentKb() {
-  long pages = 0, resident = 0;
-  FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (!statm) return -1;
-  if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
-  std::fclose(statm);
-  return resident < 0 ? -1 : resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 class MemoryGrowthTest : public SceneViewTest {
  protected:
