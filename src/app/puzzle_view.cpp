@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "atomic_file.h"
 #include "random_source.h"
 #include "scene_gl_state.h"
 
@@ -17,6 +18,7 @@ CPuzzleView::CPuzzleView(const char* directory) {
   // current directory instead.
   if (directory && std::strlen(directory) < sizeof programDirectory)
     std::snprintf(programDirectory, sizeof programDirectory, "%s", directory);
+  RemoveStaleTemporaryFiles(programDirectory, {kSettingsFileName, kAutosaveFileName});
   settings.SetDefaults(programDirectory);
   char settingsPath[kProgramPathSize];
   if (ProgramPath(settingsPath, kSettingsFileName)) settings.LoadSettings(settingsPath);

@@ -53,7 +53,9 @@ class CPuzzleView {
 
   // Builds the solver, seeds the program's random source with the time, constructs the
   // scene content empty, takes `directory` (cut to nothing when it does not fit) as the
-  // program directory, and sets the settings defaults and reads the settings file.
+  // program directory, removes the temporary files that writes of the settings and the
+  // autosave cut short by a crash left there, and sets the settings defaults and reads the
+  // settings file.
   explicit CPuzzleView(const char* directory);
   // Frees the scene content; the GL objects went with the context already.
   ~CPuzzleView();
