@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +45,8 @@ TEST(PlatformSound, ReturnsAtOnceAndStaysSilentOnFailure) {
   ASSERT_FALSE(dir.empty());
   WriteTone(dir + "/tone.wav", 5);
   std::ofstream(dir + "/broken.wav") << "RIFF....WAVEnot really";
+  ASSERT_EQ(mkfifo((dir + "/fifo.wav").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir + "/zero.wav").c_str()), 0);
   struct Case {
     const char* what;
     std::string path;
@@ -51,6 +55,8 @@ TEST(PlatformSound, ReturnsAtOnceAndStaysSilentOnFailure) {
       {"a tone", dir + "/tone.wav", "dummy"},
       {"a missing file", dir + "/missing.wav", "dummy"},
       {"a broken file", dir + "/broken.wav", "dummy"},
+      {"a FIFO, which a plain open would wait on", dir + "/fifo.wav", "dummy"},
+      {"an endless device", dir + "/zero.wav", "dummy"},
       {"no path, which only stops", "", "dummy"},
       {"no audio device", dir + "/tone.wav", "no-such-driver"},
   };
