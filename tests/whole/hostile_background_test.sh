@@ -2,8 +2,10 @@
 # Starts the real game with hostile background pictures named in its settings, one by one:
 # a FIFO (a plain open waits for a writer), /dev/zero named .bmp, a sparse 2 GB .bmp, a
 # 60-byte bitmap and a 70 KB JPEG claiming 16384 x 16384. Each start must show the board
-# within 2 s of its window and never have been above 300 MB resident; the bitmap reader's
-# message box comes first for the bitmaps.
+# within 2 s of its window, and its peak resident size may exceed that of a start with the
+# game's own background by at most 100 MB (about 220 MB in all in a plain build; the
+# sanitizers' own overhead is the same in both starts). The bitmap reader's message box
+# comes first for the bitmaps.
 # Usage: hostile_background_test.sh QUORIX SEND_CLOSE_REQUEST HOSTILE_BACKGROUND DATA_DIR JPEG OUTPUT_DIR
 set -euo pipefail
 quorix=$(realpath "$1") send_close=$(realpath "$2") hostile=$(realpath "$3") data=$(realpath "$4")
@@ -14,9 +16,12 @@ start_session "$quorix" "$data"
 
 peak_rss_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status"; }
 
-for kind in fifo device sparse huge_bmp huge_jpeg; do
+allowed_kb=
+for kind in own fifo device sparse huge_bmp huge_jpeg; do
   rm -f "$game"/hostile_* "$game/settings.dat" "$game/autosave.qrx"
-  "$hostile" "$game" "$kind" "$jpeg" >/dev/null || fail "cannot prepare $kind"
+  if [ "$kind" != own ]; then
+    "$hostile" "$game" "$kind" "$jpeg" >/dev/null || fail "cannot prepare $kind"
+  fi
   (cd "$game" && exec ./quorix) 2>>"$work/stderr" &
   game_pid=$!
   if [ "$kind" = device ] || [ "$kind" = sparse ] || [ "$kind" = huge_bmp ]; then
@@ -30,7 +35,11 @@ for kind in fifo device sparse huge_bmp huge_jpeg; do
   read -r r g b < <(pixel "$output/hostile_background_$kind.png" $(( $(cell_x 0) - 25 )) $(( $(cell_y 0) - 25 )))
   [ "$r" -gt $((b + 20)) ] || fail "$kind: no board 2 s after the window: cell 0,0 is $r $g $b"
   peak=$(peak_rss_kb)
-  [ "$peak" -lt $((300 * 1024)) ] || fail "$kind: $peak kB resident at the peak"
+  if [ "$kind" = own ]; then
+    allowed_kb=$((peak + 100 * 1024))
+  else
+    [ "$peak" -le "$allowed_kb" ] || fail "$kind: $peak kB resident at the peak, above $allowed_kb kB"
+  fi
   echo "$kind: board shown, at most $peak kB resident"
   "$send_close" "$window"
   wait_game_exit
