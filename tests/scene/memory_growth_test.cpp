@@ -29,8 +29,8 @@ class MemoryGrowthTest : public SceneViewTest {
 
 TEST_F(MemoryGrowthTest, PickAndFrameCyclesKeepResidentMemoryFlat) {
 #ifdef __SANITIZE_ADDRESS__
-  // Its quarantine keeps freed memory resident until it holds 256 MB: the sound drawing
-  // grows by about 14 MB over the measured cycles there.
+  // Its quarantine keeps freed memory resident until it holds 256 MB: drawing that does
+  // not leak grows by about 14 MB over the measured cycles there.
   GTEST_SKIP() << "the sanitizer's quarantine holds freed memory resident for a while";
 #endif
   ASSERT_TRUE(Open(400, 300));
