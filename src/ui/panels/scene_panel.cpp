@@ -46,6 +46,7 @@ struct GlyphBatch {
   GLfloat texCoords[kGlyphsPerBatch * 4 * 2];
   int glyphs = 0;
 
+  // Writes corner `corner` (0 to 3) of the next glyph.
   void AddCorner(int corner, float x, float y, float s, float t) {
     GLfloat* position = &positions[(glyphs * 4 + corner) * 3];
     position[0] = x;
@@ -65,6 +66,7 @@ struct GlyphBatch {
     AddCorner(3, x0, y1, s0, t1);
     ++glyphs;
   }
+  // Draws the gathered quads in the current colour and texture and empties the batch.
   void Flush() {
     if (glyphs > 0) DrawClientArrays(GL_QUADS, glyphs * 4, 3, positions, texCoords);
     glyphs = 0;
