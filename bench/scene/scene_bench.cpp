@@ -1,6 +1,7 @@
 // One frame and one picking pass of the full scene at 1024 x 768 under Mesa's software
 // renderer, with the real models and pictures of the program directory: the board, the
-// main menu, the solver bar, a page and a popup, the status and pencil-mark texts.
+// main menu, the solver bar, a page and a popup, the status and pencil-mark texts; and the
+// resident memory that pick-and-frame cycles, as mouse moves bring them, add.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,11 +12,14 @@
 #include "board_geometry.h"
 #include "gl_test_context.h"
 #include "puzzle_view.h"
+#include "resident_memory.h"
 
 namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
+constexpr int kWarmUpCycles = 500;
+constexpr int kMeasuredCycles = 2000;
 
 struct Scene {
   std::unique_ptr<GlTestContext> gl;
@@ -59,6 +63,14 @@ Scene& TheScene() {
   return scene;
 }
 
+// The client pixel under the centre of cell `cell`, as the renderer's camera projects it.
+void CellPixel(int cell, int* px, int* py) {
+  float x, y, z;
+  CellCentreInScene(cell, &x, &y, &z);
+  *px = int((x / 4.97056f + 1) * kWidth / 2);
+  *py = int((1 - y / 3.72792f) * kHeight / 2);
+}
+
 void BM_RenderFrame(benchmark::State& state) {
   Scene& scene = TheScene();
   if (!scene.ok) {
@@ -75,17 +87,38 @@ void BM_PickAt(benchmark::State& state) {
     state.SkipWithError("no GL context or no program directory");
     return;
   }
-  int cell = 0;
+  int cell = 0, px, py;
   for (auto _ : state) {
-    float x, y, z;
-    CellCentreInScene(cell, &x, &y, &z);
-    // The board's projection onto the window, as the renderer's camera sets it.
-    int px = int((x / 4.97056f + 1) * kWidth / 2);
-    int py = int((1 - y / 3.72792f) * kHeight / 2);
+    CellPixel(cell, &px, &py);
     benchmark::DoNotOptimize(scene.view->PickAt(px, py));
     cell = (cell + 1) % 81;
   }
 }
 BENCHMARK(BM_PickAt)->Unit(benchmark::kMillisecond);
+
+// One mouse move's work per iteration: a picking pass, then a frame. Reports the resident
+// memory the measured cycles added, per 1,000 cycles, after a warm-up that lets the
+// allocator and the driver's caches settle.
+void BM_PickAndFrameMemoryGrowth(benchmark::State& state) {
+  Scene& scene = TheScene();
+  if (!scene.ok) {
+    state.SkipWithError("no GL context or no program directory");
+    return;
+  }
+  int cell = 0, px, py;
+  auto cycle = [&] {
+    CellPixel(cell, &px, &py);
+    scene.view->PickAt(px, py);
+    scene.view->RenderFrame();
+    cell = (cell + 1) % 81;
+  };
+  for (int i = 0; i < kWarmUpCycles; ++i) cycle();
+  long before = ResidentKb();
+  for (auto _ : state) cycle();
+  long growth = ResidentKb() - before;
+  state.counters["rss_kB_per_1000_cycles"] =
+      double(growth) * 1000.0 / double(state.iterations());
+}
+BENCHMARK(BM_PickAndFrameMemoryGrowth)->Iterations(kMeasuredCycles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

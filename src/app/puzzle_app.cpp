@@ -1,5 +1,6 @@
 #include "puzzle_app.h"
 
+#include "mouse_move_hold.h"
 #include "platform.h"
 
 CPuzzleApp::~CPuzzleApp() { delete mainFrame; }
@@ -20,15 +21,21 @@ bool CPuzzleApp::OnIdle() {
 
 void CPuzzleApp::Run() {
   PlatformEvent event;
+  MouseMoveHold moves;
   for (;;) {
-    while (PlatformPollEvent(mainFrame->view.window, &event))
-      if (!mainFrame->HandleEvent(event)) {
-        // The window goes first (the GL context with it), then the frame and its view.
-        mainFrame->Destroy();
-        delete mainFrame;
-        mainFrame = nullptr;
-        return;
-      }
+    while (PlatformPollEvent(mainFrame->view.window, &event)) {
+      PlatformEvent ready[2];
+      int count = moves.Take(event, ready);
+      for (int i = 0; i < count; ++i)
+        if (!mainFrame->HandleEvent(ready[i])) {
+          // The window goes first (the GL context with it), then the frame and its view.
+          mainFrame->Destroy();
+          delete mainFrame;
+          mainFrame = nullptr;
+          return;
+        }
+    }
+    if (moves.Release(&event)) mainFrame->HandleEvent(event);
     OnIdle();
   }
 }

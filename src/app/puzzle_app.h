@@ -12,7 +12,8 @@ class CPuzzleApp {
   bool InitInstance();
   // Renders exactly one frame; always wants to be called again.
   bool OnIdle();
-  // Until the window closes: hands every waiting event to the frame, then one idle pass.
+  // Until the window closes: hands every waiting event to the frame, of a run of mouse
+  // moves only the last (before the event that ends the run), then one idle pass.
   // Then tears the window and the view down, writing nothing.
   void Run();
 };

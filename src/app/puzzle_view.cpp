@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "atomic_file.h"
 #include "platform.h"
 #include "random_source.h"
 #include "scene_gl_state.h"
@@ -19,6 +20,7 @@ CPuzzleView::CPuzzleView(const char* directory) {
   if (directory && std::strlen(directory) < sizeof programDirectory)
     std::snprintf(programDirectory, sizeof programDirectory, "%s", directory);
   FindFileFolders();
+  RemoveLeftoverTemporaryFiles();
   settings.SetDefaults(dataDirectory);
   char settingsPath[kProgramPathSize];
   if (PlayerFilePath(settingsPath, playerFiles.settings, kSettingsFileName)) settings.LoadSettings(settingsPath);
@@ -37,6 +39,12 @@ void CPuzzleView::FindFileFolders() {
   facts.configFolder = config;
   facts.stateFolder = state;
   playerFiles = ChoosePlayerFileFolders(facts);
+}
+
+void CPuzzleView::RemoveLeftoverTemporaryFiles() {
+  // An unknown folder stays alone: an empty one would mean the current directory.
+  if (playerFiles.settings[0]) RemoveStaleTemporaryFiles(playerFiles.settings, {kSettingsFileName});
+  if (playerFiles.autosave[0]) RemoveStaleTemporaryFiles(playerFiles.autosave, {kAutosaveFileName});
 }
 
 CPuzzleView::~CPuzzleView() { FreeSceneContent(); }

@@ -17,8 +17,11 @@ constexpr uint32_t kBiRle4 = 2;
 constexpr uint32_t kBiBitfields = 3;
 constexpr uint32_t kBiAlphaBitfields = 6;
 constexpr size_t kFileHeaderSize = 14;
-// Largest file worth reading: a 16384 × 16384 picture at 32 bits plus headers.
-constexpr size_t kMaxBitmapFileBytes = size_t{kMaxImageSide} * kMaxImageSide * 4 + (1u << 20);
+// A run covers at most 255 pixels in two bytes; line ends, deltas and an early end of the
+// bitmap skip more, but a picture that the data mostly skips is no picture. A header that
+// claims far more pixels than its run-length data could describe is refused before the
+// pixels are allocated, as JPEG files are.
+constexpr uint64_t kMaxRunLengthPixelsPerByte = 4096;
 
 // One colour channel of a bit-field pixel: where it sits and how wide it is.
 struct Channel {
@@ -110,7 +113,8 @@ void ReadMasks(ByteReader* reader, size_t start, uint32_t size, size_t pixelOffs
 // Reads the info header at the reader's position, then any masks and the palette that
 // follow it. Leaves the reader just past the palette. `pixelOffset` is the file header's
 // pixel offset, 0 when there is none.
-BitmapError ReadInfoHeader(ByteReader* reader, size_t pixelOffset, BitmapHeader* header) {
+BitmapError ReadInfoHeader(ByteReader* reader, size_t pixelOffset, const PictureLimits& limits,
+                           BitmapHeader* header) {
   size_t start = reader->pos;
   uint32_t size = reader->U32();
   if (reader->failed || !KnownInfoHeaderSize(size) || !reader->Has(size - 4))
@@ -131,8 +135,7 @@ BitmapError ReadInfoHeader(ByteReader* reader, size_t pixelOffset, BitmapHeader*
     reader->Skip(12);  // image size, resolution
     header->colourCount = reader->U32();
     reader->U32();  // important colours
-    if (width <= 0 || width > kMaxImageSide) return width <= 0 ? BitmapError::UnknownFormat
-                                                               : BitmapError::OutOfMemory;
+    if (width <= 0) return BitmapError::UnknownFormat;
     header->width = static_cast<int>(width);
   }
   if (height < 0) {
@@ -140,7 +143,7 @@ BitmapError ReadInfoHeader(ByteReader* reader, size_t pixelOffset, BitmapHeader*
     height = -height;
   }
   if (header->width <= 0 || height == 0) return BitmapError::UnknownFormat;
-  if (header->width > kMaxImageSide || height > kMaxImageSide) return BitmapError::OutOfMemory;
+  if (!limits.Allow(uint64_t(header->width), uint64_t(height))) return BitmapError::OutOfMemory;
   header->height = static_cast<int>(height);
   if (!ValidDepth(*header)) return BitmapError::UnknownFormat;
   // Run-length data is always stored bottom-up.
@@ -259,7 +262,14 @@ BitmapError DecodeRunLength(const BitmapHeader& header, ByteReader* reader, uint
   return BitmapError::None;
 }
 
-BitmapError DecodeInto(const uint8_t* data, size_t size, RgbImage* image) {
+// Whether the run-length data could describe the picture the header claims.
+bool RunLengthDataCanHold(const BitmapHeader& header, const ByteReader& reader) {
+  return uint64_t(header.width) * uint64_t(header.height) <=
+         uint64_t(reader.Remaining()) * kMaxRunLengthPixelsPerByte;
+}
+
+BitmapError DecodeInto(const uint8_t* data, size_t size, const PictureLimits& limits,
+                       RgbImage* image) {
   ByteReader reader = MakeByteReader(data, size);
   size_t pixelOffset = 0;
   bool hasFileHeader = size >= 2 && data[0] == 'B' && data[1] == 'M';
@@ -269,7 +279,7 @@ BitmapError DecodeInto(const uint8_t* data, size_t size, RgbImage* image) {
     pixelOffset = reader.U32();
   }
   BitmapHeader header;
-  BitmapError error = ReadInfoHeader(&reader, pixelOffset, &header);
+  BitmapError error = ReadInfoHeader(&reader, pixelOffset, limits, &header);
   if (error != BitmapError::None) return error;
   // The file header's pixel offset is authoritative when it points into the file past
   // itself; without it the pixels follow the palette.
@@ -277,7 +287,8 @@ BitmapError DecodeInto(const uint8_t* data, size_t size, RgbImage* image) {
 
   bool runLength = header.compression == kBiRle8 || header.compression == kBiRle4;
   // Checked before allocating, so a huge size in a tiny file costs nothing.
-  if (!runLength && !UncompressedRowsPresent(header, reader)) return BitmapError::ConversionError;
+  if (runLength ? !RunLengthDataCanHold(header, reader) : !UncompressedRowsPresent(header, reader))
+    return BitmapError::ConversionError;
   size_t outStride = static_cast<size_t>(header.width) * 3;
   try {
     image->pixels.assign(outStride * header.height, 0);
@@ -318,20 +329,21 @@ void ShowBitmapError(BitmapError error, const char* path) {
 
 }  // namespace
 
-BitmapError DecodeBitmap(const uint8_t* data, size_t size, RgbImage* image) {
+BitmapError DecodeBitmap(const uint8_t* data, size_t size, RgbImage* image,
+                         const PictureLimits& limits) {
   *image = RgbImage();
-  BitmapError error = data ? DecodeInto(data, size, image) : BitmapError::UnknownFormat;
+  BitmapError error = data ? DecodeInto(data, size, limits, image) : BitmapError::UnknownFormat;
   if (error != BitmapError::None) *image = RgbImage();
   return error;
 }
 
-bool ReadBitmapFile(const char* path, RgbImage* image) {
+bool ReadBitmapFile(const char* path, RgbImage* image, const PictureLimits& limits) {
   *image = RgbImage();
   std::vector<uint8_t> bytes;
-  FileReadResult read = ReadFileBytes(path, &bytes, kMaxBitmapFileBytes);
+  FileReadResult read = ReadFileBytes(path, &bytes, kMaxPictureFileBytes);
   BitmapError error = read == FileReadResult::OpenFailed    ? BitmapError::OpenFailed
                       : read == FileReadResult::OutOfMemory ? BitmapError::OutOfMemory
-                                                            : DecodeBitmap(bytes.data(), bytes.size(), image);
+                                                            : DecodeBitmap(bytes.data(), bytes.size(), image, limits);
   if (error == BitmapError::None) return true;
   ShowBitmapError(error, path);
   return false;

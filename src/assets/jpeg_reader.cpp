@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr size_t kMaxJpegFileBytes = size_t{256} << 20;
 // Progressive files can carry endless scans that each redo the whole picture; real
 // encoders write at most a few dozen.
 constexpr int kMaxScans = 500;
@@ -60,7 +59,8 @@ bool AcceptedChannels(const jpeg_decompress_struct& info) {
 }
 
 // Runs the whole decode; returns false when libjpeg reported an error.
-bool RunDecoder(Decoder* d, const uint8_t* data, size_t size, RgbImage* image) {
+bool RunDecoder(Decoder* d, const uint8_t* data, size_t size, const PictureLimits& limits,
+                RgbImage* image) {
   if (setjmp(d->errors.escape)) return false;
   jpeg_create_decompress(&d->info);
   d->info.progress = &d->progress;
@@ -68,7 +68,7 @@ bool RunDecoder(Decoder* d, const uint8_t* data, size_t size, RgbImage* image) {
   if (jpeg_read_header(&d->info, TRUE) != JPEG_HEADER_OK) return false;
   if (!AcceptedChannels(d->info)) return false;
   JDIMENSION width = d->info.image_width, height = d->info.image_height;
-  if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide) return false;
+  if (!limits.Allow(width, height)) return false;
   if (uint64_t{width} * height > uint64_t{size} * kMaxPixelsPerFileByte) return false;
   d->info.out_color_space = JCS_RGB;  // greyscale comes out with three equal channels
   size_t rowBytes = PaddedRowBytes(width);
@@ -92,7 +92,7 @@ bool RunDecoder(Decoder* d, const uint8_t* data, size_t size, RgbImage* image) {
 
 }  // namespace
 
-bool DecodeJpeg(const uint8_t* data, size_t size, RgbImage* image) {
+bool DecodeJpeg(const uint8_t* data, size_t size, RgbImage* image, const PictureLimits& limits) {
   *image = RgbImage();
   if (!data || size == 0) return false;
   Decoder* decoder;
@@ -107,7 +107,7 @@ bool DecodeJpeg(const uint8_t* data, size_t size, RgbImage* image) {
   decoder->progress.progress_monitor = LimitScans;
   bool ok = false;
   try {
-    ok = RunDecoder(decoder, data, size, image);
+    ok = RunDecoder(decoder, data, size, limits, image);
   } catch (const std::bad_alloc&) {
     ok = false;
   }
@@ -117,9 +117,9 @@ bool DecodeJpeg(const uint8_t* data, size_t size, RgbImage* image) {
   return ok;
 }
 
-bool ReadJpegFile(const char* path, RgbImage* image) {
+bool ReadJpegFile(const char* path, RgbImage* image, const PictureLimits& limits) {
   *image = RgbImage();
   std::vector<uint8_t> bytes;
-  if (ReadFileBytes(path, &bytes, kMaxJpegFileBytes) != FileReadResult::Ok) return false;
-  return DecodeJpeg(bytes.data(), bytes.size(), image);
+  if (ReadFileBytes(path, &bytes, kMaxPictureFileBytes) != FileReadResult::Ok) return false;
+  return DecodeJpeg(bytes.data(), bytes.size(), image, limits);
 }

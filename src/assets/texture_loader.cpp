@@ -96,6 +96,16 @@ void BuildMipmaps(const Upload& upload) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
 }
 
+// The readers' limits with the longest side the GL implementation takes for a texture;
+// with no context current the query answers nothing and the readers' own cap stays.
+PictureLimits TextureLimits() {
+  PictureLimits limits;
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  if (largest > 0 && largest < limits.maxSide) limits.maxSide = largest;
+  return limits;
+}
+
 Upload FromRgb(const RgbImage& image, GLint alignment) {
   Upload upload;
   if (image.pixels.empty()) return upload;
@@ -114,19 +124,20 @@ void LoadTexture(const char* path, GLuint* slot) {
   PictureKind kind = KindOfPath(path);
   if (kind == PictureKind::None) return;
 
+  const PictureLimits limits = TextureLimits();
   RgbImage rgb;
   TgaImage tga;
   Upload upload;
   if (kind == PictureKind::Bitmap) {
-    ReadBitmapFile(path, &rgb);
+    ReadBitmapFile(path, &rgb, limits);
     // Top-down bitmaps keep their file order from the reader; the texture wants the
     // bottom row first, like every other picture.
     if (rgb.topRowFirst) FlipRows(&rgb);
     upload = FromRgb(rgb, 1);
   } else if (kind == PictureKind::Jpeg) {
-    ReadJpegFile(path, &rgb);
+    ReadJpegFile(path, &rgb, limits);
     upload = FromRgb(rgb, 4);
-  } else if (tga.Load(path) == kTgaOpened && !tga.pixels.empty()) {
+  } else if (tga.Load(path, limits) == kTgaOpened && !tga.pixels.empty()) {
     upload.pixels = tga.pixels.data();
     upload.width = tga.width;
     upload.height = tga.height;

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr size_t kHeaderSize = 18;
-constexpr size_t kMaxTgaFileBytes = size_t{kMaxImageSide} * kMaxImageSide * 4 + (1u << 20);
 
 enum TgaType : uint8_t { kColourMapped = 1, kTrueColour = 2, kGrey = 3 };
 constexpr uint8_t kRunLengthFlag = 8;
@@ -161,7 +160,7 @@ void PackRows(const std::vector<uint8_t>& rgba, const TgaHeader& h, int channels
 
 }  // namespace
 
-bool TgaImage::Decode(const uint8_t* data, size_t size) {
+bool TgaImage::Decode(const uint8_t* data, size_t size, const PictureLimits& limits) {
   *this = TgaImage();
   ByteReader reader = MakeByteReader(data, size);
   if (!reader.Has(kHeaderSize)) return false;
@@ -175,7 +174,7 @@ bool TgaImage::Decode(const uint8_t* data, size_t size) {
   uint8_t baseType = h.imageType & ~kRunLengthFlag;
   bool runLength = h.imageType & kRunLengthFlag;
   if (baseType != kColourMapped && baseType != kTrueColour && baseType != kGrey) return false;
-  if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide) return false;
+  if (!limits.Allow(uint64_t(width), uint64_t(height))) return false;
   if (!ValidValueBits(h.bitsPerPixel, baseType)) return false;
   reader.Skip(h.idLength);
 
@@ -209,11 +208,11 @@ bool TgaImage::Decode(const uint8_t* data, size_t size) {
   return true;
 }
 
-int TgaImage::Load(const char* path) {
+int TgaImage::Load(const char* path, const PictureLimits& limits) {
   *this = TgaImage();
   std::vector<uint8_t> bytes;
-  FileReadResult read = ReadFileBytes(path, &bytes, kMaxTgaFileBytes);
+  FileReadResult read = ReadFileBytes(path, &bytes, kMaxPictureFileBytes);
   if (read == FileReadResult::OpenFailed) return kTgaOpenFailed;
-  Decode(bytes.data(), bytes.size());
+  Decode(bytes.data(), bytes.size(), limits);
   return kTgaOpened;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "rgb_image.h"
+
 // Return codes of TgaImage::Load.
 constexpr int kTgaOpened = 1;       // the file was opened (pixels may still be absent)
 constexpr int kTgaOpenFailed = 13;  // the file could not be opened
@@ -22,8 +24,11 @@ struct TgaImage {
   GLenum format = 0;     // GL_RGBA, GL_RGB, or 0 when there are no pixels
 
   // Reads the file at `path`. Returns kTgaOpened when it could be opened, even if its
-  // pixel data was damaged or cut short (then `pixels` stays empty), else kTgaOpenFailed.
-  int Load(const char* path);
-  // Decodes a TGA file held in memory; false (and no pixels) when it cannot.
-  bool Decode(const uint8_t* data, size_t size);
+  // pixel data was damaged or cut short, its picture beyond `limits` or the file too large
+  // to read (then `pixels` stays empty), else kTgaOpenFailed, also for anything but a
+  // regular file (see ReadFileBytes).
+  int Load(const char* path, const PictureLimits& limits = PictureLimits());
+  // Decodes a TGA file held in memory; false (and no pixels) when it cannot or when the
+  // picture is beyond `limits`, which is checked before the pixels are allocated.
+  bool Decode(const uint8_t* data, size_t size, const PictureLimits& limits = PictureLimits());
 };

@@ -1,16 +1,23 @@
 #include "atomic_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 namespace {
 
 constexpr int kNameAttempts = 64;
+constexpr char kTemporaryInfix[] = ".tmp";
 
 // Creates "<path>.tmp<pid>-<n>" exclusively, trying further names while one exists.
 // The mode 0666 lets the umask decide the permissions, as for any new file.
@@ -18,8 +25,8 @@ int CreateTemporaryBeside(const char* path, char (&temporary)[PATH_MAX]) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     unsigned serial = counter++ ^ (unsigned(std::time(nullptr)) << 8);
-    int written = std::snprintf(temporary, sizeof temporary, "%s.tmp%ld-%x", path,
-                                long(getpid()), serial);
+    int written = std::snprintf(temporary, sizeof temporary, "%s%s%ld-%x", path,
+                                kTemporaryInfix, long(getpid()), serial);
     if (written < 0 || size_t(written) >= sizeof temporary) return -1;
     int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -38,7 +45,51 @@ bool WriteAll(int fd, const unsigned char* data, size_t length) {
   return true;
 }
 
+// The writer's pid when `entry` is named "<name>.tmp<pid>-<n>" exactly as
+// CreateTemporaryBeside names them (decimal pid, lower-case hexadecimal n), else 0.
+long TemporaryWriter(const char* entry, const char* name) {
+  size_t nameLength = std::strlen(name);
+  if (std::strncmp(entry, name, nameLength) != 0) return 0;
+  const char* p = entry + nameLength;
+  if (std::strncmp(p, kTemporaryInfix, sizeof kTemporaryInfix - 1) != 0) return 0;
+  p += sizeof kTemporaryInfix - 1;
+  const char* pidStart = p;
+  while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+  if (p == pidStart || p - pidStart > 10 || *p != '-') return 0;
+  const char* serialStart = ++p;
+  while ((*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'f')) ++p;
+  if (p == serialStart || p - serialStart > 8 || *p != '\0') return 0;
+  return std::strtol(pidStart, nullptr, 10);
+}
+
+// Whether process `pid` may still be running: one we may not signal runs too.
+bool ProcessRuns(long pid) { return kill(pid_t(pid), 0) == 0 || errno == EPERM; }
+
+long TemporaryWriterOfAny(const char* entry, std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    if (name && *name)
+      if (long pid = TemporaryWriter(entry, name)) return pid;
+  return 0;
+}
+
 }  // namespace
+
+int RemoveStaleTemporaryFiles(const char* directory, std::initializer_list<const char*> names) {
+  DIR* folder = opendir(directory && *directory ? directory : ".");
+  if (!folder) return 0;
+  int removed = 0;
+  const int folderFd = dirfd(folder);
+  while (const dirent* entry = readdir(folder)) {
+    long pid = TemporaryWriterOfAny(entry->d_name, names);
+    if (pid <= 0 || pid > INT_MAX || ProcessRuns(pid)) continue;
+    struct stat info;
+    if (fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+      continue;
+    if (unlinkat(folderFd, entry->d_name, 0) == 0) ++removed;
+  }
+  closedir(folder);
+  return removed;
+}
 
 bool WriteFileAtomically(const char* path, const void* data, size_t length) {
   if (!path || !*path) return false;

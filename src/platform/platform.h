@@ -97,8 +97,9 @@ bool PlatformCreatePrivateDirectory(const char* directory);
 // ---- Sound and messages ----------------------------------------------------------------
 
 // Starts playing a .wav file and returns at once; a new sound cuts off the one playing.
-// A missing file or an absent audio device is silent, on stderr too (ALSA's own error
-// lines are dropped); null or "" only stops the sound.
+// A missing or damaged file, anything but a regular file (never waited on) or one above
+// 16 MB, and an absent audio device are silent, on stderr too (ALSA's own error lines are
+// dropped); null or "" only stops the sound.
 // The audio system starts at the first call.
 void PlatformPlaySound(const char* path);
 // A modal message box with one OK button and no icon, owned by no window; returns when

@@ -1,5 +1,10 @@
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform.h"
 
@@ -21,6 +26,10 @@ void SilenceAlsa() {
   auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
   if (setHandler) setHandler(IgnoreAlsaError);
 }
+
+// Largest sound file worth reading: the game's sounds are short effects of a few hundred
+// kB.
+constexpr off_t kMaxSoundFileBytes = off_t{16} << 20;
 
 // The audio device stays open from the first sound to the end of the process; sounds are
 // queued on it, so playing needs no callback thread of our own.
@@ -70,6 +79,25 @@ void QueueConverted(const SDL_AudioSpec& source, Uint8* samples, Uint32 length) 
   SDL_free(cvt.buf);
 }
 
+// Opens the regular file at `path` for SDL without blocking (a FIFO would wait for a
+// writer, a device may never end) when it is no larger than kMaxSoundFileBytes; null
+// otherwise. The stream closes the file.
+SDL_RWops* OpenSoundFile(const char* path) {
+  int fd = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  FILE* file = nullptr;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxSoundFileBytes)
+    file = fdopen(fd, "rb");
+  if (!file) {
+    close(fd);
+    return nullptr;
+  }
+  SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
+  if (!stream) std::fclose(file);
+  return stream;
+}
+
 }  // namespace
 
 void PlatformPlaySound(const char* path) {
@@ -79,7 +107,8 @@ void PlatformPlaySound(const char* path) {
   SDL_AudioSpec source;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path, &source, &samples, &length)) return;
+  SDL_RWops* file = OpenSoundFile(path);
+  if (!file || !SDL_LoadWAV_RW(file, 1, &source, &samples, &length)) return;
   QueueConverted(source, samples, length);
   SDL_FreeWAV(samples);
 }

@@ -60,8 +60,9 @@ class CPuzzleView {
 
   // Builds the solver, seeds the program's random source with the time, constructs the
   // scene content empty, takes `directory` (cut to nothing when it does not fit) as the
-  // program directory, finds the data folder and the folders of the files it writes, and
-  // sets the settings defaults and reads the settings file.
+  // program directory, finds the data folder and the folders of the files it writes,
+  // removes the temporary files that writes of the settings and the autosave cut short by
+  // a crash left there, and sets the settings defaults and reads the settings file.
   explicit CPuzzleView(const char* directory);
   // Frees the scene content; the GL objects went with the context already.
   ~CPuzzleView();
@@ -150,6 +151,8 @@ class CPuzzleView {
  private:
   // Fills dataDirectory and playerFiles for the program directory.
   void FindFileFolders();
+  // Removes what writes cut short by a crash left beside the settings and the autosave.
+  void RemoveLeftoverTemporaryFiles();
   void DrawBackground();
   void DrawBoard(float fadeFactor);
   void DrawCell(int cell, float fadeFactor);

@@ -1,5 +1,6 @@
 #include "board_geometry.h"
 #include "cell_colours.h"
+#include "client_arrays.h"
 #include "game_texts.h"
 #include "permanent_panels.h"
 #include "piece_fade.h"
@@ -28,22 +29,23 @@ void CPuzzleView::TurnLogo(float frameSeconds) {
   if (logo) logo->rotY = AdvanceLogoTurn(logo->rotY, frameSeconds);
 }
 
+namespace {
+
+// The background picture's quad behind the board, corners counter-clockwise from the
+// lower left, with the whole picture on it.
+constexpr GLfloat kBackgroundCorners[4 * 3] = {-6.5f, -4.6f, -6, 6.5f, -4.6f, -6,
+                                               6.5f,  4.6f,  -6, -6.5f, 4.6f, -6};
+constexpr GLfloat kBackgroundTexCoords[4 * 2] = {0, 0, 1, 0, 1, 1, 0, 1};
+
+}  // namespace
+
 void CPuzzleView::DrawBackground() {
   glEnable(GL_TEXTURE_2D);
   // The picture shows in its own colours, whatever mode the last text left behind.
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   glColor3ub(255, 255, 255);
   glBindTexture(GL_TEXTURE_2D, backgroundTexture);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex3f(-6.5f, -4.6f, -6);
-  glTexCoord2f(1, 0);
-  glVertex3f(6.5f, -4.6f, -6);
-  glTexCoord2f(1, 1);
-  glVertex3f(6.5f, 4.6f, -6);
-  glTexCoord2f(0, 1);
-  glVertex3f(-6.5f, 4.6f, -6);
-  glEnd();
+  DrawClientArrays(GL_QUADS, 4, 3, kBackgroundCorners, kBackgroundTexCoords);
 }
 
 void CPuzzleView::DrawBoard(float fadeFactor) {

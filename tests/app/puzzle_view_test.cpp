@@ -267,4 +267,15 @@ TEST_F(PuzzleViewGlTest, TeardownFreesTheOpenPanels) {
   EXPECT_EQ(view->pieceModels[3].displayList, 0u);
 }
 
+TEST_F(PuzzleViewTest, ConstructionRemovesTemporariesThatEndedWritersLeft) {
+  // A pid past the largest the kernel hands out runs no process.
+  const std::string stale[] = {std::string(kSettingsFileName) + ".tmp2147483647-1",
+                               std::string(kAutosaveFileName) + ".tmp2147483647-2"};
+  const std::string live = std::string(kAutosaveFileName) + ".tmp" + std::to_string(getpid()) + "-3";
+  for (const std::string& name : {stale[0], stale[1], live}) std::ofstream(directory + name) << "x";
+  auto view = std::make_unique<CPuzzleView>(directory.c_str());
+  for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(directory + name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(directory + live));
+}
+
 }  // namespace

@@ -180,8 +180,18 @@ TEST(BitmapReader, RefusesBrokenFilesWithTheirReason) {
       {"too_wide", with([](BitmapSpec& s) { s.width = 16385; }), 0, BitmapError::OutOfMemory},
       {"too_tall_top_down", with([](BitmapSpec& s) { s.height = -16385; }), 0, BitmapError::OutOfMemory},
       {"most_negative_height", with([](BitmapSpec& s) { s.height = INT32_MIN; }), 0, BitmapError::OutOfMemory},
-      {"huge_but_no_pixels", with([](BitmapSpec& s) { s.width = s.height = 16384; }), 0,
+      {"huge_but_no_pixels", with([](BitmapSpec& s) { s.width = s.height = 8192; }), 0,
        BitmapError::ConversionError},
+      {"more_pixels_than_the_budget", with([](BitmapSpec& s) { s.width = 8193; s.height = 8192; }), 0,
+       BitmapError::OutOfMemory},
+      // Tiny run-length files claiming huge pictures: over the budget, or far more pixels
+      // than their data could describe.
+      {"rle8_tiny_claiming_16384_square", with([](BitmapSpec& s) {
+         s.bitsPerPixel = 8; s.compression = 1; s.width = s.height = 16384; s.pixels = {0, 1};
+       }), 0, BitmapError::OutOfMemory},
+      {"rle8_tiny_claiming_8192_square", with([](BitmapSpec& s) {
+         s.bitsPerPixel = 8; s.compression = 1; s.width = s.height = 8192; s.pixels = {0, 1};
+       }), 0, BitmapError::ConversionError},
       {"pixels_cut_short", good, 5, BitmapError::ConversionError},
       {"header_cut_short", good, 16 + 20, BitmapError::UnknownFormat},
       {"top_down_rle", with([](BitmapSpec& s) { s.bitsPerPixel = 8; s.compression = 1; s.height = -2; }), 0,

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +48,8 @@ TEST(PlatformSound, ReturnsAtOnceAndStaysSilentOnFailure) {
   WriteTone(dir + "/tone.wav", 5);
   std::ofstream(dir + "/broken.wav") << "RIFF....WAVEnot really";
   std::ofstream(dir + "/asound.conf") << "pcm.!default { type hw card \"quorix-no-such-card\" }\n";
+  ASSERT_EQ(mkfifo((dir + "/fifo.wav").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir + "/zero.wav").c_str()), 0);
   struct Case {
     const char* what;
     std::string path;
@@ -58,6 +62,13 @@ TEST(PlatformSound, ReturnsAtOnceAndStaysSilentOnFailure) {
       {"no path, which only stops", "", "dummy", {}},
       {"no audio device", dir + "/tone.wav", "no-such-driver", {}},
       {"no ALSA device", dir + "/tone.wav", "alsa", {"ALSA_CONFIG_PATH=" + dir + "/asound.conf"}},
+      {"a tone", dir + "/tone.wav", "dummy"},
+      {"a missing file", dir + "/missing.wav", "dummy"},
+      {"a broken file", dir + "/broken.wav", "dummy"},
+      {"a FIFO, which a plain open would wait on", dir + "/fifo.wav", "dummy"},
+      {"an endless device", dir + "/zero.wav", "dummy"},
+      {"no path, which only stops", "", "dummy"},
+      {"no audio device", dir + "/tone.wav", "no-such-driver"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> environment = c.environment;

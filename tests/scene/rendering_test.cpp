@@ -145,4 +145,19 @@ TEST_F(RenderingTest, PencilMarksShowOnTheirCell) {
   EXPECT_LT(changedFar, 200);  // the status line's time may change
 }
 
+TEST_F(RenderingTest, PencilMarksLeaveTheNextCellInItsOwnColour) {
+  // Cells 40 and 41 are empty in one box, so the renderer gives them the same colour one
+  // after the other; the marks drawn between them must not tint the second.
+  SetPuzzle({40, 41});
+  Frames(3);
+  Settle();
+  std::vector<uint8_t> plain = CellPixel(41);
+  for (int d : {2, 4}) view->puzzle.pencilMarks[40 * 9 + d - 1] = 1;
+  Settle();
+  Settle();
+  Screenshot("scene_pencil_marks_next_cell");
+  std::vector<uint8_t> after = CellPixel(41);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(after[c], plain[c], 2) << c;
+}
+
 }  // namespace

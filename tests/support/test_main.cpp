@@ -13,11 +13,14 @@
 extern "C" const char* __lsan_default_options() { return QUORIX_LSAN_OPTIONS; }
 
 // Every test runs without a display or a sound card: SDL's offscreen video driver gives a
-// real Mesa context, the dummy audio driver swallows sounds. Variables set by the caller
-// win, and child processes that a test starts inherit them.
+// real Mesa context, the dummy audio driver swallows sounds. Mesa's shader cache stays
+// off: tests leave the user's cache alone, and the cache's writer thread, which Mesa tears
+// down at exit, crashes the leak checker's thread walk when a write is still pending.
+// Variables set by the caller win, and child processes that a test starts inherit them.
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
   setenv("LSAN_OPTIONS", QUORIX_LSAN_OPTIONS, 0);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "client_arrays.h"
 #include "model_3ds.h"
 #include "rounded_rect.h"
 
@@ -18,20 +19,59 @@ constexpr int kGlyphColumns = 16;
 // Only 15 of a cell's 16 texel columns are sampled, so the neighbouring glyph never bleeds in.
 constexpr float kGlyphSampledWidth = 15.0f / 256.0f;
 constexpr float kGlyphCellSize = 1.0f / 16.0f;
+// Glyph quads gathered before each draw call: a label of any length takes a few calls.
+constexpr int kGlyphsPerBatch = 64;
 
-// The groups a panel changes: current colour, enable flags, colour-buffer state (blending)
-// and the line width of its outlines.
+// The groups a panel changes: current colour, enable flags, colour-buffer state (blending),
+// the line width of its outlines, and the lighting group for the material: with colour
+// tracking on, every colour a panel or text sets becomes the material too. Restoring the
+// current colour alone would leave the material in the text's colour, and a piece drawn
+// next in the colour from before would keep it, since an unchanged colour is not tracked
+// again.
 constexpr GLbitfield kPanelAttribs =
-    GL_CURRENT_BIT | GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT;
+    GL_CURRENT_BIT | GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT | GL_LIGHTING_BIT;
 
 void EmitOutline(GLenum mode, float left, float bottom, float right, float top,
                  float radius) {
   OutlinePoint points[kRoundedRectMaxVertices];
   const int count = RoundedRectOutline(left, bottom, right, top, radius, points);
-  glBegin(mode);
-  for (int i = 0; i < count; ++i) glVertex3f(points[i].x, points[i].y, 0.0f);
-  glEnd();
+  static_assert(sizeof(OutlinePoint) == 2 * sizeof(GLfloat), "points are packed (x, y) pairs");
+  DrawClientArrays(mode, count, 2, &points[0].x, nullptr);
 }
+
+// The quads of up to kGlyphsPerBatch glyphs in drawing order, four corners each:
+// (x, y, 0) positions and (s, t) texture coordinates.
+struct GlyphBatch {
+  GLfloat positions[kGlyphsPerBatch * 4 * 3];
+  GLfloat texCoords[kGlyphsPerBatch * 4 * 2];
+  int glyphs = 0;
+
+  // Writes corner `corner` (0 to 3) of the next glyph.
+  void AddCorner(int corner, float x, float y, float s, float t) {
+    GLfloat* position = &positions[(glyphs * 4 + corner) * 3];
+    position[0] = x;
+    position[1] = y;
+    position[2] = 0.0f;
+    GLfloat* texCoord = &texCoords[(glyphs * 4 + corner) * 2];
+    texCoord[0] = s;
+    texCoord[1] = t;
+  }
+  // Adds the glyph quad from (x0, y0) to (x1, y1) showing font cell (s0, t0)-(s1, t1),
+  // drawing the batch first when it is full.
+  void Add(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1) {
+    if (glyphs == kGlyphsPerBatch) Flush();
+    AddCorner(0, x0, y0, s0, t0);
+    AddCorner(1, x1, y0, s1, t0);
+    AddCorner(2, x1, y1, s1, t1);
+    AddCorner(3, x0, y1, s0, t1);
+    ++glyphs;
+  }
+  // Draws the gathered quads in the current colour and texture and empties the batch.
+  void Flush() {
+    if (glyphs > 0) DrawClientArrays(GL_QUADS, glyphs * 4, 3, positions, texCoords);
+    glyphs = 0;
+  }
+};
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
@@ -223,13 +263,9 @@ void ScenePanel::DrawPickingNames() const {
     const PanelButton& button = buttons[i];
     const float left = originX + button.x, right = left + button.width;
     const float bottom = originY - button.y, top = bottom + button.height;
+    const GLfloat corners[4 * 2] = {right, top, left, top, left, bottom, right, bottom};
     glPushName(static_cast<GLuint>(button.id));
-    glBegin(GL_POLYGON);
-    glVertex3f(right, top, 0.0f);
-    glVertex3f(left, top, 0.0f);
-    glVertex3f(left, bottom, 0.0f);
-    glVertex3f(right, bottom, 0.0f);
-    glEnd();
+    DrawClientArrays(GL_POLYGON, 4, 2, corners, nullptr);
     glPopName();
   }
 }
@@ -245,7 +281,7 @@ void ScenePanel::DrawText(const char* text, float x, float y, float size, float 
   glDisable(GL_LIGHTING);
   glEnable(GL_BLEND);
   glColor4f(red, green, blue, opacity);
-  glBegin(GL_QUADS);
+  GlyphBatch batch;
   const float advance = 8.0f * size, lineHeight = 16.0f * size;
   float cursor = x;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
@@ -261,18 +297,11 @@ void ScenePanel::DrawText(const char* text, float x, float y, float size, float 
       const float s1 = s0 + kGlyphSampledWidth;
       const float t1 = 1.0f - static_cast<float>(code / kGlyphColumns) * kGlyphCellSize;
       const float t0 = t1 - kGlyphCellSize;
-      glTexCoord2f(s0, t0);
-      glVertex3f(cursor, y, 0.0f);
-      glTexCoord2f(s1, t0);
-      glVertex3f(next, y, 0.0f);
-      glTexCoord2f(s1, t1);
-      glVertex3f(next, y + lineHeight, 0.0f);
-      glTexCoord2f(s0, t1);
-      glVertex3f(cursor, y + lineHeight, 0.0f);
+      batch.Add(cursor, y, next, y + lineHeight, s0, t0, s1, t1);
     }
     cursor = next;
   }
-  glEnd();
+  batch.Flush();
   // The background drawn first in the next frame relies on replace mode being left behind.
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   glPopAttrib();

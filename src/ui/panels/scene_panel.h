@@ -89,11 +89,13 @@ struct ScenePanel {
   // Draws the panel after advancing its fade by `fadeStep`; the button whose id equals
   // `hoveredId` glows. With `picking` on (selection mode, name stack initialised) it only
   // emits each button's rectangle under the button's id as its name, with no fade step.
-  // Restores the current colour, enable flags, blending and line width; texts leave the
-  // texture environment in replace mode, which the next frame's background relies on.
+  // Restores the current colour, enable flags, blending, line width and the lighting state
+  // with the material that colour tracking changes; texts leave the texture environment
+  // in replace mode, which the next frame's background relies on.
   void Draw(float fadeStep, bool picking, int hoveredId);
   // Draws `text` from the font texture with its first line's bottom-left at scene (x, y, 0);
-  // a newline returns to x, 16 × size lower; a space only advances.
+  // a newline returns to x, 16 × size lower; a space only advances. Restores what Draw
+  // restores.
   void DrawText(const char* text, float x, float y, float size, float red, float green,
                 float blue, float opacity) const;
 
