@@ -59,16 +59,11 @@ TEST(PlatformSound, ReturnsAtOnceAndStaysSilentOnFailure) {
       {"a tone", dir + "/tone.wav", "dummy", {}},
       {"a missing file", dir + "/missing.wav", "dummy", {}},
       {"a broken file", dir + "/broken.wav", "dummy", {}},
+      {"a FIFO, which a plain open would wait on", dir + "/fifo.wav", "dummy", {}},
+      {"an endless device", dir + "/zero.wav", "dummy", {}},
       {"no path, which only stops", "", "dummy", {}},
       {"no audio device", dir + "/tone.wav", "no-such-driver", {}},
       {"no ALSA device", dir + "/tone.wav", "alsa", {"ALSA_CONFIG_PATH=" + dir + "/asound.conf"}},
-      {"a tone", dir + "/tone.wav", "dummy"},
-      {"a missing file", dir + "/missing.wav", "dummy"},
-      {"a broken file", dir + "/broken.wav", "dummy"},
-      {"a FIFO, which a plain open would wait on", dir + "/fifo.wav", "dummy"},
-      {"an endless device", dir + "/zero.wav", "dummy"},
-      {"no path, which only stops", "", "dummy"},
-      {"no audio device", dir + "/tone.wav", "no-such-driver"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> environment = c.environment;
