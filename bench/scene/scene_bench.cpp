@@ -3,14 +3,10 @@
 // main menu, the solver bar, a page and a popup, the status and pencil-mark texts; and the
 // resident memory that pick-and-frame cycles, as mouse moves bring them, add.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
+#include "bench_game.h"
 #include "board_geometry.h"
-#include "gl_test_context.h"
 #include "puzzle_view.h"
 #include "resident_memory.h"
 
@@ -21,28 +17,9 @@ constexpr int kHeight = 768;
 constexpr int kWarmUpCycles = 500;
 constexpr int kMeasuredCycles = 2000;
 
-struct Scene {
-  std::unique_ptr<GlTestContext> gl;
-  std::unique_ptr<CPuzzleView> view;
-  bool ok = false;
-
-  Scene() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // The models and the font are found relative to the current directory.
-    if (chdir(QUORIX_BIN_DIR) != 0) return;
-    gl = std::make_unique<GlTestContext>(kWidth, kHeight);
-    if (!gl->ok()) return;
-    // An empty program directory of our own: no autosave is read, and commits write there.
-    static char directory[] = "/tmp/quorix-bench-XXXXXX";
-    if (!mkdtemp(directory)) return;
-    char programDirectory[64];
-    std::snprintf(programDirectory, sizeof programDirectory, "%s/", directory);
-    view = std::make_unique<CPuzzleView>(programDirectory);
-    // The pictures are program-directory files: take them from the build's.
-    std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath,
-                  "%s/textures/back1.jpg", QUORIX_BIN_DIR);
-    view->OnCreate();
-    view->OnSize(kWidth, kHeight);
+struct Scene : BenchGame {
+  Scene() : BenchGame(kWidth, kHeight) {
+    if (!ok) return;
     for (int cell = 0; cell < 81; cell += 4)
       for (int digit = 1; digit <= 7; digit += 2) view->puzzle.pencilMarks[cell * 9 + digit - 1] = 1;
     view->hoveredCell = 40;
@@ -54,7 +31,6 @@ struct Scene {
                                   0.17f + 0.15f * float((digit - 1) / 3), 0.16f, 0.159f, false);
     }
     for (int i = 0; i < 10; ++i) view->RenderFrame();
-    ok = true;
   }
 };
 

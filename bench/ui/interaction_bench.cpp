@@ -6,16 +6,12 @@
 // - "Solve" on a freshly generated hard puzzle: every frame until the end-of-game page
 //   opens, at 60 frames per second of game time, reporting the slowest frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
+#include "bench_game.h"
 #include "command_ids.h"
-#include "gl_test_context.h"
 #include "platform.h"
 #include "puzzle_view.h"
 
@@ -30,29 +26,14 @@ constexpr int kHardDifficulty = 2;
 uint32_t g_now = 1000;
 uint32_t FakeClock() { return g_now; }
 
-struct Game {
-  std::unique_ptr<GlTestContext> gl;
-  std::unique_ptr<CPuzzleView> view;
-  bool ok = false;
-
-  Game() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (chdir(QUORIX_BIN_DIR) != 0) return;
-    gl = std::make_unique<GlTestContext>(kWidth, kHeight);
-    if (!gl->ok()) return;
-    static char directory[] = "/tmp/quorix-bench-XXXXXX";
-    if (!mkdtemp(directory)) return;
-    char programDirectory[64];
-    std::snprintf(programDirectory, sizeof programDirectory, "%s/", directory);
+struct Game : BenchGame {
+  Game() : BenchGame(kWidth, kHeight, Configure) {
+    if (ok) Frames(10);
+  }
+  // The frames step a clock of our own, and the commands play no sound.
+  static void Configure(CPuzzleView& view) {
     PlatformOverrideClock(&FakeClock);
-    view = std::make_unique<CPuzzleView>(programDirectory);
-    std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath,
-                  "%s/textures/back1.jpg", QUORIX_BIN_DIR);
-    view->settings.sounds = 0;
-    view->OnCreate();
-    view->OnSize(kWidth, kHeight);
-    Frames(10);
-    ok = true;
+    view.settings.sounds = 0;
   }
   void Frame() {
     g_now += kFrameMilliseconds;

@@ -4,17 +4,13 @@
 // next frame, at 1024 x 768 under Mesa's software renderer with the real models and
 // pictures. Seeds cycle over 0..199, the same for every type.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
+#include "bench_game.h"
 #include "command_ids.h"
-#include "gl_test_context.h"
 #include "page_commands.h"
 #include "puzzle_view.h"
 #include "random_source.h"
@@ -27,30 +23,9 @@ constexpr int kHeight = 768;
 constexpr unsigned kSeeds = 200;
 constexpr int kHard = 2;
 
-struct Game {
-  std::unique_ptr<GlTestContext> gl;
-  std::unique_ptr<CPuzzleView> view;
-  bool ok = false;
-
-  Game() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // The models and the font are found relative to the current directory.
-    if (chdir(QUORIX_BIN_DIR) != 0) return;
-    gl = std::make_unique<GlTestContext>(kWidth, kHeight);
-    if (!gl->ok()) return;
-    // An empty program directory of our own, so that the settings file lands there.
-    static char directory[] = "/tmp/quorix-bench-pages-XXXXXX";
-    if (!mkdtemp(directory)) return;
-    char programDirectory[64];
-    std::snprintf(programDirectory, sizeof programDirectory, "%s/", directory);
-    view = std::make_unique<CPuzzleView>(programDirectory);
-    std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath,
-                  "%s/textures/back1.jpg", QUORIX_BIN_DIR);
-    view->OnCreate();
-    view->OnSize(kWidth, kHeight);
-    for (int i = 0; i < 10; ++i) view->RenderFrame();
-    ok = true;
+struct Game : BenchGame {
+  Game() : BenchGame(kWidth, kHeight) {
+    for (int i = 0; ok && i < 10; ++i) view->RenderFrame();
   }
 };
 
