@@ -20,7 +20,10 @@ struct HeldLockNames {
       if (std::strcmp(names[i], name) == 0) return true;
     return false;
   }
-  void Add(const char* name) { std::snprintf(names[count++], kMaxLockName + 1, "%s", name); }
+  void Add(const char* name) {
+    std::snprintf(names[count], sizeof names[count], "%s", name);
+    ++count;
+  }
 };
 HeldLockNames g_held;
 
