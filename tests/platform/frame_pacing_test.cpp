@@ -28,7 +28,9 @@ TEST(FramePacing, EarlyFramesWaitForTheirDeadlineLateOnesDoNot) {
   pacing.Start(50);
   Clock::time_point deadline = pacing.lastFrameEnd + pacing.period;
   pacing.WaitForFrameEnd();
-  EXPECT_GE(pacing.lastFrameEnd, deadline);
+  // Some systems' sleeps end a few microseconds early; unheld, the frame would end a whole
+  // period before its deadline.
+  EXPECT_GE(pacing.lastFrameEnd, deadline - std::chrono::milliseconds(1));
 
   pacing.lastFrameEnd = Clock::now() - std::chrono::seconds(1);
   Clock::time_point before = Clock::now();
