@@ -5,79 +5,31 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
+#include "data_directory.h"
 #include "platform.h"
 
 namespace {
 
-// The installed data folder relative to the installed program directory, set by the
-// build from the install layout; "../share/quorix" for the usual one.
-#ifndef QUORIX_INSTALLED_DATA_FROM_PROGRAM
-#define QUORIX_INSTALLED_DATA_FROM_PROGRAM "../share/quorix"
-#endif
-constexpr const char kInstalledData[] = QUORIX_INSTALLED_DATA_FROM_PROGRAM;
-constexpr const char kMarkerFolder[] = "models";
 constexpr const char kGameFolder[] = "quorix";
-
-bool IsDirectory(const char* path) {
-  struct stat st;
-  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// `directory` ends in '/'.
-bool HoldsData(const char* directory) {
-  char marker[PATH_MAX];
-  int n = std::snprintf(marker, sizeof marker, "%s%s", directory, kMarkerFolder);
-  return n > 0 && n < int(sizeof marker) && IsDirectory(marker);
-}
-
-// Copies `text` into `out` of `size` bytes whole, or leaves it empty and returns false.
-bool CopyWhole(const char* text, char* out, int size) {
-  int n = std::snprintf(out, size_t(size), "%s", text);
-  if (n >= 0 && n < size) return true;
-  out[0] = '\0';
-  return false;
-}
-
-// The installed data folder beside `programDirectory`, canonical and ending in '/', in
-// `out` of PATH_MAX bytes; false when there is none that holds the data.
-bool FindInstalledData(const char* programDirectory, char* out) {
-  char candidate[PATH_MAX];
-  int n = std::snprintf(candidate, sizeof candidate, "%s%s", programDirectory, kInstalledData);
-  if (n <= 0 || n >= int(sizeof candidate) || !realpath(candidate, out)) return false;
-  size_t length = std::strlen(out);
-  if (length + 2 > PATH_MAX) return false;
-  out[length] = '/';
-  out[length + 1] = '\0';
-  return HoldsData(out);
-}
 
 bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
 
 }  // namespace
 
-bool PlatformFindDataDirectory(const char* programDirectory, char* out, int size) {
-  if (!out || size <= 0) return false;
-  out[0] = '\0';
-  if (!programDirectory || programDirectory[0] == '\0') return false;
-  char installed[PATH_MAX];
-  if (!HoldsData(programDirectory) && FindInstalledData(programDirectory, installed))
-    return CopyWhole(installed, out, size);
-  return CopyWhole(programDirectory, out, size);
+bool IsExistingDirectory(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-const char* PlatformDataDirectory() {
-  struct DataDirectory {
-    char text[kPlatformFolderSize] = {};
-    DataDirectory() { PlatformFindDataDirectory(PlatformProgramDirectory(), text, sizeof text); }
-  };
-  static const DataDirectory directory;
-  return directory.text;
+std::string CanonicalPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) ? resolved : "";
 }
 
 bool PlatformCanWriteDirectory(const char* directory) {
-  return directory && directory[0] != '\0' && IsDirectory(directory) &&
+  return directory && directory[0] != '\0' && IsExistingDirectory(directory) &&
          access(directory, W_OK | X_OK) == 0;
 }
 
@@ -102,7 +54,8 @@ bool PlatformUserFolderPath(PlatformUserFolder folder, char* out, int size) {
 bool PlatformCreatePrivateDirectory(const char* directory) {
   if (!IsAbsolute(directory)) return false;
   char path[PATH_MAX];
-  if (!CopyWhole(directory, path, sizeof path)) return false;
+  int n = std::snprintf(path, sizeof path, "%s", directory);
+  if (n <= 0 || n >= int(sizeof path)) return false;
   // Each parent in turn, from the top: mkdir fails with EEXIST for those that exist.
   for (char* p = path + 1;; ++p) {
     if (*p != '/' && *p != '\0') continue;
@@ -112,5 +65,5 @@ bool PlatformCreatePrivateDirectory(const char* directory) {
     *p = kept;
     if (kept == '\0') break;
   }
-  return IsDirectory(directory);
+  return IsExistingDirectory(directory);
 }

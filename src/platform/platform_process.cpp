@@ -7,13 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "instance_lock.h"
 #include "platform.h"
 
 namespace {
 
 constexpr size_t kProgramDirectorySize = 512;  // bytes, with the terminating zero
-constexpr size_t kMaxLockName = 64;
-constexpr int kMaxHeldLocks = 4;
 
 struct ProgramDirectory {
   char text[kProgramDirectorySize] = {};
@@ -33,25 +32,6 @@ struct ProgramDirectory {
     text[length] = '\0';
   }
 };
-
-struct HeldLock {
-  char name[kMaxLockName + 1];
-  int fd;
-};
-HeldLock g_heldLocks[kMaxHeldLocks];
-int g_heldLockCount = 0;
-
-bool IsValidLockName(const char* name) {
-  size_t length = std::strlen(name);
-  if (length == 0 || length > kMaxLockName || name[0] == '.') return false;
-  for (size_t i = 0; i < length; ++i) {
-    char c = name[i];
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '-' || c == '_' || c == '.';
-    if (!ok) return false;
-  }
-  return true;
-}
 
 // A folder counts only when it is really ours and nobody else can plant files in it.
 bool IsOwnPrivateDirectory(const char* dir) {
@@ -92,12 +72,6 @@ int OpenOwnLockFile(const char* path) {
   return fd;
 }
 
-bool IsHeldHere(const char* name) {
-  for (int i = 0; i < g_heldLockCount; ++i)
-    if (std::strcmp(g_heldLocks[i].name, name) == 0) return true;
-  return false;
-}
-
 }  // namespace
 
 const char* PlatformProgramDirectory() {
@@ -105,22 +79,16 @@ const char* PlatformProgramDirectory() {
   return directory.text;
 }
 
-bool PlatformAcquireInstanceLock(const char* name) {
-  if (!name || !IsValidLockName(name)) return false;
-  if (IsHeldHere(name)) return true;
-  if (g_heldLockCount == kMaxHeldLocks) return false;
+bool TakeSystemInstanceLock(const char* name) {
   char path[4096];
   if (!LockFilePath(name, path, sizeof path)) return false;
   int fd = OpenOwnLockFile(path);
   if (fd < 0) return false;
   // flock belongs to the open file: the kernel drops it when the last descriptor closes,
-  // which happens however the process ends.
+  // which happens however the process ends. The descriptor stays open until then.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     return false;
   }
-  HeldLock& held = g_heldLocks[g_heldLockCount++];
-  std::snprintf(held.name, sizeof held.name, "%s", name);
-  held.fd = fd;
   return true;
 }

@@ -1,27 +1,22 @@
 #include <SDL.h>
 
-#include <chrono>
+#include <cerrno>  // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
+#include "frame_pacing.h"
 #include "platform.h"
 #include "sdl_window.h"
-
-using SteadyClock = std::chrono::steady_clock;
 
 struct PlatformWindow {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   Uint32 windowId = 0;
-  SteadyClock::duration framePeriod{};
-  SteadyClock::time_point lastFrameEnd{};
+  FramePacing pacing;
 };
 
 namespace {
-
-constexpr int kFallbackRefreshHz = 60;
 
 // Window formats from the one the scene wants down to whatever the system has: X11 picks
 // the visual when the window is made, so each try needs its own window.
@@ -79,13 +74,12 @@ bool OpenWithFormat(PlatformWindow* w, const char* title, int width, int height,
   return false;
 }
 
-SteadyClock::duration RefreshPeriod(SDL_Window* window) {
+// The refresh rate of the window's display; 0 when SDL cannot say.
+int RefreshRate(SDL_Window* window) {
   SDL_DisplayMode mode;
-  int hz = kFallbackRefreshHz;
   int display = SDL_GetWindowDisplayIndex(window);
-  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-    hz = mode.refresh_rate;
-  return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds(1)) / hz;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) return mode.refresh_rate;
+  return 0;
 }
 
 bool TranslateWindowEvent(PlatformWindow* w, const SDL_WindowEvent& e, PlatformEvent* out) {
@@ -96,7 +90,7 @@ bool TranslateWindowEvent(PlatformWindow* w, const SDL_WindowEvent& e, PlatformE
       PlatformGetClientSize(w, &out->width, &out->height);
       return true;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      w->framePeriod = RefreshPeriod(w->window);
+      w->pacing.SetRefreshRate(RefreshRate(w->window));
       return false;
     default:
       return false;
@@ -176,8 +170,7 @@ PlatformWindow* PlatformCreateWindow(const char* title, int width, int height) {
   }
   w->windowId = SDL_GetWindowID(w->window);
   SDL_GL_SetSwapInterval(1);  // a refusal is covered by the sleep in PlatformSwapBuffers
-  w->framePeriod = RefreshPeriod(w->window);
-  w->lastFrameEnd = SteadyClock::now();
+  w->pacing.Start(RefreshRate(w->window));
   return w;
 }
 
@@ -201,17 +194,7 @@ bool PlatformPollEvent(PlatformWindow* w, PlatformEvent* event) {
 
 void PlatformSwapBuffers(PlatformWindow* w) {
   SDL_GL_SwapWindow(w->window);
-  // With working vsync the swap itself waited for the display and the deadline has passed;
-  // otherwise sleep out the rest of the refresh period. The next period is counted from
-  // when this frame really ended, so a slow frame is not followed by a burst.
-  SteadyClock::time_point deadline = w->lastFrameEnd + w->framePeriod;
-  SteadyClock::time_point now = SteadyClock::now();
-  constexpr auto kSlack = std::chrono::milliseconds(1);
-  if (now + kSlack < deadline) {
-    std::this_thread::sleep_until(deadline);
-    now = SteadyClock::now();
-  }
-  w->lastFrameEnd = now;
+  w->pacing.WaitForFrameEnd();
 }
 
 void PlatformGetClientSize(PlatformWindow* w, int* width, int* height) {

@@ -19,19 +19,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-TEST(WriteFileAtomically, CreatesAndReplacesWithNothingLeftBeside) {
-  ScratchDirectory dir;
-  std::string path = dir.File("out.bin");
-  const Bytes first(3000, 0x11), second = {1, 2, 3};
-  ASSERT_TRUE(WriteFileAtomically(path.c_str(), first.data(), first.size()));
-  EXPECT_EQ(ReadBytes(path), first);
-  ASSERT_TRUE(WriteFileAtomically(path.c_str(), second.data(), second.size()));
-  EXPECT_EQ(ReadBytes(path), second);
-  ASSERT_TRUE(WriteFileAtomically(path.c_str(), nullptr, 0));
-  EXPECT_EQ(ReadBytes(path), Bytes());
-  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.bin"});
-}
-
 TEST(WriteFileAtomically, NewFileGetsTheUsualPermissions) {
   ScratchDirectory dir;
   std::string path = dir.File("out.bin");

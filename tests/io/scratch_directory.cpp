@@ -31,8 +31,6 @@ ScratchDirectory::~ScratchDirectory() {
   nftw(path_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
-std::string ScratchDirectory::File(const char* name) const { return path_ + "/" + name; }
-
 std::vector<std::string> ScratchDirectory::Entries() const {
   std::vector<std::string> names;
   if (DIR* dir = opendir(path_.c_str())) {
@@ -46,21 +44,4 @@ std::vector<std::string> ScratchDirectory::Entries() const {
   return names;
 }
 
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr) << path;
-  if (!bytes.empty()) {
-    EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-  }
-  std::fclose(file);
-}
-
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  if (FILE* file = std::fopen(path.c_str(), "rb")) {
-    int c;
-    while ((c = std::fgetc(file)) != EOF) bytes.push_back(uint8_t(c));
-    std::fclose(file);
-  }
-  return bytes;
-}
+FILE* OpenTestFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }

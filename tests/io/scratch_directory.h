@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ class ScratchDirectory {
 
   const std::string& path() const { return path_; }
   // The full path of `name` inside the directory.
-  std::string File(const char* name) const;
+  std::string File(const char* name) const { return path_ + "/" + name; }
   // Names of the entries in the directory, sorted.
   std::vector<std::string> Entries() const;
 
@@ -21,5 +22,9 @@ class ScratchDirectory {
   std::string path_;
 };
 
+// std::fopen for the UTF-8 `path`, which each system's scratch_directory.cpp provides.
+FILE* OpenTestFile(const std::string& path, const char* mode);
+// Replaces the file at `path` with `bytes`; a failure fails the test (test_file_bytes.cpp).
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// The bytes of the file at `path`; none when it cannot be opened.
 std::vector<uint8_t> ReadBytes(const std::string& path);

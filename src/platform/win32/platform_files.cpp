@@ -6,57 +6,18 @@
 
 #include <string>
 
+#include "data_directory.h"
 #include "platform.h"
 #include "wide_text.h"
 
 namespace {
 
-// The installed data folder relative to the program directory, as on every system.
-#ifndef QUORIX_INSTALLED_DATA_FROM_PROGRAM
-#define QUORIX_INSTALLED_DATA_FROM_PROGRAM "../share/quorix"
-#endif
-constexpr const char kInstalledData[] = QUORIX_INSTALLED_DATA_FROM_PROGRAM;
-constexpr const char kMarkerFolder[] = "models";
 constexpr const wchar_t kGameFolder[] = L"Quorix";
 constexpr DWORD kLongestPath = 32768;  // wide characters, the system's own limit
 
 bool IsDirectory(const std::wstring& path) {
   DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-bool IsDirectory(const std::string& path) {
-  std::wstring wide;
-  return WidePathFromUtf8(path.c_str(), &wide) && IsDirectory(wide);
-}
-
-// `directory` ends in '/'.
-bool HoldsData(const std::string& directory) { return IsDirectory(directory + kMarkerFolder); }
-
-bool CopyWhole(const std::string& text, char* out, int size) {
-  if (text.size() < static_cast<size_t>(size)) {
-    text.copy(out, text.size());
-    out[text.size()] = '\0';
-    return true;
-  }
-  out[0] = '\0';
-  return false;
-}
-
-// The installed data folder beside `programDirectory`, made absolute without "..", with
-// '/' and ending in '/'; empty when there is none that holds the data.
-std::string FindInstalledData(const std::string& programDirectory) {
-  std::wstring candidate;
-  if (!WidePathFromUtf8((programDirectory + kInstalledData).c_str(), &candidate)) return "";
-  std::wstring full(kLongestPath, L'\0');
-  DWORD n = GetFullPathNameW(candidate.c_str(), kLongestPath, &full[0], nullptr);
-  if (n == 0 || n >= kLongestPath) return "";
-  full.resize(n);
-  std::string folder(static_cast<size_t>(n) * 3 + 2, '\0');
-  if (!Utf8FromWide(full.c_str(), true, &folder[0], static_cast<int>(folder.size()))) return "";
-  folder.resize(folder.find('\0'));
-  if (folder.back() != '/') folder += '/';
-  return HoldsData(folder) ? folder : "";
 }
 
 // A drive path ("C:/...") or a network path ("//server/share/...").
@@ -70,25 +31,22 @@ bool IsAbsolute(const char* path) {
 
 }  // namespace
 
-bool PlatformFindDataDirectory(const char* programDirectory, char* out, int size) {
-  if (!out || size <= 0) return false;
-  out[0] = '\0';
-  if (!programDirectory || programDirectory[0] == '\0') return false;
-  std::string program = programDirectory;
-  if (!HoldsData(program)) {
-    std::string installed = FindInstalledData(program);
-    if (!installed.empty()) return CopyWhole(installed, out, size);
-  }
-  return CopyWhole(program, out, size);
+bool IsExistingDirectory(const char* path) {
+  std::wstring wide;
+  return WidePathFromUtf8(path, &wide) && IsDirectory(wide);
 }
 
-const char* PlatformDataDirectory() {
-  struct DataDirectory {
-    char text[kPlatformFolderSize] = {};
-    DataDirectory() { PlatformFindDataDirectory(PlatformProgramDirectory(), text, sizeof text); }
-  };
-  static const DataDirectory directory;
-  return directory.text;
+std::string CanonicalPath(const std::string& path) {
+  std::wstring wide;
+  if (!WidePathFromUtf8(path.c_str(), &wide)) return "";
+  std::wstring full(kLongestPath, L'\0');
+  DWORD n = GetFullPathNameW(wide.c_str(), kLongestPath, &full[0], nullptr);
+  if (n == 0 || n >= kLongestPath) return "";
+  full.resize(n);
+  std::string canonical(static_cast<size_t>(n) * 3 + 2, '\0');
+  if (!Utf8FromWide(full.c_str(), true, &canonical[0], static_cast<int>(canonical.size()))) return "";
+  canonical.resize(canonical.find('\0'));
+  return canonical;
 }
 
 // The folder's permissions are access lists that only the system can weigh, and a folder

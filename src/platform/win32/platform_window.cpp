@@ -3,19 +3,15 @@
 #include <mmsystem.h>
 #include <objbase.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
+#include "frame_pacing.h"
 #include "platform.h"
 #include "wide_text.h"
 #include "window_handle.h"
 
-using SteadyClock = std::chrono::steady_clock;
-
 namespace {
 
-constexpr int kFallbackRefreshHz = 60;
 // Room for the messages of one pass through the queue; a burst beyond it loses the oldest
 // mouse moves, which later ones supersede anyway.
 constexpr int kEventQueueSize = 64;
@@ -37,8 +33,7 @@ struct PlatformWindow {
   int width = 0;  // client size last reported
   int height = 0;
   int buttonsDown = 0;
-  SteadyClock::duration framePeriod{};
-  SteadyClock::time_point lastFrameEnd{};
+  FramePacing pacing;
 };
 
 namespace {
@@ -196,10 +191,10 @@ void AskForVsync() {
   if (swapInterval) swapInterval(1);
 }
 
-SteadyClock::duration RefreshPeriod(HDC dc) {
+// The display's refresh rate; 0 when the system does not say.
+int RefreshRate(HDC dc) {
   int hz = GetDeviceCaps(dc, VREFRESH);
-  if (hz <= 1) hz = kFallbackRefreshHz;  // 0 and 1 mean the hardware's default
-  return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds(1)) / hz;
+  return hz > 1 ? hz : 0;  // 0 and 1 mean the hardware's default
 }
 
 }  // namespace
@@ -235,8 +230,7 @@ PlatformWindow* PlatformCreateWindow(const char* title, int width, int height) {
   // asks for itself.
   w->eventCount = 0;
   PlatformGetClientSize(w, &w->width, &w->height);
-  w->framePeriod = RefreshPeriod(w->dc);
-  w->lastFrameEnd = SteadyClock::now();
+  w->pacing.Start(RefreshRate(w->dc));
   return w;
 }
 
@@ -262,16 +256,7 @@ bool PlatformPollEvent(PlatformWindow* w, PlatformEvent* event) {
 
 void PlatformSwapBuffers(PlatformWindow* w) {
   SwapBuffers(w->dc);
-  // With working vsync the swap itself waited for the display; otherwise sleep out the
-  // rest of the refresh period, counted from when this frame really ended.
-  SteadyClock::time_point deadline = w->lastFrameEnd + w->framePeriod;
-  SteadyClock::time_point now = SteadyClock::now();
-  constexpr auto kSlack = std::chrono::milliseconds(1);
-  if (now + kSlack < deadline) {
-    std::this_thread::sleep_until(deadline);
-    now = SteadyClock::now();
-  }
-  w->lastFrameEnd = now;
+  w->pacing.WaitForFrameEnd();
 }
 
 HWND PlatformWindowHandle(PlatformWindow* w) { return w ? w->hwnd : nullptr; }

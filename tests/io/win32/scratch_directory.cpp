@@ -78,8 +78,6 @@ ScratchDirectory::~ScratchDirectory() {
   if (!path_.empty()) RemoveTree(path_);
 }
 
-std::string ScratchDirectory::File(const char* name) const { return path_ + "/" + name; }
-
 std::vector<std::string> ScratchDirectory::Entries() const {
   std::vector<std::string> names;
   ForEachEntry(path_, [&](const std::string& name, bool) { names.push_back(name); });
@@ -87,21 +85,5 @@ std::vector<std::string> ScratchDirectory::Entries() const {
   return names;
 }
 
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  FILE* file = _wfopen(Wide(path).c_str(), L"wb");
-  ASSERT_NE(file, nullptr) << path;
-  if (!bytes.empty()) {
-    EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-  }
-  std::fclose(file);
-}
-
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  if (FILE* file = _wfopen(Wide(path).c_str(), L"rb")) {
-    int c;
-    while ((c = std::fgetc(file)) != EOF) bytes.push_back(uint8_t(c));
-    std::fclose(file);
-  }
-  return bytes;
-}
+// The C library's narrow names are in the system's code page, not UTF-8.
+FILE* OpenTestFile(const std::string& path, const char* mode) { return _wfopen(Wide(path).c_str(), Wide(mode).c_str()); }
