@@ -113,7 +113,7 @@ bool DecodeFrame(IWICImagingFactory* factory, const uint8_t* data, size_t size,
 
 bool DecodeJpeg(const uint8_t* data, size_t size, RgbImage* image, const PictureLimits& limits) {
   *image = RgbImage();
-  // Beyond the largest picture file, the stream's 32-bit length could not hold it either.
+  // Data beyond the largest picture file is refused unread, as ReadJpegFile refuses the file.
   if (!data || size == 0 || size > kMaxPictureFileBytes) return false;
   ComScope com;
   ComReference<IWICImagingFactory> factory;
