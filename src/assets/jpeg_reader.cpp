@@ -14,9 +14,6 @@ namespace {
 // Progressive files can carry endless scans that each redo the whole picture; real
 // encoders write at most a few dozen.
 constexpr int kMaxScans = 500;
-// Even a picture of one flat colour needs about a byte per few hundred pixels; a header
-// that claims far more pixels than the file could describe is refused before decoding.
-constexpr uint64_t kMaxPixelsPerFileByte = 4096;
 // A file this damaged is not worth decoding to the end.
 constexpr int kMaxWarnings = 1000;
 
@@ -69,7 +66,7 @@ bool RunDecoder(Decoder* d, const uint8_t* data, size_t size, const PictureLimit
   if (!AcceptedChannels(d->info)) return false;
   JDIMENSION width = d->info.image_width, height = d->info.image_height;
   if (!limits.Allow(width, height)) return false;
-  if (uint64_t{width} * height > uint64_t{size} * kMaxPixelsPerFileByte) return false;
+  if (uint64_t{width} * height > uint64_t{size} * kMaxJpegPixelsPerFileByte) return false;
   d->info.out_color_space = JCS_RGB;  // greyscale comes out with three equal channels
   size_t rowBytes = PaddedRowBytes(width);
   d->pixels.assign(rowBytes * height, 0);

@@ -4,6 +4,10 @@
 
 #include "rgb_image.h"
 
+// Even a picture of one flat colour needs about a byte per few hundred pixels; a header
+// that claims more pixels than this per file byte is refused before decoding.
+constexpr uint64_t kMaxJpegPixelsPerFileByte = 4096;
+
 // Decodes a baseline or progressive JPEG (greyscale or colour) held in memory into RGB
 // rows, bottom row first, each row padded to a multiple of 4 bytes. Other channel
 // counts, damaged data, pictures beyond `limits` and headers claiming far more pixels than

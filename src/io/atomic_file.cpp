@@ -7,17 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
+
+#include "temporary_file_name.h"
 
 namespace {
 
 constexpr int kNameAttempts = 64;
-constexpr char kTemporaryInfix[] = ".tmp";
 
 // Creates "<path>.tmp<pid>-<n>" exclusively, trying further names while one exists.
 // The mode 0666 lets the umask decide the permissions, as for any new file.
@@ -45,32 +43,8 @@ bool WriteAll(int fd, const unsigned char* data, size_t length) {
   return true;
 }
 
-// The writer's pid when `entry` is named "<name>.tmp<pid>-<n>" exactly as
-// CreateTemporaryBeside names them (decimal pid, lower-case hexadecimal n), else 0.
-long TemporaryWriter(const char* entry, const char* name) {
-  size_t nameLength = std::strlen(name);
-  if (std::strncmp(entry, name, nameLength) != 0) return 0;
-  const char* p = entry + nameLength;
-  if (std::strncmp(p, kTemporaryInfix, sizeof kTemporaryInfix - 1) != 0) return 0;
-  p += sizeof kTemporaryInfix - 1;
-  const char* pidStart = p;
-  while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
-  if (p == pidStart || p - pidStart > 10 || *p != '-') return 0;
-  const char* serialStart = ++p;
-  while ((*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'f')) ++p;
-  if (p == serialStart || p - serialStart > 8 || *p != '\0') return 0;
-  return std::strtol(pidStart, nullptr, 10);
-}
-
 // Whether process `pid` may still be running: one we may not signal runs too.
-bool ProcessRuns(long pid) { return kill(pid_t(pid), 0) == 0 || errno == EPERM; }
-
-long TemporaryWriterOfAny(const char* entry, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    if (name && *name)
-      if (long pid = TemporaryWriter(entry, name)) return pid;
-  return 0;
-}
+bool ProcessRuns(uint64_t pid) { return kill(pid_t(pid), 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
@@ -80,8 +54,8 @@ int RemoveStaleTemporaryFiles(const char* directory, std::initializer_list<const
   int removed = 0;
   const int folderFd = dirfd(folder);
   while (const dirent* entry = readdir(folder)) {
-    long pid = TemporaryWriterOfAny(entry->d_name, names);
-    if (pid <= 0 || pid > INT_MAX || ProcessRuns(pid)) continue;
+    uint64_t pid = TemporaryFileWriter(entry->d_name, names);
+    if (pid == 0 || pid > INT_MAX || ProcessRuns(pid)) continue;
     struct stat info;
     if (fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
       continue;

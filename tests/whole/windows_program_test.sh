@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows game under Wine, started as a player starts it: from a fresh portable folder
 # with no autosave and no settings, on a private Xvfb, driven with xdotool; then from an
-# autosave of a known puzzle, a digit entered by mouse and "Quit". Then quorix-puzzle.exe
-# against the Linux build on the same seeds and puzzles.
+# autosave of a known puzzle and a stale temporary file, a digit entered by mouse and
+# "Quit". Then quorix-puzzle.exe against the Linux build on the same seeds and puzzles.
 # Usage: windows_program_test.sh FOLDER LINUX_QUORIX_PUZZLE SEND_CLOSE_REQUEST OUTPUT_DIR
 #   FOLDER   the portable folder (quorix.exe, quorix-puzzle.exe and the data folders)
 # WINEPREFIX names the Wine prefix to use (made by the caller: making one takes a while).
@@ -79,10 +79,18 @@ if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/de
   [ ${#solution} -eq 81 ] || fail "no unique solution for $puzzle"
   write_saved_puzzle "$puzzle" "$solution" "$game/autosave.qrx"
   empty=($(empty_cells "$puzzle"))
+  # A temporary file that a writer which no longer runs left beside the settings goes at
+  # the start (no process has a pid this large); a name beyond the pattern stays.
+  stale=$game/settings.dat.tmp4000000000-1
+  : >"$stale"
+  : >"$stale.bak"
   (cd "$game" && exec wine quorix.exe) >>"$work/stderr" 2>&1 &
   game_pid=$!
   window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window for the game"
   sleep 6
+  [ ! -e "$stale" ] || fail "the stale temporary file was not removed at the start"
+  [ -e "$stale.bak" ] || fail "a file beyond the temporary name pattern was removed"
+  rm "$stale.bak"
   # Enters the solution digit of cell `cell` through its number popup, whose buttons stand
   # in rows of three, 1 to 9 from the bottom, and waits for the commit.
   enter_digit() {

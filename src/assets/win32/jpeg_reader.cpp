@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr size_t kMaxJpegFileBytes = size_t{256} << 20;
-// Even a picture of one flat colour needs about a byte per few hundred pixels; a header
-// that claims far more pixels than the file could describe is refused before decoding.
-constexpr uint64_t kMaxPixelsPerFileByte = 4096;
-
 // Holds one reference to a COM object and gives it back at the end of the scope.
 template <typename T>
 struct ComReference {
@@ -56,9 +51,10 @@ SourceLayout LayoutOf(const WICPixelFormatGUID& format) {
   return SourceLayout::None;
 }
 
-bool AcceptedSize(UINT width, UINT height, size_t fileBytes) {
-  return width > 0 && height > 0 && width <= UINT(kMaxImageSide) && height <= UINT(kMaxImageSide) &&
-         uint64_t{width} * height <= uint64_t{fileBytes} * kMaxPixelsPerFileByte;
+// Within the caller's limits and no more pixels than a file of `fileBytes` could describe.
+bool AcceptedSize(UINT width, UINT height, size_t fileBytes, const PictureLimits& limits) {
+  return limits.Allow(width, height) &&
+         uint64_t{width} * height <= uint64_t{fileBytes} * kMaxJpegPixelsPerFileByte;
 }
 
 // One row of decoded pixels as red, green, blue; grey gets three equal channels.
@@ -75,7 +71,8 @@ void ConvertRow(const uint8_t* source, SourceLayout layout, UINT width, uint8_t*
 // The first frame of the JPEG data as RGB rows, bottom row first, into `image`. The
 // frame's own pixels are converted here rather than by the system's format converter,
 // which not every version offers for every format.
-bool DecodeFrame(IWICImagingFactory* factory, const uint8_t* data, size_t size, RgbImage* image) {
+bool DecodeFrame(IWICImagingFactory* factory, const uint8_t* data, size_t size,
+                 const PictureLimits& limits, RgbImage* image) {
   ComReference<IWICStream> stream;
   ComReference<IWICBitmapDecoder> decoder;
   ComReference<IWICBitmapFrameDecode> frame;
@@ -89,7 +86,7 @@ bool DecodeFrame(IWICImagingFactory* factory, const uint8_t* data, size_t size, 
     return false;
   UINT width = 0, height = 0;
   WICPixelFormatGUID format;
-  if (FAILED(frame->GetSize(&width, &height)) || !AcceptedSize(width, height, size) ||
+  if (FAILED(frame->GetSize(&width, &height)) || !AcceptedSize(width, height, size, limits) ||
       FAILED(frame->GetPixelFormat(&format)))
     return false;
   SourceLayout layout = LayoutOf(format);
@@ -114,9 +111,10 @@ bool DecodeFrame(IWICImagingFactory* factory, const uint8_t* data, size_t size, 
 
 }  // namespace
 
-bool DecodeJpeg(const uint8_t* data, size_t size, RgbImage* image) {
+bool DecodeJpeg(const uint8_t* data, size_t size, RgbImage* image, const PictureLimits& limits) {
   *image = RgbImage();
-  if (!data || size == 0 || size > kMaxJpegFileBytes) return false;
+  // Data beyond the largest picture file is refused unread, as ReadJpegFile refuses the file.
+  if (!data || size == 0 || size > kMaxPictureFileBytes) return false;
   ComScope com;
   ComReference<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -124,7 +122,7 @@ bool DecodeJpeg(const uint8_t* data, size_t size, RgbImage* image) {
     return false;
   bool ok = false;
   try {
-    ok = DecodeFrame(factory.object, data, size, image);
+    ok = DecodeFrame(factory.object, data, size, limits, image);
   } catch (const std::bad_alloc&) {
     ok = false;
   }
@@ -132,9 +130,9 @@ bool DecodeJpeg(const uint8_t* data, size_t size, RgbImage* image) {
   return ok;
 }
 
-bool ReadJpegFile(const char* path, RgbImage* image) {
+bool ReadJpegFile(const char* path, RgbImage* image, const PictureLimits& limits) {
   *image = RgbImage();
   std::vector<uint8_t> bytes;
-  if (ReadFileBytes(path, &bytes, kMaxJpegFileBytes) != FileReadResult::Ok) return false;
-  return DecodeJpeg(bytes.data(), bytes.size(), image);
+  if (ReadFileBytes(path, &bytes, kMaxPictureFileBytes) != FileReadResult::Ok) return false;
+  return DecodeJpeg(bytes.data(), bytes.size(), image, limits);
 }

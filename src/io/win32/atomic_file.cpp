@@ -6,13 +6,17 @@
 #include <ctime>
 #include <string>
 
+#include "temporary_file_name.h"
 #include "wide_text.h"
 
 namespace {
 
 constexpr int kNameAttempts = 64;
+// Room for a folder entry's name in UTF-8: up to 255 UTF-16 units, 3 bytes each at most.
+constexpr int kEntryNameBytes = 256 * 3;
 
-// Creates "<path>.tmp<pid>-<n>" exclusively, trying further names while one exists.
+// Creates "<path>.tmp<pid>-<n>" exclusively (the names temporary_file_name.h reads),
+// trying further names while one exists.
 HANDLE CreateTemporaryBeside(const std::wstring& path, std::wstring* temporary) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -39,7 +43,56 @@ bool WriteAll(HANDLE file, const unsigned char* data, size_t length) {
   return true;
 }
 
+// Whether process `pid` may still be running: one we may not look at runs too; a pid no
+// process has is refused as an invalid parameter.
+bool ProcessRuns(DWORD pid) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+  DWORD exitCode = 0;
+  bool runs = !GetExitCodeProcess(process, &exitCode) || exitCode == STILL_ACTIVE;
+  CloseHandle(process);
+  return runs;
+}
+
+// Deletes `path` when it is a plain file: opened without following a reparse point (a
+// symbolic link or junction is looked at itself and kept), checked through the open handle
+// and deleted through it, so nothing put in its place meanwhile is removed instead.
+bool DeletePlainFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION info;
+  constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+  bool plain = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &info) &&
+               !(info.dwFileAttributes & kNotPlain);
+  FILE_DISPOSITION_INFO disposition = {TRUE};
+  bool deleted = plain && SetFileInformationByHandle(file, FileDispositionInfo, &disposition,
+                                                     sizeof disposition);
+  CloseHandle(file);
+  return deleted;
+}
+
 }  // namespace
+
+int RemoveStaleTemporaryFiles(const char* directory, std::initializer_list<const char*> names) {
+  std::wstring folder;
+  if (!WidePathFromUtf8(directory ? directory : "", &folder)) return 0;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &found,
+                                   FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  int removed = 0;
+  do {
+    char entry[kEntryNameBytes];
+    if (!Utf8FromWide(found.cFileName, false, entry, sizeof entry)) continue;
+    uint64_t pid = TemporaryFileWriter(entry, names);
+    if (pid == 0 || pid > MAXDWORD || ProcessRuns(static_cast<DWORD>(pid))) continue;
+    if (DeletePlainFile(folder + found.cFileName)) ++removed;
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return removed;
+}
 
 bool WriteFileAtomically(const char* path, const void* data, size_t length) {
   std::wstring widePath, temporary;

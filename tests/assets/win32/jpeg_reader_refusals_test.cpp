@@ -2,6 +2,7 @@
 // files (the Linux cases encode theirs with libjpeg, which the Windows build has not).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,30 @@ TEST(WindowsJpegReader, CutFilesGiveThePictureOrNothing) {
         EXPECT_TRUE(image.pixels.empty());
       }
     }
+  }
+}
+
+// The caller's limits hold before the pixels are allocated, at the file entry point too.
+TEST(WindowsJpegReader, RefusesPicturesBeyondTheCallersLimits) {
+  std::vector<uint8_t> jpeg = DataFile("jpeg_444.jpg");
+  RgbImage image;
+  ASSERT_TRUE(DecodeJpeg(jpeg.data(), jpeg.size(), &image));
+  const int side = std::max(image.width, image.height);
+  const uint64_t pixels = uint64_t(image.width) * image.height;
+  struct Case {
+    PictureLimits limits;
+    bool accepted;
+  };
+  const Case cases[] = {{{side, kMaxImagePixels}, true},
+                        {{side - 1, kMaxImagePixels}, false},
+                        {{kMaxImageSide, pixels}, true},
+                        {{kMaxImageSide, pixels - 1}, false}};
+  std::string path = WriteTestFile("limits.jpg", jpeg);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.limits.maxSide << " " << c.limits.maxPixels);
+    EXPECT_EQ(DecodeJpeg(jpeg.data(), jpeg.size(), &image, c.limits), c.accepted);
+    EXPECT_EQ(image.pixels.empty(), !c.accepted);
+    EXPECT_EQ(ReadJpegFile(path.c_str(), &image, c.limits), c.accepted);
   }
 }
 

@@ -1,9 +1,11 @@
-// WriteFileAtomically and ReadSmallFile on Windows, where the C library's rename refuses
-// to replace a file and narrow paths are not UTF-8.
+// WriteFileAtomically, RemoveStaleTemporaryFiles and ReadSmallFile on Windows, where the C
+// library's rename refuses to replace a file and narrow paths are not UTF-8.
 #include "atomic_file.h"
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,76 @@ TEST(WriteFileAtomically, FailedPathsWriteNothing) {
   ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
   EXPECT_FALSE(WriteFileAtomically(folder.c_str(), fresh.data(), fresh.size()));
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder"});
+}
+
+// The pid of a process that has ended: this test program, run to list no tests.
+unsigned long DeadPid() {
+  wchar_t program[MAX_PATH];
+  if (GetModuleFileNameW(nullptr, program, MAX_PATH) == 0) return 0;
+  std::wstring command = std::wstring(L"\"") + program + L"\" --gtest_list_tests --gtest_filter=-*";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;  // with no handles: the child prints nowhere
+  PROCESS_INFORMATION child = {};
+  if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                      nullptr, &startup, &child))
+    return 0;
+  WaitForSingleObject(child.hProcess, INFINITE);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+  return child.dwProcessId;
+}
+
+std::string Temporary(const char* name, unsigned long pid, unsigned serial) {
+  char text[128];
+  std::snprintf(text, sizeof text, "%s.tmp%lu-%x", name, pid, serial);
+  return text;
+}
+
+TEST(RemoveStaleTemporaryFiles, RemovesOnlyPlainTemporariesOfEndedWriters) {
+  ScratchDirectory dir;
+  const unsigned long dead = DeadPid(), live = GetCurrentProcessId();
+  ASSERT_NE(dead, 0ul);
+  const std::vector<std::string> stale = {Temporary("autosave.qrx", dead, 0x1a2b),
+                                          Temporary("settings.dat", dead, 7)};
+  const std::vector<std::string> kept = {
+      Temporary("autosave.qrx", live, 3),  // its writer still runs
+      "autosave.qrx",
+      "autosave.qrx.tmp",
+      "autosave.qrx.tmp-1",
+      Temporary("autosave.qrx", dead, 0) + ".bak",
+      Temporary("autosave.qrx", dead, 0) + "g",
+      std::string("autosave.qrx.tmp") + std::to_string(dead) + "-",
+      Temporary("xautosave.qrx", dead, 1),
+      Temporary("other.dat", dead, 1),
+  };
+  for (const std::vector<std::string>* names : {&stale, &kept})
+    for (const std::string& name : *names) WriteBytes(dir.File(name.c_str()), {1, 2});
+  // A folder of the pattern is no file of ours.
+  std::vector<std::string> expected = kept;
+  const std::string folder = Temporary("settings.dat", dead, 0xf);
+  ASSERT_TRUE(CreateDirectoryA(dir.File(folder.c_str()).c_str(), nullptr));
+  expected.push_back(folder);
+  // Nor is a symbolic link, where the system lets this user make one (Wine reports one made
+  // and makes none): neither it nor what it points to goes.
+  const std::string link = dir.File(Temporary("autosave.qrx", dead, 0xdead).c_str());
+  CreateSymbolicLinkA(link.c_str(), dir.File("autosave.qrx").c_str(),
+                      SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+  if (GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES)
+    expected.push_back(Temporary("autosave.qrx", dead, 0xdead));
+
+  std::string directory = dir.path() + "/";
+  EXPECT_EQ(RemoveStaleTemporaryFiles(directory.c_str(), {"autosave.qrx", "settings.dat"}), 2);
+
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Entries(), expected);
+  EXPECT_EQ(ReadBytes(dir.File("autosave.qrx")), Bytes({1, 2}));
+}
+
+TEST(RemoveStaleTemporaryFiles, MissingOrUnnamableFolderRemovesNothing) {
+  ScratchDirectory dir;
+  EXPECT_EQ(RemoveStaleTemporaryFiles((dir.path() + "/absent/").c_str(), {"autosave.qrx"}), 0);
+  EXPECT_EQ(RemoveStaleTemporaryFiles("bad\xFF/", {"autosave.qrx"}), 0);
 }
 
 TEST(ReadSmallFile, ReadsUpToTheCapacityAndRefusesWhatIsNoFile) {

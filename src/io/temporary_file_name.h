@@ -1,0 +1,12 @@
+#pragma once
+// Inside the io library only: the names WriteFileAtomically gives its temporary files on
+// every platform, "<name>.tmp<pid>-<n>" (decimal pid, lower-case hexadecimal n).
+#include <cstdint>
+#include <initializer_list>
+
+// What WriteFileAtomically puts between a file's name and the writer's pid.
+constexpr char kTemporaryInfix[] = ".tmp";
+
+// The writer's pid when `entry` is exactly the name of a temporary file for one of
+// `names` (null and empty names match nothing), else 0.
+uint64_t TemporaryFileWriter(const char* entry, std::initializer_list<const char*> names);
