@@ -14,6 +14,7 @@
 #include "puzzle_command_rules.h"
 #include "puzzle_file.h"
 #include "scene_view_fixture.h"
+#include "scratch_directory.h"
 #include "settings_record.h"
 
 namespace {
@@ -92,15 +93,6 @@ class InteractionTest : public SceneViewTest {
     view->OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
     view->pagePanel->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);
     view->pagePanel->AddButton(kCommandShowHints, "{ Show hints", 0.2f, 0.5f, 1.6f, 0.161f, false);
-  }
-  std::vector<uint8_t> FileBytes(const std::string& path) const {
-    std::vector<uint8_t> bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) bytes.push_back(uint8_t(c));
-    std::fclose(f);
-    return bytes;
   }
 };
 
@@ -222,7 +214,7 @@ TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
 }
 
 TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
-  std::vector<uint8_t> autosaveBefore = FileBytes(ProgramFile("autosave.qrx"));
+  std::vector<uint8_t> autosaveBefore = ReadBytes(ProgramFile("autosave.qrx"));
   struct Step {
     int digit;
     const char* marks;
@@ -240,7 +232,7 @@ TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
   Frames(5);
   Settle();
   Screenshot("interaction_pencil_marks");
-  EXPECT_EQ(FileBytes(ProgramFile("autosave.qrx")), autosaveBefore);
+  EXPECT_EQ(ReadBytes(ProgramFile("autosave.qrx")), autosaveBefore);
   EXPECT_TRUE(Recorder().sounds.empty());
   // A right release off the pad toggles nothing.
   HoverCell(3);

@@ -12,6 +12,7 @@
 #include "puzzle_file.h"
 #include "puzzle_file_commands.h"
 #include "scene_view_fixture.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -42,15 +43,6 @@ class PuzzleFileCommandsTest : public SceneViewTest {
     EncodePuzzleFile(view->puzzle, *reinterpret_cast<uint8_t(*)[kPuzzleFileSize]>(bytes.data()));
     return bytes;
   }
-  std::vector<uint8_t> FileBytes(const std::string& path) const {
-    std::vector<uint8_t> bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) bytes.push_back(uint8_t(c));
-    std::fclose(f);
-    return bytes;
-  }
 };
 
 TEST_F(PuzzleFileCommandsTest, SaveWritesTheGameToTheChosenFileAndLoadBringsItBack) {
@@ -66,7 +58,7 @@ TEST_F(PuzzleFileCommandsTest, SaveWritesTheGameToTheChosenFileAndLoadBringsItBa
   EXPECT_EQ(Recorder().sounds, std::vector<std::string>{"sounds/hit.wav"});
   EXPECT_TRUE(Recorder().messages.empty());
   std::vector<uint8_t> saved = Encoded();
-  EXPECT_EQ(FileBytes(path), saved);
+  EXPECT_EQ(ReadBytes(path), saved);
 
   // Change the board, then load: the saved game returns, every piece at rest and faded out.
   view->puzzle.cellDigits[30] = grid[30];
@@ -165,13 +157,13 @@ TEST_F(PuzzleFileCommandsTest, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas) {
   Click(kCommandSavePuzzle);
   bool refused = !Recorder().messages.empty();
   chmod(folder.c_str(), 0755);
-  if (refused) EXPECT_EQ(FileBytes(path), old);
-  else EXPECT_EQ(FileBytes(path), Encoded());
+  if (refused) EXPECT_EQ(ReadBytes(path), old);
+  else EXPECT_EQ(ReadBytes(path), Encoded());
   // Saving over an existing file that may be replaced replaces it without asking.
   Recorder().Clear();
   Click(kCommandSavePuzzle);
   EXPECT_TRUE(Recorder().messages.empty());
-  EXPECT_EQ(FileBytes(path), Encoded());
+  EXPECT_EQ(ReadBytes(path), Encoded());
 }
 
 }  // namespace
