@@ -7,7 +7,7 @@
 #   2. on a second, untouched system, `apt-get install ./quorix_*.deb`: the game's
 #      libraries all resolve, quorix-puzzle runs, and the game started by name from the home
 #      folder opens its window on an Xvfb display (installed only after the package).
-#   check-fresh-debian.sh          (as root; installs debootstrap when missing)
+#   check-fresh-debian.sh          (as root; installs debootstrap when missing, through install-deps.sh)
 # The Debian mirror is the one this machine's apt sources name.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,8 +26,7 @@ debian_mirror() {
 }
 mirror=$(debian_mirror)
 [ -n "$mirror" ] || { echo "check-fresh-debian.sh: no bookworm mirror in the apt sources" >&2; exit 2; }
-command -v debootstrap >/dev/null ||
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
+bash "$repo/scripts/install-deps.sh" --fresh
 
 work=$(mktemp -d /var/tmp/quorix-fresh-XXXXXX)
 mounted=()

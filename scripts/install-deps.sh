@@ -5,6 +5,7 @@
 #   install-deps.sh --fuzz   also clang with its fuzzing runtime
 #   install-deps.sh --windows   also the cross compilers and zip of the Windows build
 #   install-deps.sh --wine   also Wine, which runs the Windows build's tests
+#   install-deps.sh --fresh  also debootstrap, which makes the fresh Debian 12 systems
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libgtk-3-dev libjpeg-dev
@@ -17,6 +18,7 @@ for arg in "$@"; do
                        xvfb xauth xdotool x11-utils xfonts-base imagemagick groff-base
                        desktop-file-utils appstream dpkg-dev file poppler-utils chromium) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --fresh) packages+=(debootstrap) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix zip) ;;
     --wine) packages+=(wine wine64) ;;
     *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
