@@ -9,11 +9,7 @@ source "$(dirname "$0")/game_session.sh"
 source "$(dirname "$0")/saved_puzzle.sh"
 start_session "$quorix" "$data"
 
-puzzle=$("$tool" generate --difficulty easy --seed 11)
-solution=$(echo "$puzzle" | "$tool" solve | awk '$1 == "unique" { print $2 }')
-[ ${#solution} -eq 81 ] || fail "no unique solution for $puzzle"
-write_saved_puzzle "$puzzle" "$solution" "$game/autosave.qrx"
-empty=($(empty_cells "$puzzle"))
+autosave_generated_puzzle "$tool" easy 11 "$game/autosave.qrx"
 
 start_game
 

@@ -16,10 +16,7 @@ for tool_needed in pdftoppm pdfinfo chromium; do
 done
 
 # A known board: the givens of a generated puzzle, as the game's autosave.
-puzzle=$("$tool" generate --difficulty normal --seed 5)
-solution=$(echo "$puzzle" | "$tool" solve | awk '$1 == "unique" { print $2 }')
-[ ${#solution} -eq 81 ] || fail "no unique solution for $puzzle"
-write_saved_puzzle "$puzzle" "$solution" "$game/autosave.qrx"
+autosave_generated_puzzle "$tool" normal 5 "$game/autosave.qrx"
 filled=$(echo "$puzzle" | tr '1-9.' '1111111110')
 
 start_game

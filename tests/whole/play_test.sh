@@ -12,11 +12,7 @@ source "$(dirname "$0")/saved_puzzle.sh"
 start_session "$quorix" "$data"
 
 # A hard puzzle with its unique solution, as the game's own autosave.
-puzzle=$("$tool" generate --difficulty hard --seed 7)
-solution=$(echo "$puzzle" | "$tool" solve | awk '$1 == "unique" { print $2 }')
-[ ${#solution} -eq 81 ] || fail "no unique solution for $puzzle"
-write_saved_puzzle "$puzzle" "$solution" "$game/autosave.qrx"
-empty=($(empty_cells "$puzzle"))
+autosave_generated_puzzle "$tool" hard 7 "$game/autosave.qrx"
 first=${empty[0]} second=${empty[1]}
 
 start_game

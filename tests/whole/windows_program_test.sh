@@ -74,11 +74,7 @@ after=$(snapshot)
 # commands; the saved-puzzle and dialog helpers come with them.
 if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/dev/null; then
   source "$(dirname "$0")/saved_puzzle.sh"
-  puzzle=$("$linux_tool" generate --difficulty hard --seed 7)
-  solution=$(echo "$puzzle" | "$linux_tool" solve | awk '$1 == "unique" { print $2 }')
-  [ ${#solution} -eq 81 ] || fail "no unique solution for $puzzle"
-  write_saved_puzzle "$puzzle" "$solution" "$game/autosave.qrx"
-  empty=($(empty_cells "$puzzle"))
+  autosave_generated_puzzle "$linux_tool" hard 7 "$game/autosave.qrx"
   # A temporary file that a writer which no longer runs left beside the settings goes at
   # the start (no process has a pid this large); a name beyond the pattern stays.
   stale=$game/settings.dat.tmp4000000000-1
