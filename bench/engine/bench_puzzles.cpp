@@ -1,6 +1,6 @@
 #include "bench_puzzles.h"
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 const char kCompleteGrid[] =
     "534678912672195348198342567859761423426853791713924856961537284287419635345286179";

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle_state.h"
+#include "engine/puzzle_state.h"
 
 // Boards the benchmarks share.
 extern const char kCompleteGrid[];

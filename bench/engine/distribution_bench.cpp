@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench_puzzles.h"
-#include "random_source.h"
+#include "engine/random_source.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_puzzles.h"
-#include "random_source.h"
+#include "engine/random_source.h"
 
 namespace {
 

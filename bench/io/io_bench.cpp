@@ -6,9 +6,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "lzrw1.h"
-#include "puzzle_file.h"
-#include "settings_record.h"
+#include "io/lzrw1.h"
+#include "io/puzzle_file.h"
+#include "io/settings_record.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 
 #include "bench_game.h"
-#include "board_geometry.h"
-#include "puzzle_view.h"
 #include "resident_memory.h"
+#include "scene/board_geometry.h"
+#include "scene/puzzle_view.h"
 
 namespace {
 

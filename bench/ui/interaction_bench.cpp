@@ -11,9 +11,9 @@
 #include <chrono>
 
 #include "bench_game.h"
-#include "command_ids.h"
-#include "platform.h"
-#include "puzzle_view.h"
+#include "platform/platform.h"
+#include "scene/puzzle_view.h"
+#include "ui/panels/command_ids.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "command_ids.h"
-#include "page_commands.h"
-#include "puzzle_view.h"
-#include "random_source.h"
-#include "symmetry_orbits.h"
+#include "engine/random_source.h"
+#include "engine/symmetry_orbits.h"
+#include "scene/puzzle_view.h"
+#include "ui/interaction/page_commands.h"
+#include "ui/panels/command_ids.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "jpeg_reader.h"
+#include "assets/jpeg_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RgbImage image;

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "puzzle_commands.h"
-#include "puzzle_line.h"
+#include "cli/puzzle_commands.h"
+#include "cli/puzzle_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FreshPuzzleSolver* solver = new FreshPuzzleSolver();

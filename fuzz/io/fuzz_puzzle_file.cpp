@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "puzzle_file.h"
+#include "io/puzzle_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static PuzzleState* live = new PuzzleState();  // one record, as in the game

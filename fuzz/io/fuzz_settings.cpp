@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "lzrw1.h"
-#include "settings_record.h"
+#include "io/lzrw1.h"
+#include "io/settings_record.h"
 
 namespace {
 

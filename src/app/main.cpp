@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "puzzle_app.h"
+#include "app/puzzle_app.h"
 #include "quorix_version.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "main_frame.h"
+#include "app/main_frame.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 CMainFrame::~CMainFrame() { Destroy(); }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "puzzle_view.h"
+#include "scene/puzzle_view.h"
 
 struct PlatformEvent;
 

@@ -1,4 +1,4 @@
-#include "mouse_move_hold.h"
+#include "app/mouse_move_hold.h"
 
 int MouseMoveHold::Take(const PlatformEvent& event, PlatformEvent (&out)[2]) {
   if (event.type == PlatformEventType::MouseMove) {

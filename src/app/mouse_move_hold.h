@@ -1,5 +1,5 @@
 #pragma once
-#include "platform.h"
+#include "platform/platform.h"
 
 // Mouse moves waiting among one frame's events, held back so that only the last of them is
 // picked: a pick depends on nothing but the position and the scene, and each costs a

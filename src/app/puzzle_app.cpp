@@ -1,7 +1,7 @@
-#include "puzzle_app.h"
+#include "app/puzzle_app.h"
 
-#include "mouse_move_hold.h"
-#include "platform.h"
+#include "app/mouse_move_hold.h"
+#include "platform/platform.h"
 
 CPuzzleApp::~CPuzzleApp() { delete mainFrame; }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "main_frame.h"
+#include "app/main_frame.h"
 
 // The application: one instance per user, one frame window, the idle-driven frame loop.
 class CPuzzleApp {

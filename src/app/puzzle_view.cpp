@@ -1,4 +1,4 @@
-#include "puzzle_view.h"
+#include "scene/puzzle_view.h"
 
 #include <GL/glu.h>
 
@@ -6,10 +6,10 @@
 #include <cstring>
 #include <ctime>
 
-#include "atomic_file.h"
-#include "platform.h"
-#include "random_source.h"
-#include "scene_gl_state.h"
+#include "engine/random_source.h"
+#include "io/atomic_file.h"
+#include "platform/platform.h"
+#include "scene/scene_gl_state.h"
 
 CPuzzleView::CPuzzleView(const char* directory) {
   // The puzzle record and its solver's matrix are built by now (member order).

@@ -1,13 +1,13 @@
-#include "bitmap_reader.h"
+#include "assets/bitmap_reader.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <new>
 #include <vector>
 
-#include "byte_reader.h"
-#include "file_bytes.h"
-#include "platform.h"
+#include "assets/byte_reader.h"
+#include "assets/file_bytes.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "rgb_image.h"
+#include "assets/rgb_image.h"
 
 // Why a bitmap could not be read; each maps to the message the reader shows.
 enum class BitmapError { None, OpenFailed, UnknownFormat, OutOfMemory, ConversionError };

@@ -1,11 +1,11 @@
-#include "file_bytes.h"
+#include "assets/file_bytes.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "sized_file_read.h"
+#include "assets/sized_file_read.h"
 
 FileReadResult ReadFileBytes(const char* path, std::vector<uint8_t>* bytes, size_t maxBytes) {
   std::vector<uint8_t>().swap(*bytes);

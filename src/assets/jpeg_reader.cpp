@@ -1,4 +1,4 @@
-#include "jpeg_reader.h"
+#include "assets/jpeg_reader.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include <jpeglib.h>
 
-#include "file_bytes.h"
+#include "assets/file_bytes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "rgb_image.h"
+#include "assets/rgb_image.h"
 
 // Even a picture of one flat colour needs about a byte per few hundred pixels; a header
 // that claims more pixels than this per file byte is refused before decoding.

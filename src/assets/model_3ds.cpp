@@ -1,12 +1,12 @@
-#include "model_3ds.h"
+#include "assets/model_3ds.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "byte_reader.h"
-#include "file_bytes.h"
-#include "texture_loader.h"
+#include "assets/byte_reader.h"
+#include "assets/file_bytes.h"
+#include "assets/texture_loader.h"
 
 namespace {
 

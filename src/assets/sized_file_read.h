@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "file_bytes.h"
+#include "assets/file_bytes.h"
 
 // Refuses a file above `maxBytes` as OutOfMemory before allocating, then fills `bytes` with
 // the file's `size` bytes through `readSome(destination, most)`, which returns the count it

@@ -1,4 +1,4 @@
-#include "texture_loader.h"
+#include "assets/texture_loader.h"
 
 #include <GL/glu.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 #include <utility>
 
-#include "bitmap_reader.h"
-#include "jpeg_reader.h"
-#include "tga_image.h"
+#include "assets/bitmap_reader.h"
+#include "assets/jpeg_reader.h"
+#include "assets/tga_image.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tga_image.h"
+#include "assets/tga_image.h"
 
 #include <new>
 
-#include "byte_reader.h"
-#include "file_bytes.h"
-#include "rgb_image.h"
+#include "assets/byte_reader.h"
+#include "assets/file_bytes.h"
+#include "assets/rgb_image.h"
 
 namespace {
 

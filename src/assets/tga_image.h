@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rgb_image.h"
+#include "assets/rgb_image.h"
 
 // Return codes of TgaImage::Load.
 constexpr int kTgaOpened = 1;       // the file was opened (pixels may still be absent)

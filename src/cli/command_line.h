@@ -1,5 +1,5 @@
 #pragma once
-#include "puzzle_commands.h"
+#include "cli/puzzle_commands.h"
 
 enum class CliCommand { kUsageError, kHelp, kVersion, kGenerate, kSolve };
 

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "command_line.h"
-#include "puzzle_commands.h"
+#include "cli/command_line.h"
+#include "cli/puzzle_commands.h"
 #include "quorix_version.h"
 
 int main(int argc, char** argv) {

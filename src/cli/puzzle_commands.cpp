@@ -1,10 +1,10 @@
-#include "puzzle_commands.h"
+#include "cli/puzzle_commands.h"
 
 #include <cstring>
 
-#include "puzzle_line.h"
-#include "puzzle_state.h"
-#include "random_source.h"
+#include "cli/puzzle_line.h"
+#include "engine/puzzle_state.h"
+#include "engine/random_source.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "exact_cover_solver.h"
+#include "engine/exact_cover_solver.h"
 
 // Exit statuses of quorix-puzzle.
 constexpr int kExitOk = 0;

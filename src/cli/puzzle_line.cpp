@@ -1,4 +1,4 @@
-#include "puzzle_line.h"
+#include "cli/puzzle_line.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "board_units.h"
+#include "engine/board_units.h"
 
 bool DigitElsewhereInUnits(const int32_t grid[81], int cell, int digit) {
   const int row = cell / 9, col = cell % 9;

@@ -1,4 +1,4 @@
-#include "known_solutions.h"
+#include "engine/known_solutions.h"
 
 #include <algorithm>
 

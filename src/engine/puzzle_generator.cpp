@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "board_units.h"
-#include "known_solutions.h"
-#include "puzzle_state.h"
-#include "random_source.h"
-#include "symmetry_orbits.h"
+#include "engine/board_units.h"
+#include "engine/known_solutions.h"
+#include "engine/puzzle_state.h"
+#include "engine/random_source.h"
+#include "engine/symmetry_orbits.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "puzzle_state.h"
+#include "engine/puzzle_state.h"
 
 void PuzzleState::SetEngineCell(int index, int digit) {
   if (index < 0 || index > 80) return;

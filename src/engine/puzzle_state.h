@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "exact_cover_solver.h"
+#include "engine/exact_cover_solver.h"
 
 // The game in progress: the board as shown, the player's entries and pencil marks, the
 // solution, the per-piece animation state, the clock, and the engine's own working grid

@@ -1,4 +1,4 @@
-#include "symmetry_orbits.h"
+#include "engine/symmetry_orbits.h"
 
 namespace {
 

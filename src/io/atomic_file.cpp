@@ -1,4 +1,4 @@
-#include "atomic_file.h"
+#include "io/atomic_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "temporary_file_name.h"
+#include "io/temporary_file_name.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "html_export.h"
+#include "io/html_export.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "atomic_file.h"
+#include "io/atomic_file.h"
 
 namespace {
 

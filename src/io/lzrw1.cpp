@@ -1,4 +1,4 @@
-#include "lzrw1.h"
+#include "io/lzrw1.h"
 
 #include <algorithm>
 #include <cstring>

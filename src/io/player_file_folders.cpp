@@ -1,4 +1,4 @@
-#include "player_file_folders.h"
+#include "io/player_file_folders.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "program_path.h"
+#include "io/program_path.h"
 
 // What decides where the game keeps the files it writes (settings and autosave).
 struct PlayerFileFacts {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 // The printed page of the board: a title naming the difficulty and the 9 x 9 grid of
 // squares, with small gaps between the 3 x 3 boxes and the digit of every filled cell,

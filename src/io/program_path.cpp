@@ -1,4 +1,4 @@
-#include "program_path.h"
+#include "io/program_path.h"
 
 #include <cstring>
 

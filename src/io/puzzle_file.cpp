@@ -1,10 +1,10 @@
-#include "puzzle_file.h"
+#include "io/puzzle_file.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "atomic_file.h"
-#include "small_file_read.h"
+#include "io/atomic_file.h"
+#include "io/small_file_read.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "puzzle_state.h"
+#include "engine/puzzle_state.h"
 
 // Name of the autosave file in its folder (beside the program, or the user's state folder).
 constexpr const char kAutosaveFileName[] = "autosave.qrx";

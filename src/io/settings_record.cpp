@@ -1,12 +1,12 @@
-#include "settings_record.h"
+#include "io/settings_record.h"
 
 #include <cstring>
 #include <type_traits>
 
-#include "atomic_file.h"
-#include "lzrw1.h"
-#include "program_path.h"
-#include "small_file_read.h"
+#include "io/atomic_file.h"
+#include "io/lzrw1.h"
+#include "io/program_path.h"
+#include "io/small_file_read.h"
 
 static_assert(std::is_trivially_copyable<SettingsRecord>::value,
               "the record is stored as its bytes");

@@ -1,4 +1,4 @@
-#include "small_file_read.h"
+#include "io/small_file_read.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "temporary_file_name.h"
+#include "io/temporary_file_name.h"
 
 #include <cstring>
 

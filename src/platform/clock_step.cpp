@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "platform/platform.h"
 
 uint32_t PlatformMillisecondsStep(uint32_t previous, uint32_t now) {
   // Modular difference: across the wrap it is the true small step; read as signed, a clock

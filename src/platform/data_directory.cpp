@@ -1,9 +1,9 @@
 // PlatformFindDataDirectory on every system: the program's own folder when it holds the
 // data, else the install layout's data folder; the system only says what is a folder and
 // where a relative path leads (data_directory.h).
-#include "data_directory.h"
+#include "platform/data_directory.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "default_extension.h"
+#include "platform/default_extension.h"
 
 std::string WithDefaultExtension(const std::string& path, const char* extension) {
   if (!extension || !extension[0]) return path;

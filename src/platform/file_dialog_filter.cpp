@@ -1,4 +1,4 @@
-#include "file_dialog_filter.h"
+#include "platform/file_dialog_filter.h"
 
 #include <cctype>
 #include <cstring>

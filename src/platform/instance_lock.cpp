@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "instance_lock.h"
-#include "lock_name.h"
-#include "platform.h"
+#include "platform/instance_lock.h"
+#include "platform/lock_name.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lock_name.h"
+#include "platform/lock_name.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // PlatformMilliseconds on every system: the count from the first reading, or the clock a
 // test put in its place.
-#include "platform.h"
-#include "system_clock.h"
+#include "platform/platform.h"
+#include "platform/system_clock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "board_geometry.h"
+#include "scene/board_geometry.h"
 
 void CellCentreInBoard(int cell, float* x, float* y) {
   int row = cell / 9;

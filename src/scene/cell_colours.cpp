@@ -1,7 +1,7 @@
-#include "cell_colours.h"
+#include "scene/cell_colours.h"
 
-#include "board_geometry.h"
-#include "board_units.h"
+#include "engine/board_units.h"
+#include "scene/board_geometry.h"
 
 bool IsRuledOutByHint(const int32_t cellDigits[81], int cell, int hoveredCell, bool showHints) {
   if (!showHints || hoveredCell < 0 || hoveredCell > 80 || cell == hoveredCell) return false;

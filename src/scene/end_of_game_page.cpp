@@ -1,6 +1,6 @@
-#include "command_ids.h"
-#include "game_texts.h"
-#include "puzzle_view.h"
+#include "scene/game_texts.h"
+#include "scene/puzzle_view.h"
+#include "ui/panels/command_ids.h"
 
 void CPuzzleView::OpenEndOfGamePage() {
   ScenePanel* page = OpenPage("Game over", -0.6f, 1.0f, 2.0f, 1.5f);

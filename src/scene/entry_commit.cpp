@@ -1,7 +1,7 @@
-#include "entry_rules.h"
-#include "platform.h"
-#include "puzzle_view.h"
-#include "symmetry_orbits.h"
+#include "engine/symmetry_orbits.h"
+#include "platform/platform.h"
+#include "scene/entry_rules.h"
+#include "scene/puzzle_view.h"
 
 namespace {
 constexpr int kLastCell = 80;

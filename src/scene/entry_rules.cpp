@@ -1,4 +1,4 @@
-#include "entry_rules.h"
+#include "scene/entry_rules.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "frame_clock.h"
+#include "scene/frame_clock.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 float FrameClock::Advance(uint32_t nowMilliseconds) {
   if (!started) {

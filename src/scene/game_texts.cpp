@@ -1,10 +1,10 @@
-#include "game_texts.h"
+#include "scene/game_texts.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "symmetry_orbits.h"
+#include "engine/symmetry_orbits.h"
 
 namespace {
 

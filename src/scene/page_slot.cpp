@@ -1,4 +1,4 @@
-#include "puzzle_view.h"
+#include "scene/puzzle_view.h"
 
 namespace {
 // Every page's title: top left, white.

@@ -1,4 +1,4 @@
-#include "pick_hits.h"
+#include "scene/pick_hits.h"
 
 #include <climits>
 

@@ -1,9 +1,9 @@
 #include <GL/glu.h>
 
-#include "board_geometry.h"
-#include "pick_hits.h"
-#include "puzzle_view.h"
-#include "scene_gl_state.h"
+#include "scene/board_geometry.h"
+#include "scene/pick_hits.h"
+#include "scene/puzzle_view.h"
+#include "scene/scene_gl_state.h"
 
 int CPuzzleView::PickAt(int x, int y) {
   glSelectBuffer(kSelectionBufferEntries, selectionBuffer);

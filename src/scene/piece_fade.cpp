@@ -1,4 +1,4 @@
-#include "piece_fade.h"
+#include "scene/piece_fade.h"
 
 #include <cmath>
 

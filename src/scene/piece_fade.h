@@ -1,5 +1,5 @@
 #pragma once
-#include "cell_colours.h"
+#include "scene/cell_colours.h"
 
 // Fade factor of one frame: 1.875 per second of frame time, at most 0.1875 at the 0.1 s cap.
 inline float FadeFactor(float frameSeconds) { return 25.0f * frameSeconds * 0.075f; }

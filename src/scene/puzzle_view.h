@@ -3,16 +3,16 @@
 
 #include <cstdint>
 
-#include "frame_clock.h"
-#include "model_3ds.h"
-#include "panel_slot.h"
-#include "player_file_folders.h"
-#include "program_path.h"
-#include "puzzle_file.h"
-#include "puzzle_state.h"
-#include "scene_panel.h"
-#include "settings_record.h"
-#include "sound_playback.h"
+#include "assets/model_3ds.h"
+#include "engine/puzzle_state.h"
+#include "io/player_file_folders.h"
+#include "io/program_path.h"
+#include "io/puzzle_file.h"
+#include "io/settings_record.h"
+#include "scene/frame_clock.h"
+#include "ui/panels/panel_slot.h"
+#include "ui/panels/scene_panel.h"
+#include "ui/panels/sound_playback.h"
 
 struct PlatformWindow;
 

@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "permanent_panels.h"
-#include "puzzle_view.h"
-#include "texture_loader.h"
-#include "tga_image.h"
+#include "assets/texture_loader.h"
+#include "assets/tga_image.h"
+#include "scene/puzzle_view.h"
+#include "ui/panels/permanent_panels.h"
 
 void CPuzzleView::ConstructSceneContent() {
   // The models are empty by construction; the panels get their font texture once it exists.

@@ -1,4 +1,4 @@
-#include "scene_gl_state.h"
+#include "scene/scene_gl_state.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,12 +1,12 @@
-#include "board_geometry.h"
-#include "cell_colours.h"
-#include "client_arrays.h"
-#include "game_texts.h"
-#include "permanent_panels.h"
-#include "piece_fade.h"
-#include "platform.h"
-#include "puzzle_view.h"
-#include "symmetry_orbits.h"
+#include "engine/symmetry_orbits.h"
+#include "platform/platform.h"
+#include "scene/board_geometry.h"
+#include "scene/cell_colours.h"
+#include "scene/game_texts.h"
+#include "scene/piece_fade.h"
+#include "scene/puzzle_view.h"
+#include "ui/panels/client_arrays.h"
+#include "ui/panels/permanent_panels.h"
 
 void CPuzzleView::RenderFrame() {
   float frameSeconds = frameClock.Advance(PlatformMilliseconds());

@@ -1,4 +1,4 @@
-#include "mouse_move_hold.h"
+#include "app/mouse_move_hold.h"
 
 #include <gtest/gtest.h>
 

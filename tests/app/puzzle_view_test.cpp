@@ -1,4 +1,4 @@
-#include "puzzle_view.h"
+#include "scene/puzzle_view.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include <string>
 
 #include "gl_test_context.h"
-#include "puzzle_file.h"
-#include "settings_record.h"
+#include "io/puzzle_file.h"
+#include "io/settings_record.h"
 
 namespace {
 

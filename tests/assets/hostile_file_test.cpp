@@ -15,13 +15,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "bitmap_reader.h"
+#include "assets/bitmap_reader.h"
+#include "assets/file_bytes.h"
+#include "assets/jpeg_reader.h"
+#include "assets/model_3ds.h"
+#include "assets/tga_image.h"
 #include "byte_builder.h"
-#include "file_bytes.h"
-#include "jpeg_reader.h"
 #include "jpeg_test_encoder.h"
-#include "model_3ds.h"
-#include "tga_image.h"
 
 namespace {
 

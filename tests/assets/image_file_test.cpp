@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "bitmap_reader.h"
-#include "jpeg_reader.h"
+#include "assets/bitmap_reader.h"
+#include "assets/jpeg_reader.h"
+#include "assets/tga_image.h"
 #include "byte_builder.h"
-#include "tga_image.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "jpeg_reader.h"
+#include "assets/jpeg_reader.h"
 
 #include <gtest/gtest.h>
 

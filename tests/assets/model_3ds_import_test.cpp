@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "model_3ds.h"
+#include "assets/model_3ds.h"
 #include "model_3ds_builder.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "assets/model_3ds.h"
+#include "assets/texture_loader.h"
 #include "byte_builder.h"
 #include "gl_test_context.h"
 #include "jpeg_test_encoder.h"
-#include "model_3ds.h"
 #include "model_3ds_builder.h"
-#include "texture_loader.h"
 
 namespace {
 

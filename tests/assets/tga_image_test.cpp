@@ -1,4 +1,4 @@
-#include "tga_image.h"
+#include "assets/tga_image.h"
 
 #include <gtest/gtest.h>
 

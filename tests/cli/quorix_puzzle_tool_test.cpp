@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "puzzle_commands.h"
-#include "puzzle_state.h"
+#include "cli/puzzle_commands.h"
+#include "engine/puzzle_state.h"
+#include "engine/random_source.h"
 #include "quorix_version.h"
-#include "random_source.h"
 #include "reference_solver.h"
 
 extern char** environ;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board_units.h"
+#include "engine/board_units.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "exact_cover_solver.h"
+#include "engine/exact_cover_solver.h"
 
 #include <gtest/gtest.h>
 

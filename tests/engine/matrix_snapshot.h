@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "exact_cover_solver.h"
+#include "engine/exact_cover_solver.h"
 #include "reference_solver.h"
 
 // Everything about a matrix that a later search can depend on, in comparable form:

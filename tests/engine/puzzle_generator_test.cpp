@@ -5,11 +5,11 @@
 #include <memory>
 #include <set>
 
+#include "engine/puzzle_state.h"
+#include "engine/random_source.h"
+#include "engine/symmetry_orbits.h"
 #include "matrix_snapshot.h"
-#include "puzzle_state.h"
-#include "random_source.h"
 #include "reference_solver.h"
-#include "symmetry_orbits.h"
 
 namespace {
 

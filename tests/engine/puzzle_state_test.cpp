@@ -1,4 +1,4 @@
-#include "puzzle_state.h"
+#include "engine/puzzle_state.h"
 
 #include <gtest/gtest.h>
 

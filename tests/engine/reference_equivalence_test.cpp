@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/puzzle_state.h"
+#include "engine/random_source.h"
 #include "matrix_snapshot.h"
-#include "puzzle_state.h"
-#include "random_source.h"
 #include "reference_solver.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "random_source.h"
-#include "symmetry_orbits.h"
+#include "engine/random_source.h"
+#include "engine/symmetry_orbits.h"
 
 ReferenceSolver::ReferenceSolver() {
   root.left = root.right = root.up = root.down = root.column = &root;

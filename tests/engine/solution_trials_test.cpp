@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "exact_cover_solver.h"
+#include "engine/exact_cover_solver.h"
+#include "engine/random_source.h"
 #include "matrix_snapshot.h"
-#include "random_source.h"
 
 namespace {
 

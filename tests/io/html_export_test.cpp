@@ -1,4 +1,4 @@
-#include "html_export.h"
+#include "io/html_export.h"
 
 #include <gtest/gtest.h>
 

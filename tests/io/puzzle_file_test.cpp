@@ -1,4 +1,4 @@
-#include "puzzle_file.h"
+#include "io/puzzle_file.h"
 
 #include <cmath>
 #include <cstring>

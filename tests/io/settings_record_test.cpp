@@ -1,4 +1,4 @@
-#include "settings_record.h"
+#include "io/settings_record.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lzrw1.h"
+#include "io/lzrw1.h"
 #include "scratch_directory.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "child_process.h"
-#include "default_extension.h"
-#include "file_dialog_filter.h"
+#include "platform/default_extension.h"
+#include "platform/file_dialog_filter.h"
 #include "xvfb_server.h"
 
 namespace {

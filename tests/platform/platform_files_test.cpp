@@ -8,7 +8,7 @@
 #include <string>
 
 #include "child_process.h"
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "child_process.h"
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cairo_page_canvas.h"
-#include "print_layout.h"
+#include "io/print_layout.h"
+#include "platform/linux/cairo_page_canvas.h"
 
 namespace {
 

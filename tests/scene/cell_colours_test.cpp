@@ -1,11 +1,11 @@
-#include "cell_colours.h"
+#include "scene/cell_colours.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "board_geometry.h"
+#include "scene/board_geometry.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "permanent_panels.h"
-#include "puzzle_file.h"
-#include "settings_record.h"
+#include "io/puzzle_file.h"
+#include "io/settings_record.h"
 #include "scene_view_fixture.h"
+#include "ui/panels/permanent_panels.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game_texts.h"
+#include "scene/game_texts.h"
 
 #include <gtest/gtest.h>
 

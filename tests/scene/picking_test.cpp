@@ -1,8 +1,8 @@
 #include <string>
 
-#include "board_geometry.h"
-#include "permanent_panels.h"
+#include "scene/board_geometry.h"
 #include "scene_view_fixture.h"
+#include "ui/panels/permanent_panels.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "piece_fade.h"
+#include "scene/piece_fade.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "entry_rules.h"
+#include "scene/entry_rules.h"
 
 namespace {
 const CellTarget kWhiteRaised = {{1, 1, 1}, {0, 0, 0.05f}};

@@ -1,8 +1,8 @@
 #include <cstring>
 #include <string>
 
-#include "permanent_panels.h"
 #include "scene_view_fixture.h"
+#include "ui/panels/permanent_panels.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "board_geometry.h"
-#include "platform.h"
+#include "platform/platform.h"
 #include "png_write.h"
+#include "scene/board_geometry.h"
 
 uint32_t SceneViewTest::now = 1000;
 

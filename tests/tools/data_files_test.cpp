@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "jpeg_reader.h"
-#include "tga_image.h"
+#include "assets/jpeg_reader.h"
+#include "assets/tga_image.h"
 
 namespace {
 

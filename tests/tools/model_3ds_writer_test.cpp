@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "model_3ds.h"
+#include "assets/model_3ds.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <tuple>
 
-#include "model_3ds.h"
+#include "assets/model_3ds.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/model_3ds.h"
+#include "assets/texture_loader.h"
+#include "assets/tga_image.h"
 #include "gl_test_context.h"
-#include "model_3ds.h"
-#include "permanent_panels.h"
-#include "scene_gl_state.h"
-#include "scene_panel.h"
-#include "texture_loader.h"
-#include "tga_image.h"
+#include "scene/scene_gl_state.h"
+#include "ui/panels/permanent_panels.h"
+#include "ui/panels/scene_panel.h"
 
 namespace {
 

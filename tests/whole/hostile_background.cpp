@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "settings_record.h"
+#include "io/settings_record.h"
 
 namespace {
 

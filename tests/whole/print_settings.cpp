@@ -2,7 +2,7 @@
 // the game reads it; exit status 1 when the file is missing or damaged.
 #include <cstdio>
 
-#include "settings_record.h"
+#include "io/settings_record.h"
 
 int main(int argc, char** argv) {
   SettingsRecord settings;

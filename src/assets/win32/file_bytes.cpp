@@ -1,11 +1,11 @@
-#include "file_bytes.h"
+#include "assets/file_bytes.h"
 
 #include <windows.h>
 
 #include <string>
 
-#include "sized_file_read.h"
-#include "wide_text.h"
+#include "assets/sized_file_read.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 

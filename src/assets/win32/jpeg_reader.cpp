@@ -1,6 +1,6 @@
 // JPEG through the Windows Imaging Component, which every Windows since Vista carries:
 // the program needs no decoder of its own there.
-#include "jpeg_reader.h"
+#include "assets/jpeg_reader.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "file_bytes.h"
+#include "assets/file_bytes.h"
 
 namespace {
 

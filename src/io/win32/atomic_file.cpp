@@ -1,4 +1,4 @@
-#include "atomic_file.h"
+#include "io/atomic_file.h"
 
 #include <windows.h>
 
@@ -6,8 +6,8 @@
 #include <ctime>
 #include <string>
 
-#include "temporary_file_name.h"
-#include "wide_text.h"
+#include "io/temporary_file_name.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "small_file_read.h"
+#include "io/small_file_read.h"
 
 #include <windows.h>
 
 #include <string>
 
-#include "wide_text.h"
+#include "platform/win32/wide_text.h"
 
 bool ReadSmallFile(const char* path, uint8_t* buffer, size_t capacity, size_t* length) {
   *length = 0;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform.h"
-#include "wide_text.h"
-#include "window_handle.h"
+#include "platform/platform.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/window_handle.h"
 
 namespace {
 

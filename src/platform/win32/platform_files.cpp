@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "data_directory.h"
-#include "platform.h"
-#include "wide_text.h"
+#include "platform/data_directory.h"
+#include "platform/platform.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "platform.h"
-#include "wide_text.h"
+#include "platform/platform.h"
+#include "platform/win32/wide_text.h"
 
 void PlatformMessageBox(const char* text, const char* caption) {
   // Task-modal with no owner: the game's window stays disabled until it is dismissed.

@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "platform.h"
-#include "window_handle.h"
+#include "platform/platform.h"
+#include "platform/win32/window_handle.h"
 
 void PlatformPresentWindow(PlatformWindow* window) {
   HWND hwnd = PlatformWindowHandle(window);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "instance_lock.h"
-#include "platform.h"
-#include "wide_text.h"
+#include "platform/instance_lock.h"
+#include "platform/platform.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 

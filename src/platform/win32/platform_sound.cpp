@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform.h"
-#include "wide_text.h"
+#include "platform/platform.h"
+#include "platform/win32/wide_text.h"
 
 void PlatformPlaySound(const char* path) {
   std::wstring widePath;

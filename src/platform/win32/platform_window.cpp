@@ -5,10 +5,10 @@
 
 #include <cstdio>
 
-#include "frame_pacing.h"
-#include "platform.h"
-#include "wide_text.h"
-#include "window_handle.h"
+#include "platform/frame_pacing.h"
+#include "platform/platform.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/window_handle.h"
 
 namespace {
 

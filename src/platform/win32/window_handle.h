@@ -3,7 +3,7 @@
 // that it owns.
 #include <windows.h>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 // The window's handle; null for a null window.
 HWND PlatformWindowHandle(PlatformWindow* window);

@@ -1,6 +1,6 @@
-#include "command_ids.h"
-#include "page_commands.h"
-#include "page_layout.h"
+#include "ui/interaction/page_commands.h"
+#include "ui/interaction/page_layout.h"
+#include "ui/panels/command_ids.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Cell input: the popups that the mouse buttons open over a cell, the digit step and the
 // pencil marks. Each handler acts on the last picking result, not on the pixel it gets.
-#include "cell_input.h"
+#include "ui/interaction/cell_input.h"
 
 #include <cstring>
 
-#include "cell_input_rules.h"
-#include "puzzle_view.h"
-#include "random_source.h"
-#include "release_rules.h"
+#include "engine/random_source.h"
+#include "scene/puzzle_view.h"
+#include "ui/interaction/cell_input_rules.h"
+#include "ui/interaction/release_rules.h"
 
 namespace {
 

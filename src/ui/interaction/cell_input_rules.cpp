@@ -1,4 +1,4 @@
-#include "cell_input_rules.h"
+#include "ui/interaction/cell_input_rules.h"
 
 namespace {
 // Popup origin of cell (0, 0), and the step from one cell to the next.

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "command_ids.h"
+#include "ui/panels/command_ids.h"
 
 // The number and pencil popups: a 3 x 3 pad of the digits 1 to 9 over a cell.
 constexpr float kPopupWidth = 0.5f;

@@ -1,12 +1,12 @@
 // The dispatcher: every button of every panel is a command, and all of them run from the
 // release of the left button.
-#include "cell_input.h"
-#include "output_commands.h"
-#include "page_commands.h"
-#include "puzzle_commands.h"
-#include "puzzle_file_commands.h"
-#include "puzzle_view.h"
-#include "release_rules.h"
+#include "scene/puzzle_view.h"
+#include "ui/interaction/cell_input.h"
+#include "ui/interaction/output_commands.h"
+#include "ui/interaction/page_commands.h"
+#include "ui/interaction/puzzle_commands.h"
+#include "ui/interaction/puzzle_file_commands.h"
+#include "ui/interaction/release_rules.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <climits>
 
-#include "html_export.h"
-#include "output_commands.h"
-#include "platform.h"
-#include "puzzle_view.h"
+#include "io/html_export.h"
+#include "platform/platform.h"
+#include "scene/puzzle_view.h"
+#include "ui/interaction/output_commands.h"
 
 namespace {
 

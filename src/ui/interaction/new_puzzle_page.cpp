@@ -1,11 +1,11 @@
-#include "new_puzzle_page.h"
+#include "ui/interaction/new_puzzle_page.h"
 
-#include "command_ids.h"
-#include "option_rules.h"
-#include "page_commands.h"
-#include "page_layout.h"
-#include "puzzle_view.h"
-#include "symmetry_orbits.h"
+#include "engine/symmetry_orbits.h"
+#include "scene/puzzle_view.h"
+#include "ui/interaction/option_rules.h"
+#include "ui/interaction/page_commands.h"
+#include "ui/interaction/page_layout.h"
+#include "ui/panels/command_ids.h"
 
 static_assert(SymmetryOfCommand(kCommandCustomPuzzle) == kSymmetryCustom,
               "\"Custom puzzle\" chooses the engine's custom type");

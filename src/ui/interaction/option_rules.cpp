@@ -1,10 +1,10 @@
-#include "option_rules.h"
+#include "ui/interaction/option_rules.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "command_ids.h"
-#include "scene_panel.h"
+#include "ui/panels/command_ids.h"
+#include "ui/panels/scene_panel.h"
 
 uint8_t* SwitchedOption(SettingsRecord& settings, int id) {
   switch (id) {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "settings_record.h"
+#include "io/settings_record.h"
 
 struct ScenePanel;
 

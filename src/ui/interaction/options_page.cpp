@@ -1,11 +1,11 @@
-#include "options_page.h"
+#include "ui/interaction/options_page.h"
 
-#include "command_ids.h"
-#include "option_rules.h"
-#include "page_commands.h"
-#include "page_layout.h"
-#include "puzzle_view.h"
-#include "texture_loader.h"
+#include "assets/texture_loader.h"
+#include "scene/puzzle_view.h"
+#include "ui/interaction/option_rules.h"
+#include "ui/interaction/page_commands.h"
+#include "ui/interaction/page_layout.h"
+#include "ui/panels/command_ids.h"
 
 namespace {
 

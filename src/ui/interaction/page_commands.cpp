@@ -1,8 +1,8 @@
-#include "page_commands.h"
+#include "ui/interaction/page_commands.h"
 
-#include "new_puzzle_page.h"
-#include "options_page.h"
-#include "puzzle_view.h"
+#include "scene/puzzle_view.h"
+#include "ui/interaction/new_puzzle_page.h"
+#include "ui/interaction/options_page.h"
 
 bool RunPageCommand(CPuzzleView& view, int id) {
   // Only the open page's own buttons are its commands.

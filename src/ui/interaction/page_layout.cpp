@@ -1,8 +1,8 @@
-#include "page_layout.h"
+#include "ui/interaction/page_layout.h"
 
-#include "option_rules.h"
-#include "puzzle_view.h"
-#include "scene_panel.h"
+#include "scene/puzzle_view.h"
+#include "ui/interaction/option_rules.h"
+#include "ui/panels/scene_panel.h"
 
 namespace {
 

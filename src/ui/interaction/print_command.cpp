@@ -1,7 +1,7 @@
-#include "output_commands.h"
-#include "platform.h"
-#include "print_layout.h"
-#include "puzzle_view.h"
+#include "io/print_layout.h"
+#include "platform/platform.h"
+#include "scene/puzzle_view.h"
+#include "ui/interaction/output_commands.h"
 
 namespace {
 

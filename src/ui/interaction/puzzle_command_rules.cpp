@@ -1,6 +1,6 @@
-#include "puzzle_command_rules.h"
+#include "ui/interaction/puzzle_command_rules.h"
 
-#include "board_units.h"
+#include "engine/board_units.h"
 
 void AutoFillMarks(const int32_t cellDigits[81], uint8_t pencilMarks[81 * 9]) {
   for (int cell = 0; cell < 81; ++cell)

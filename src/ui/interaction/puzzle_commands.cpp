@@ -1,10 +1,10 @@
-#include "puzzle_commands.h"
+#include "ui/interaction/puzzle_commands.h"
 
 #include <cstdlib>
 
-#include "cell_input.h"
-#include "puzzle_command_rules.h"
-#include "puzzle_view.h"
+#include "scene/puzzle_view.h"
+#include "ui/interaction/cell_input.h"
+#include "ui/interaction/puzzle_command_rules.h"
 
 void AutoFillCommand(CPuzzleView& view) {
   view.PlaySound(kHitSound);

@@ -1,7 +1,7 @@
-#include "puzzle_file_commands.h"
+#include "ui/interaction/puzzle_file_commands.h"
 
-#include "platform.h"
-#include "puzzle_view.h"
+#include "platform/platform.h"
+#include "scene/puzzle_view.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "release_rules.h"
+#include "ui/interaction/release_rules.h"
 
-#include "command_ids.h"
+#include "ui/panels/command_ids.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "client_arrays.h"
+#include "ui/panels/client_arrays.h"
 
 void DrawClientArrays(GLenum mode, int count, int positionSize, const GLfloat* positions,
                       const GLfloat* texCoords) {

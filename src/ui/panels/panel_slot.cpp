@@ -1,4 +1,4 @@
-#include "panel_slot.h"
+#include "ui/panels/panel_slot.h"
 
 ScenePanel* PanelSlot::Open(GLuint font, float x, float y, float width, float height) {
   Close();

@@ -1,7 +1,7 @@
 #pragma once
 #include <GL/gl.h>
 
-#include "scene_panel.h"
+#include "ui/panels/scene_panel.h"
 
 // One of the view's optional panels, the page or the popup: empty, or one panel that the
 // slot owns. Open and Close are the only places where such a panel is made or freed.

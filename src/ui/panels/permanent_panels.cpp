@@ -1,6 +1,6 @@
-#include "permanent_panels.h"
+#include "ui/panels/permanent_panels.h"
 
-#include "scene_panel.h"
+#include "ui/panels/scene_panel.h"
 
 namespace {
 

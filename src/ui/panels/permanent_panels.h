@@ -1,7 +1,7 @@
 #pragma once
 #include <GL/gl.h>
 
-#include "command_ids.h"
+#include "ui/panels/command_ids.h"
 
 struct Model3ds;
 struct ScenePanel;

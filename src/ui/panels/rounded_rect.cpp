@@ -1,4 +1,4 @@
-#include "rounded_rect.h"
+#include "ui/panels/rounded_rect.h"
 
 #include <cmath>
 

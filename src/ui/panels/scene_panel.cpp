@@ -1,10 +1,10 @@
-#include "scene_panel.h"
+#include "ui/panels/scene_panel.h"
 
 #include <cstring>
 
-#include "client_arrays.h"
-#include "model_3ds.h"
-#include "rounded_rect.h"
+#include "assets/model_3ds.h"
+#include "ui/panels/client_arrays.h"
+#include "ui/panels/rounded_rect.h"
 
 namespace {
 

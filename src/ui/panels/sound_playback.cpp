@@ -1,8 +1,8 @@
-#include "sound_playback.h"
+#include "ui/panels/sound_playback.h"
 
 #include <cstdio>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr int kMaxSoundPath = 1024;

@@ -1,7 +1,7 @@
 // Whole-file reads on Windows: a file on a disk is read whole under any UTF-8 name, one
 // above the cap is refused before it is read, and a folder, a device or a pipe is refused
 // at once (reading a pipe would wait for its writer).
-#include "file_bytes.h"
+#include "assets/file_bytes.h"
 
 #include <windows.h>
 

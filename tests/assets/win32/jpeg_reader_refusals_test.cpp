@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/jpeg_reader.h"
 #include "byte_builder.h"
-#include "jpeg_reader.h"
 
 namespace {
 

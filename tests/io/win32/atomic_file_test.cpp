@@ -1,6 +1,6 @@
 // WriteFileAtomically, RemoveStaleTemporaryFiles and ReadSmallFile on Windows, where the C
 // library's rename refuses to replace a file and narrow paths are not UTF-8.
-#include "atomic_file.h"
+#include "io/atomic_file.h"
 
 #include <windows.h>
 
@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "io/small_file_read.h"
 #include "scratch_directory.h"
-#include "small_file_read.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cell_input_rules.h"
+#include "ui/interaction/cell_input_rules.h"
 
 #include <gtest/gtest.h>
 

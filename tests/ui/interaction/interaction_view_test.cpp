@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "cell_input_rules.h"
-#include "command_ids.h"
+#include "io/puzzle_file.h"
+#include "io/settings_record.h"
 #include "platform_recorder.h"
-#include "puzzle_command_rules.h"
-#include "puzzle_file.h"
 #include "scene_view_fixture.h"
 #include "scratch_directory.h"
-#include "settings_record.h"
+#include "ui/interaction/cell_input_rules.h"
+#include "ui/interaction/puzzle_command_rules.h"
+#include "ui/panels/command_ids.h"
 
 namespace {
 

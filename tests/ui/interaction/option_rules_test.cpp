@@ -1,6 +1,6 @@
 // The option pages' rules without GL: switches and their mistake exclusivity, which
 // buttons show as selected, switch texts, and which background paths are taken.
-#include "option_rules.h"
+#include "ui/interaction/option_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "command_ids.h"
-#include "scene_panel.h"
+#include "ui/panels/command_ids.h"
+#include "ui/panels/scene_panel.h"
 
 namespace {
 

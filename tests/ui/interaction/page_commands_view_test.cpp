@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "command_ids.h"
-#include "options_page.h"
-#include "page_commands.h"
+#include "assets/texture_loader.h"
+#include "engine/symmetry_orbits.h"
+#include "io/settings_record.h"
 #include "scene_view_fixture.h"
-#include "settings_record.h"
-#include "symmetry_orbits.h"
-#include "texture_loader.h"
+#include "ui/interaction/options_page.h"
+#include "ui/interaction/page_commands.h"
+#include "ui/panels/command_ids.h"
 
 namespace {
 

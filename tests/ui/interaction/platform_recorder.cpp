@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 PlatformRecorder& Recorder() {
   static PlatformRecorder recorder;

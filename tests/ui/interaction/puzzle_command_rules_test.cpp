@@ -1,4 +1,4 @@
-#include "puzzle_command_rules.h"
+#include "ui/interaction/puzzle_command_rules.h"
 
 #include <gtest/gtest.h>
 

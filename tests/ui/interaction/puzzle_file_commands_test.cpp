@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "command_ids.h"
+#include "io/puzzle_file.h"
 #include "platform_recorder.h"
-#include "puzzle_file.h"
-#include "puzzle_file_commands.h"
 #include "scene_view_fixture.h"
 #include "scratch_directory.h"
+#include "ui/interaction/puzzle_file_commands.h"
+#include "ui/panels/command_ids.h"
 
 namespace {
 

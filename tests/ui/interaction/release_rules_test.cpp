@@ -1,8 +1,8 @@
-#include "release_rules.h"
+#include "ui/interaction/release_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "command_ids.h"
+#include "ui/panels/command_ids.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "scene_gl_state.h"
+#include "scene/scene_gl_state.h"
 
 PanelGlScene::PanelGlScene(int width, int height) : gl(width, height) {
   if (!gl.ok()) return;

@@ -9,11 +9,11 @@
 
 #include <unistd.h>
 
-#include "model_3ds.h"
+#include "assets/model_3ds.h"
+#include "assets/tga_image.h"
 #include "panel_gl_fixture.h"
-#include "permanent_panels.h"
-#include "scene_panel.h"
-#include "tga_image.h"
+#include "ui/panels/permanent_panels.h"
+#include "ui/panels/scene_panel.h"
 
 namespace {
 

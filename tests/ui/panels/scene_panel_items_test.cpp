@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string>
 
-#include "permanent_panels.h"
-#include "rounded_rect.h"
-#include "scene_panel.h"
+#include "ui/panels/permanent_panels.h"
+#include "ui/panels/rounded_rect.h"
+#include "ui/panels/scene_panel.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "sound_playback.h"
+#include "ui/panels/sound_playback.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 // PlaySoundFile is built here against a recording stand-in for the platform's two
 // services, so a test can see which files it asks for.

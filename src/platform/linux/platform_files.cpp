@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "data_directory.h"
-#include "platform.h"
+#include "platform/data_directory.h"
+#include "platform/platform.h"
 
 namespace {
 

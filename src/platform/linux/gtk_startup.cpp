@@ -1,4 +1,4 @@
-#include "gtk_startup.h"
+#include "platform/linux/gtk_startup.h"
 
 #include <gtk/gtk.h>
 

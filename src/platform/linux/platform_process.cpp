@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "instance_lock.h"
-#include "platform.h"
+#include "platform/instance_lock.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cairo_page_canvas.h"
-#include "gtk_owner.h"
-#include "gtk_startup.h"
-#include "platform.h"
+#include "platform/linux/cairo_page_canvas.h"
+#include "platform/linux/gtk_owner.h"
+#include "platform/linux/gtk_startup.h"
+#include "platform/platform.h"
 
 namespace {
 

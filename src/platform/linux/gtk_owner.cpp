@@ -1,9 +1,9 @@
-#include "gtk_owner.h"
+#include "platform/linux/gtk_owner.h"
 
 #include <SDL_syswm.h>
 #include <gdk/gdkx.h>
 
-#include "sdl_window.h"
+#include "platform/linux/sdl_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cairo_page_canvas.h"
+#include "platform/linux/cairo_page_canvas.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>

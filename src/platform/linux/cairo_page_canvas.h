@@ -3,7 +3,7 @@
 // print context and for any other cairo surface.
 #include <cairo.h>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 // Makes the job's drawPage calls on `cr`, whose user space has its origin at the top-left
 // corner of the printable area and y growing downward, at `unitsPerTwip` user units per

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "default_extension.h"
-#include "file_dialog_filter.h"
-#include "gtk_owner.h"
-#include "gtk_startup.h"
-#include "platform.h"
+#include "platform/default_extension.h"
+#include "platform/file_dialog_filter.h"
+#include "platform/linux/gtk_owner.h"
+#include "platform/linux/gtk_startup.h"
+#include "platform/platform.h"
 
 namespace {
 

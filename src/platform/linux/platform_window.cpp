@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frame_pacing.h"
-#include "platform.h"
-#include "sdl_window.h"
+#include "platform/frame_pacing.h"
+#include "platform/linux/sdl_window.h"
+#include "platform/platform.h"
 
 struct PlatformWindow {
   SDL_Window* window = nullptr;

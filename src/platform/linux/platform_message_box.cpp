@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "gtk_startup.h"
-#include "platform.h"
+#include "platform/linux/gtk_startup.h"
+#include "platform/platform.h"
 
 namespace {
 

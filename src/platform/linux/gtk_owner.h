@@ -2,7 +2,7 @@
 // Inside the platform layer only: GTK dialogs that belong to the game's window.
 #include <gtk/gtk.h>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 // Makes `dialog` modal and transient for `owner`'s X11 window, so the window manager keeps
 // it above the game and with it; realizes the dialog to do so. When that cannot be done
