@@ -64,7 +64,7 @@ PlatformPrintResult PlatformPrintOnePage(PlatformWindow*, const PlatformPrintJob
   const GtkPrintOperationResult result =
       gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, nullptr, &error);
   g_object_unref(operation);
-  PlatformDrainGtkEvents();
+  PlatformFinishGtkDialog();
   PlatformDiscardClicksAfterDialog();
   switch (result) {
     case GTK_PRINT_OPERATION_RESULT_APPLY:
