@@ -15,10 +15,10 @@
 // only the new bytes, survives a power cut; a folder that cannot be flushed does not fail
 // the write (the file is replaced; only a power cut soon after may bring back its old
 // content, never a mix).
-// On Windows: the new file takes the replaced one's hidden, system, archive and
-// not-indexed attributes (not its access lists, which come from the folder as for any new
-// file); the rename is made with MOVEFILE_WRITE_THROUGH, the flush the system offers for
-// it, and a symbolic link at `path` is replaced by the file.
+// On Windows: the new file takes the replaced one's hidden, system and not-indexed
+// attributes (not its access lists, which come from the folder as for any new file); the
+// rename is made with MOVEFILE_WRITE_THROUGH, the flush the system offers for it; a
+// symbolic link at `path` is not followed (the rename replaces the link itself).
 bool WriteFileAtomically(const char* path, const void* data, size_t length);
 
 // Removes from `directory` (ending in '/', or empty for the current one) the temporary
