@@ -96,12 +96,16 @@ run_in "$player" '
   done
   [ "$(quorix-puzzle generate --count 1 --seed 1 | tr -d "\n" | wc -c)" -eq 81 ]
   apt-get install -y -q --no-install-recommends xvfb xauth xdotool >/dev/null
-  Xvfb :7 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-  sleep 2
+  # A display the server finds free: the chroot shares the host'"'"'s abstract X sockets, so a
+  # fixed number may be a display of the host'"'"'s, and the game would open its window there.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/root/display 2>/dev/null &
+  for _ in $(seq 100); do [ -s /root/display ] && break; sleep 0.1; done
+  [ -s /root/display ] || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(head -n1 /root/display)
   cd /root
-  DISPLAY=:7 SDL_AUDIODRIVER=dummy quorix 2>/root/quorix.log &
+  SDL_AUDIODRIVER=dummy quorix 2>/root/quorix.log &
   game=$!
-  if ! DISPLAY=:7 timeout 30 xdotool search --sync --name "^Quorix$" >/dev/null; then
+  if ! timeout 30 xdotool search --sync --name "^Quorix$" >/dev/null; then
     cat /root/quorix.log; echo "the installed game opened no window"; exit 1
   fi
   sleep 3
