@@ -141,8 +141,9 @@ else
   echo "skipped: digits through the popup, the file dialogs and Quit (cell input and menu commands are not built)"
 fi
 
-# quorix-puzzle.exe prints what the Linux build prints; Windows ends its lines with CR LF.
-windows_tool() { (cd "$game" && wine quorix-puzzle.exe "$@") | tr -d '\r'; }
+# quorix-puzzle.exe prints what the Linux build prints, byte for byte: its streams are
+# binary, so its lines end in LF alone.
+windows_tool() { (cd "$game" && wine quorix-puzzle.exe "$@"); }
 windows_tool generate --seed 7 --count 20 >"$output/wine_generate.txt"
 "$linux_tool" generate --seed 7 --count 20 >"$output/linux_generate.txt"
 [ "$(wc -l <"$output/linux_generate.txt")" -eq 20 ] || fail "the Linux tool did not print 20 puzzles"
@@ -153,19 +154,27 @@ for options in "--type central --difficulty hard --seed 11 --count 3" "--type cu
   [ "$(windows_tool generate $options)" = "$("$linux_tool" generate $options)" ] || fail "generate $options differs"
 done
 
-# solve: the generated puzzles, an empty board (many), a contradiction (none) and a line
-# that is no puzzle (error, status 1), answered alike.
+# solve: the generated puzzles, a line of one Ctrl-Z byte (a text-mode read would end
+# there), an empty board (many) ending in CR LF, a contradiction (none) and a line that is
+# no puzzle (error, status 1), answered alike.
 {
-  cat "$output/linux_generate.txt"
-  printf '%81s\n' '' | tr ' ' '.'
+  head -n 10 "$output/linux_generate.txt"
+  printf '\032\n'
+  tail -n 10 "$output/linux_generate.txt"
+  printf '%81s\r\n' '' | tr ' ' '.'
   printf '11%79s\n' '' | tr ' ' '.'
   echo "not a puzzle"
 } >"$work/solve.in"
 wine_status=0 linux_status=0
-(cd "$game" && wine quorix-puzzle.exe solve) <"$work/solve.in" 2>/dev/null | tr -d '\r' >"$output/wine_solve.txt" || wine_status=$?
-"$linux_tool" solve <"$work/solve.in" >"$output/linux_solve.txt" 2>/dev/null || linux_status=$?
+(cd "$game" && wine quorix-puzzle.exe solve) <"$work/solve.in" 2>"$work/wine_solve.err" >"$output/wine_solve.txt" ||
+  wine_status=$?
+"$linux_tool" solve <"$work/solve.in" >"$output/linux_solve.txt" 2>"$work/linux_solve.err" || linux_status=$?
 cmp -s "$output/wine_solve.txt" "$output/linux_solve.txt" ||
   fail "solve differs: $(diff "$output/linux_solve.txt" "$output/wine_solve.txt" | head -5)"
 [ "$(grep -c '^unique ' "$output/wine_solve.txt")" -eq 20 ] || fail "the generated puzzles are not all unique"
+[ "$(sed -n 11p "$output/wine_solve.txt")" = error ] || fail "the Ctrl-Z line is not answered as an error"
 [ "$linux_status" -eq 1 ] || fail "the Linux tool ended with $linux_status on a bad line"
+[ "$wine_status" -eq 1 ] || fail "quorix-puzzle.exe ended with $wine_status on bad lines"
+cmp -s <(tr -d '\r' <"$work/wine_solve.err") "$work/linux_solve.err" ||
+  fail "solve's messages differ: $(diff "$work/linux_solve.err" <(tr -d '\r' <"$work/wine_solve.err") | head -5)"
 echo "windows program test passed"
