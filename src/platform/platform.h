@@ -81,6 +81,10 @@ bool PlatformFindDataDirectory(const char* programDirectory, char* out, int size
 const char* PlatformDataDirectory();
 // True when this process may create and replace files in the existing folder `directory`.
 bool PlatformCanWriteDirectory(const char* directory);
+// True when `path` names a file or folder that this process can see; a link counts as
+// what it leads to on Linux, as itself on Windows. Nothing is opened. False for null, ""
+// and a path that is not valid on this system.
+bool PlatformPathExists(const char* path);
 // The two per-user folders of an installed game.
 enum class PlatformUserFolder {
   Config,  // $XDG_CONFIG_HOME/quorix/, by default ~/.config/quorix/

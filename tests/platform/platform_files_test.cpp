@@ -126,4 +126,18 @@ TEST_F(PlatformFiles, PrivateFoldersAreMadeWithTheirParents) {
   EXPECT_FALSE(PlatformCanWriteDirectory(""));
 }
 
+TEST_F(PlatformFiles, PathsExistWhenTheyLeadToAFileOrFolder) {
+  std::ofstream(root + "file") << "x";
+  fs::create_directory(root + "folder");
+  fs::create_symlink(root + "file", root + "link");
+  fs::create_symlink(root + "gone", root + "dangling");
+  ASSERT_EQ(mkfifo((root + "fifo").c_str(), 0600), 0);  // never opened, so never waited on
+  for (const char* name : {"file", "folder", "folder/", "link", "fifo"})
+    EXPECT_TRUE(PlatformPathExists((root + name).c_str())) << name;
+  for (const char* name : {"gone", "dangling", "file/inside", "folder/gone"})
+    EXPECT_FALSE(PlatformPathExists((root + name).c_str())) << name;
+  EXPECT_FALSE(PlatformPathExists(""));
+  EXPECT_FALSE(PlatformPathExists(nullptr));
+}
+
 }  // namespace

@@ -75,6 +75,7 @@ bool SceneViewTest::Open(int width, int height, bool realData) {
   view = std::make_unique<CPuzzleView>(directory.c_str());
   // The build's data, whatever the current directory; the files it writes stay in ours.
   if (realData) std::snprintf(view->dataDirectory, sizeof view->dataDirectory, "%s/", QUORIX_BIN_DIR);
+  if (!storedBackground.empty()) background = storedBackground;
   std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath, "%s",
                 background.c_str());
   view->OnCreate();

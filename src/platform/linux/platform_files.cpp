@@ -33,6 +33,11 @@ bool PlatformCanWriteDirectory(const char* directory) {
          access(directory, W_OK | X_OK) == 0;
 }
 
+bool PlatformPathExists(const char* path) {
+  struct stat st;
+  return path && path[0] != '\0' && stat(path, &st) == 0;
+}
+
 bool PlatformUserFolderPath(PlatformUserFolder folder, char* out, int size) {
   if (!out || size <= 0) return false;
   out[0] = '\0';

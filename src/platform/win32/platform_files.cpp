@@ -65,6 +65,13 @@ bool PlatformCanWriteDirectory(const char* directory) {
   return true;
 }
 
+// Only the attributes: opening the path could connect to a pipe or a device.
+bool PlatformPathExists(const char* path) {
+  std::wstring wide;
+  return path && path[0] != '\0' && WidePathFromUtf8(path, &wide) &&
+         GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 // Both folders are the player's roaming application data folder, as Windows programs keep
 // settings and saved state together.
 bool PlatformUserFolderPath(PlatformUserFolder, char* out, int size) {

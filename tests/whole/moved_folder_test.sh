@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A portable game folder moved after the game wrote its settings: they name the built-in
+# background in the old folder. Started from the new place the game shows the same picture,
+# from its own data, and leaves the settings file's bytes alone.
+# Usage: moved_folder_test.sh QUORIX SEND_CLOSE_REQUEST PRINT_SETTINGS DATA_DIR OUTPUT_DIR
+set -euo pipefail
+quorix=$(realpath "$1") send_close=$(realpath "$2") print_settings=$(realpath "$3") data=$(realpath "$4")
+output=$(realpath "$5")
+
+source "$(dirname "$0")/game_session.sh"
+start_session "$quorix" "$data"
+
+# Spots where only the background shows: above and below the board, and its right.
+spots="600,4 1020,4 1020,764 600,764"
+background_at() { for spot in $spots; do pixel "$1" "${spot%,*}" "${spot#*,}"; done; }
+
+start_game
+import -window root "$output/moved_folder_before.png"
+click_at $(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)  # "Quit" writes the settings
+wait_game_exit
+[ "$game_status" -eq 0 ] || fail "Quit ended the game with status $game_status"
+stored=$("$print_settings" "$game/settings.dat" | sed -n 's/^backgroundPath //p') ||
+  fail "Quit did not write the settings file"
+[ "$stored" = "$game/textures/back1.jpg" ] || fail "the settings name the background $stored"
+cp "$game/settings.dat" "$work/settings.before"
+
+mv "$game" "$work/moved"
+game=$work/moved
+start_game
+import -window root "$output/moved_folder_after.png"
+"$send_close" "$window"
+wait_game_exit
+[ "$game_status" -eq 0 ] || fail "the moved game ended with status $game_status: $(cat "$work/stderr")"
+
+before=$(background_at "$output/moved_folder_before.png")
+after=$(background_at "$output/moved_folder_after.png")
+# The picture has colour; the untextured background is grey.
+echo "$before" | awk '$1 != $2 || $2 != $3 { coloured = 1 } END { exit !coloured }' ||
+  fail "the first start shows no picture: $before"
+paste <(echo "$before") <(echo "$after") |
+  awk '{ for (i = 1; i <= 3; ++i) if ($i - $(i + 3) > 6 || $(i + 3) - $i > 6) bad = 1 } END { exit bad }' ||
+  fail "the moved game does not show its background: $(echo $after) instead of $(echo $before)"
+cmp -s "$work/settings.before" "$game/settings.dat" || fail "the settings file changed"
+echo "moved folder test passed"
