@@ -79,8 +79,10 @@ bool PlatformFindDataDirectory(const char* programDirectory, char* out, int size
 // PlatformFindDataDirectory of PlatformProgramDirectory(), found once; empty when that
 // fails. The returned text lives for the whole process.
 const char* PlatformDataDirectory();
-// True when this process may create and replace files in the existing folder `directory`.
-bool PlatformCanWriteDirectory(const char* directory);
+// True when this process may create and replace files whose names have up to
+// `longestName` characters in the existing folder `directory`. On Windows such a file's
+// whole path must also stay below MAX_PATH characters, which the game's paths are held to.
+bool PlatformCanWriteDirectory(const char* directory, int longestName);
 // True when `path` names a file or folder that this process can see; a link counts as
 // what it leads to on Linux, as itself on Windows. Nothing is opened. False for null, ""
 // and a path that is not valid on this system.

@@ -120,10 +120,12 @@ TEST_F(PlatformFiles, PrivateFoldersAreMadeWithTheirParents) {
   EXPECT_FALSE(PlatformCreatePrivateDirectory((root + "file/quorix/").c_str()));
   EXPECT_FALSE(PlatformCreatePrivateDirectory("relative/quorix/"));
   EXPECT_FALSE(PlatformCreatePrivateDirectory(""));
-  EXPECT_TRUE(PlatformCanWriteDirectory(root.c_str()));
-  EXPECT_FALSE(PlatformCanWriteDirectory((root + "file").c_str()));
-  EXPECT_FALSE(PlatformCanWriteDirectory((root + "missing/").c_str()));
-  EXPECT_FALSE(PlatformCanWriteDirectory(""));
+  EXPECT_TRUE(PlatformCanWriteDirectory(root.c_str(), 40));
+  EXPECT_TRUE(PlatformCanWriteDirectory(root.c_str(), 255));
+  EXPECT_FALSE(PlatformCanWriteDirectory(root.c_str(), 256)) << "longer than the file system's names";
+  EXPECT_FALSE(PlatformCanWriteDirectory((root + "file").c_str(), 40));
+  EXPECT_FALSE(PlatformCanWriteDirectory((root + "missing/").c_str(), 40));
+  EXPECT_FALSE(PlatformCanWriteDirectory("", 40));
 }
 
 TEST_F(PlatformFiles, PathsExistWhenTheyLeadToAFileOrFolder) {

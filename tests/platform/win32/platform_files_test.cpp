@@ -1,4 +1,5 @@
-// The Win32 side's file checks.
+// The Win32 side's file checks: whether a path exists, and whether a folder takes the
+// files the game writes, whose whole paths must stay below MAX_PATH on Windows.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,32 @@ TEST_F(Win32Files, PathsExistWhenTheyNameAFileOrFolder) {
   EXPECT_FALSE(PlatformPathExists((Narrow(root) + "\xff\xfe").c_str())) << "not UTF-8";
   EXPECT_FALSE(PlatformPathExists(""));
   EXPECT_FALSE(PlatformPathExists(nullptr));
+}
+
+// A program folder deep enough that the longest temporary name would reach MAX_PATH is no
+// place for the game's files, although a shorter name could still be made there.
+TEST_F(Win32Files, AFolderTakesTheLongestNameOnlyBelowMaxPath) {
+  constexpr int kLongest = 35;  // "settings.dat.tmp4294967295-ffffffff"
+  const std::wstring deepest = FolderOfLength(MAX_PATH - 1 - kLongest, L'a');
+  EXPECT_TRUE(PlatformCanWriteDirectory(Narrow(deepest).c_str(), kLongest));
+  EXPECT_FALSE(PlatformCanWriteDirectory(Narrow(deepest).c_str(), kLongest + 1));
+  const std::wstring tooDeep = FolderOfLength(MAX_PATH - kLongest, L'b');
+  EXPECT_FALSE(PlatformCanWriteDirectory(Narrow(tooDeep).c_str(), kLongest));
+  EXPECT_TRUE(PlatformCanWriteDirectory(Narrow(tooDeep).c_str(), kLongest - 1));
+  // The probe leaves nothing behind.
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((deepest + L"*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  int entries = 0;
+  do {
+    std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") ++entries;
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  EXPECT_EQ(entries, 0);
+  EXPECT_TRUE(PlatformCanWriteDirectory(Narrow(root).c_str(), kLongest));
+  EXPECT_FALSE(PlatformCanWriteDirectory(Narrow(root + L"gone\\").c_str(), kLongest));
+  EXPECT_FALSE(PlatformCanWriteDirectory("", kLongest));
 }
 
 }  // namespace
