@@ -19,10 +19,13 @@ struct PlatformEvent {
 constexpr int kPlatformDefaultWindowWidth = 1024;
 constexpr int kPlatformDefaultWindowHeight = 768;
 
-// Opens a resizable top-level window with a current double-buffered RGBA OpenGL
-// compatibility context (24 colour bits, 32 depth bits or the closest the system offers)
-// and asks for vsync. Returns null when there is no real display (also under SDL's
-// offscreen or dummy video drivers) or no usable context; one line on stderr says why.
+// Opens a resizable top-level window, its client area `width` x `height`, with a current
+// double-buffered RGBA OpenGL compatibility context (24 colour bits, 32 depth bits or the
+// closest the system offers) and asks for vsync. On Windows the size is meant at 100 %:
+// it is scaled to the monitor's DPI and shrunk, keeping its shape, to the work area, and a
+// move to a monitor of another scale resizes the window as the system suggests. Returns
+// null when there is no real display (also under SDL's offscreen or dummy video drivers)
+// or no usable context; one line on stderr says why.
 PlatformWindow* PlatformCreateWindow(const char* title, int width, int height);
 // Makes no context current, deletes the context and closes the window; null is ignored.
 void PlatformDestroyWindow(PlatformWindow* window);
