@@ -10,10 +10,6 @@ output=$(realpath "$5")
 source "$(dirname "$0")/game_session.sh"
 start_session "$quorix" "$data"
 
-# Spots where only the background shows: above and below the board, and its right.
-spots="600,4 1020,4 1020,764 600,764"
-background_at() { for spot in $spots; do pixel "$1" "${spot%,*}" "${spot#*,}"; done; }
-
 start_game
 import -window root "$output/moved_folder_before.png"
 click_at $(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)  # "Quit" writes the settings
@@ -32,13 +28,7 @@ import -window root "$output/moved_folder_after.png"
 wait_game_exit
 [ "$game_status" -eq 0 ] || fail "the moved game ended with status $game_status: $(cat "$work/stderr")"
 
-before=$(background_at "$output/moved_folder_before.png")
-after=$(background_at "$output/moved_folder_after.png")
-# The picture has colour; the untextured background is grey.
-echo "$before" | awk '$1 != $2 || $2 != $3 { coloured = 1 } END { exit !coloured }' ||
-  fail "the first start shows no picture: $before"
-paste <(echo "$before") <(echo "$after") |
-  awk '{ for (i = 1; i <= 3; ++i) if ($i - $(i + 3) > 6 || $(i + 3) - $i > 6) bad = 1 } END { exit bad }' ||
-  fail "the moved game does not show its background: $(echo $after) instead of $(echo $before)"
+difference=$(same_background "$output/moved_folder_before.png" "$output/moved_folder_after.png") ||
+  fail "the moved game does not show its background: $difference"
 cmp -s "$work/settings.before" "$game/settings.dat" || fail "the settings file changed"
 echo "moved folder test passed"
