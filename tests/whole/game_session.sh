@@ -82,6 +82,22 @@ button_centre() {
        "$(scene_y "$(awk -v o="$2" -v y="$4" -v h="$6" 'BEGIN { print o - y + h / 2 }')")"
 }
 
+# wait_until COMMAND...: polls for up to 10 s until COMMAND succeeds (a commit waits for
+# its piece's spin, which a loaded machine draws in fewer frames).
+wait_until() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
+
+# expect_end_of_game_page BEFORE AFTER: fails unless screenshot AFTER shows the end-of-game
+# page where screenshot BEFORE shows none, by the page's "OK" (origin (-0.6, 1.0), button
+# at (0.28, 1.35), 1.5 x 0.161).
+expect_end_of_game_page() {
+  local okx oky r0 g0 b0 r1 g1 b1
+  read -r okx oky < <(button_centre -0.6 1.0 0.28 1.35 1.5 0.161)
+  read -r r0 g0 b0 < <(pixel "$1" "$okx" "$oky")
+  read -r r1 g1 b1 < <(pixel "$2" "$okx" "$oky")
+  [ $(( (r1 - r0) * (r1 - r0) + (g1 - g0) * (g1 - g0) + (b1 - b0) * (b1 - b0) )) -gt 300 ] ||
+    fail "no end-of-game page where its OK button lies: $r0 $g0 $b0 -> $r1 $g1 $b1"
+}
+
 # Mouse moves, then a press and a release of button 1 (left) or 3 (right) at (px, py);
 # each step waits for a few frames, as a player's hand would.
 move_to() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3; }
