@@ -73,6 +73,7 @@ bool SceneViewTest::Open(int width, int height, bool realData) {
   } else {
     WriteSolidTga(background_, 0, 160, 0);
   }
+  if (!storedBackground.empty()) background_ = storedBackground;
   CreateView();
   SetPuzzle({});
   return true;

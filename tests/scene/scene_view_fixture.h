@@ -51,6 +51,9 @@ class SceneViewTest : public ::testing::Test {
   std::unique_ptr<GlTestContext> gl;
   std::unique_ptr<CPuzzleView> view;
   std::string directory;  // ends in '/'
+  // When set before Open, the background path the settings hold instead of the picture
+  // Open chooses.
+  std::string storedBackground;
   std::vector<uint8_t> frame;  // last frame read back
   int32_t grid[81] = {};   // the complete grid of the known puzzle
 

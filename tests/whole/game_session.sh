@@ -68,6 +68,21 @@ snapshot() { (cd "$game" && find . -type f -printf '%p %s %T@\n' | sort); }
 
 # Pixel (x, y) of a screenshot as "r g b".
 pixel() { convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)] %[fx:int(255*p{'"$2"','"$3"'}.g)] %[fx:int(255*p{'"$2"','"$3"'}.b)]' info:; echo; }
+# The background's colours in a 1024 x 768 window of the game, one "r g b" line per spot
+# that nothing else covers: above and below the board, and to its right.
+background_pixels() { for spot in 600,4 1020,4 1020,764 600,764; do pixel "$1" "${spot%,*}" "${spot#*,}"; done; }
+# same_background REFERENCE SHOT: whether SHOT shows the coloured picture of REFERENCE there,
+# each channel within 6 (the untextured background is grey); says what differs otherwise.
+same_background() {
+  local reference shot
+  reference=$(background_pixels "$1") shot=$(background_pixels "$2")
+  if ! echo "$reference" | awk '$1 != $2 || $2 != $3 { coloured = 1 } END { exit !coloured }'; then
+    echo "the reference shows no picture: $(echo $reference)"; return 1
+  fi
+  paste <(echo "$reference") <(echo "$shot") |
+    awk '{ for (i = 1; i <= 3; ++i) if ($i - $(i + 3) > 6 || $(i + 3) - $i > 6) bad = 1 } END { exit bad }' && return 0
+  echo "$(echo $shot) instead of $(echo $reference)"; return 1
+}
 # Window pixel of cell (row, col): the board's fixed 4:3 projection stretched over a window
 # of WIDTH x HEIGHT (1024 x 768 unless given).
 cell_x() { awk -v c="$1" -v w="${2:-1024}" 'BEGIN { x = -2 + 0.5 * (1.6 * c + 0.1 * int(c / 3)); printf "%d", (x / 4.97056 + 1) * w / 2 }'; }
