@@ -135,10 +135,14 @@ class FileDialogOnXvfb : public ::testing::Test {
     if (!folder.empty()) RemoveTree(folder);
   }
 
-  // The probe runs with no session bus in a runtime folder of its own, as on a bare X server.
-  std::unique_ptr<ChildProcess> StartProbe(const std::vector<std::string>& argv) {
+  // The probe runs with no session bus in a runtime folder of its own, as on a bare X server,
+  // and with `moreSettings` ("NAME=value") besides.
+  std::unique_ptr<ChildProcess> StartProbe(const std::vector<std::string>& argv,
+                                           const std::vector<std::string>& moreSettings = {}) {
+    std::vector<std::string> settings = {"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + folder};
+    settings.insert(settings.end(), moreSettings.begin(), moreSettings.end());
     return std::make_unique<ChildProcess>(
-        argv, std::vector<std::string>{"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + folder},
+        argv, settings,
         std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "GSETTINGS_BACKEND"});
   }
 
@@ -296,7 +300,11 @@ TEST_F(FileDialogOnXvfb, AnsweredDialogHasLeftTheScreenWhenTheCallReturns) {
   std::vector<std::string> argv = DialogArgs("save", "unowned", 512, kRounds, "qrx", "", kPuzzleFilter);
   argv.push_back("stop");
   argv.insert(argv.begin(), {"strace", "-f", "-o", "/dev/null"});
-  auto probe = StartProbe(argv);
+  // LeakSanitizer cannot run under ptrace: the sanitizer build's probe would fail as it ends.
+  const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+  std::string noLeakCheck = "ASAN_OPTIONS=";
+  if (sanitizerOptions && sanitizerOptions[0]) noLeakCheck += std::string(sanitizerOptions) + ":";
+  auto probe = StartProbe(argv, {noLeakCheck + "detect_leaks=0"});
   std::string line;
   ASSERT_TRUE(probe->ReadLine(&line, 20000)) << probe->ReadAllStderr();
   ASSERT_EQ(line.rfind("pid ", 0), 0u) << line;
@@ -331,7 +339,7 @@ TEST_F(FileDialogOnXvfb, AnsweredDialogHasLeftTheScreenWhenTheCallReturns) {
     previous = id;
   }
   EXPECT_EQ(stayed, 0) << "dialogs left on screen of " << kRounds;
-  ASSERT_EQ(probe->Wait(20000), 0);
+  ASSERT_EQ(probe->Wait(20000), 0) << probe->ReadAllStderr();
   traced.pid = 0;
 }
 
