@@ -21,9 +21,10 @@ std::unique_ptr<PuzzleState> StateWithBoard(const std::string& board) {
 std::vector<std::string> GeneratedBoards(int type, int difficulty, int count, unsigned firstSeed) {
   auto state = std::make_unique<PuzzleState>();
   std::vector<std::string> boards;
+  RandomSource random;
   for (int k = 0; k < count; ++k) {
-    ProgramRandom().Seed(firstSeed + static_cast<unsigned>(k));
-    state->GeneratePuzzle(type, difficulty);
+    random.Seed(firstSeed + static_cast<unsigned>(k));
+    state->GeneratePuzzle(type, difficulty, random);
     std::string board;
     for (int d : state->cellDigits) board += d > 0 ? static_cast<char>('0' + d) : '.';
     boards.push_back(board);

@@ -108,7 +108,7 @@ void BM_SolveHardPuzzleToEndOfGamePage(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     view.ClosePage();
-    view.puzzle.GeneratePuzzle(0, kHardDifficulty);
+    view.puzzle.GeneratePuzzle(0, kHardDifficulty, view.random);
     game.Frames(int(state.range(0)));  // the pieces fly in, and come to rest
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();

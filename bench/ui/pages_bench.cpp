@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "engine/random_source.h"
 #include "engine/symmetry_orbits.h"
 #include "scene/puzzle_view.h"
 #include "ui/interaction/page_commands.h"
@@ -55,7 +54,7 @@ void BM_GenerateToNextFrame(benchmark::State& state) {
       state.SkipWithError("the New Puzzle page did not open");
       break;
     }
-    ProgramRandom().Seed(seed);
+    view.random.Seed(seed);
     seed = (seed + 1) % kSeeds;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();

@@ -6,14 +6,13 @@
 #include <cstring>
 #include <ctime>
 
-#include "engine/random_source.h"
 #include "io/atomic_file.h"
 #include "platform/platform.h"
 #include "scene/scene_gl_state.h"
 
 CPuzzleView::CPuzzleView(const char* directory) {
   // The puzzle record and its solver's matrix are built by now (member order).
-  ProgramRandom().Seed(uint32_t(std::time(nullptr)));
+  random.Seed(uint32_t(std::time(nullptr)));
   ConstructSceneContent();
   // A directory cut short would point somewhere else; with an empty one the game reads
   // its data relative to the current directory and writes no files.
@@ -58,7 +57,7 @@ void CPuzzleView::OnCreate() {
 
   char autosave[kProgramPathSize];
   if (!PlayerFilePath(autosave, playerFiles.autosave, kAutosaveFileName) || !LoadPuzzleFile(puzzle, autosave))
-    puzzle.GeneratePuzzle(settings.symmetryType, settings.difficulty);
+    puzzle.GeneratePuzzle(settings.symmetryType, settings.difficulty, random);
 }
 
 void CPuzzleView::OnSize(int width, int height) {

@@ -25,11 +25,12 @@ int FinishOutput(FILE* out, int status) {
 int RunGenerate(const GenerateOptions& options, FILE* out) {
   // The record holds a whole solver; keep it off the stack.
   PuzzleState* state = new PuzzleState();
-  ProgramRandom().Seed(options.seed);
+  RandomSource random;
+  random.Seed(options.seed);
   char line[82];
   line[81] = '\n';
   for (long long n = 0; n < options.count && !std::ferror(out); ++n) {
-    state->GeneratePuzzle(options.symmetryType, options.difficulty);
+    state->GeneratePuzzle(options.symmetryType, options.difficulty, random);
     state->SyncEngineAndSolve();
     FormatGrid(state->cellDigits, '.', line);
     std::fwrite(line, 1, sizeof line, out);

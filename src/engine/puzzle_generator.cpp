@@ -199,10 +199,10 @@ class PuzzleGenerator {
 
 }  // namespace
 
-void PuzzleState::GeneratePuzzle(int symmetryType, int difficulty) {
+void PuzzleState::GeneratePuzzle(int symmetryType, int difficulty, RandomSource& random) {
   // The settings loader only lets valid values through; anything else would leave the
   // generator without orbits to draw, so it falls back to asymmetric, normal.
   if (symmetryType < 0 || symmetryType > kSymmetryCustom) symmetryType = 0;
   if (difficulty < 0 || difficulty > 2) difficulty = 1;
-  PuzzleGenerator(*this, symmetryType, ProgramRandom()).Run(TargetGivens(symmetryType, difficulty));
+  PuzzleGenerator(*this, symmetryType, random).Run(TargetGivens(symmetryType, difficulty));
 }

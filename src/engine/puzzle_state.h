@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/exact_cover_solver.h"
+#include "engine/random_source.h"
 
 // The game in progress: the board as shown, the player's entries and pencil marks, the
 // solution, the per-piece animation state, the clock, and the engine's own working grid
@@ -30,7 +31,7 @@ struct PuzzleState {
   // Copies all 81 cells of cellDigits into the engine in index order, then recounts.
   void SyncEngineAndSolve();
   // Replaces the puzzle with a new unique-solution puzzle of the given symmetry type
-  // (0..5) and difficulty (0..2), drawing from the program's random source; values out
-  // of range are taken as asymmetric (0) and normal (1).
-  void GeneratePuzzle(int symmetryType, int difficulty);
+  // (0..5) and difficulty (0..2), drawing from `random`; values out of range are taken as
+  // asymmetric (0) and normal (1).
+  void GeneratePuzzle(int symmetryType, int difficulty, RandomSource& random);
 };

@@ -5,6 +5,7 @@
 
 #include "assets/model_3ds.h"
 #include "engine/puzzle_state.h"
+#include "engine/random_source.h"
 #include "io/player_file_folders.h"
 #include "io/program_path.h"
 #include "io/puzzle_file.h"
@@ -39,6 +40,9 @@ class CPuzzleView {
   PlayerFileFolders playerFiles;
   SettingsRecord settings;
   PuzzleState puzzle;
+  // The game's one random source, seeded with the time at construction: the generator and
+  // the spin kicks draw from it.
+  RandomSource random;
   // Models
   Model3ds logoModel;
   Model3ds pieceModels[kPieceModelCount];
@@ -58,7 +62,7 @@ class CPuzzleView {
   // Set by a commit whose autosave and settings are still to be written this frame.
   bool commitsUnsaved = false;
 
-  // Builds the solver, seeds the program's random source with the time, constructs the
+  // Builds the solver, seeds the random source with the time, constructs the
   // scene content empty, takes `directory` (cut to nothing when it does not fit) as the
   // program directory, finds the data folder and the folders of the files it writes,
   // removes the temporary files that writes of the settings and the autosave cut short by

@@ -200,9 +200,10 @@ TEST(QuorixPuzzleToolTest, SolveOfNothingPrintsNothing) {
 TEST(FreshPuzzleSolverTest, AnswersDoNotDependOnEarlierPuzzles) {
   auto tool = std::make_unique<FreshPuzzleSolver>();
   auto state = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(2024);
+  RandomSource random;
+  random.Seed(2024);
   for (int k = 0; k < 12; ++k) {
-    state->GeneratePuzzle(k % 5, k % 3);
+    state->GeneratePuzzle(k % 5, k % 3, random);
     std::string puzzle;
     for (int i = 0; i < 81; ++i) {
       // Every third puzzle loses givens so that it has many solutions.
@@ -230,9 +231,10 @@ TEST(QuorixPuzzleToolTest, GenerateIsRepeatableAndMatchesTheGamesGenerateButton)
   ASSERT_EQ(lines.size(), 3u);
 
   auto state = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(99);
+  RandomSource random;
+  random.Seed(99);
   for (const std::string& line : lines) {
-    state->GeneratePuzzle(2, 2);
+    state->GeneratePuzzle(2, 2, random);
     state->SyncEngineAndSolve();
     std::string expected;
     for (int d : state->cellDigits) expected += d > 0 ? static_cast<char>('0' + d) : '.';

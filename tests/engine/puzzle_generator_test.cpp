@@ -60,11 +60,12 @@ void ExpectWholeOrbits(const PuzzleState& state, int type) {
 class GeneratorPairTest : public ::testing::TestWithParam<Pair> {};
 
 TEST_P(GeneratorPairTest, GivesAUniqueSymmetricPuzzleNearTheTarget) {
+  RandomSource random;
   const Pair pair = GetParam();
   const int target = TargetGivens(pair.type, pair.difficulty);
   auto state = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(1000u + static_cast<uint32_t>(pair.type * 3 + pair.difficulty));
-  state->GeneratePuzzle(pair.type, pair.difficulty);
+  random.Seed(1000u + static_cast<uint32_t>(pair.type * 3 + pair.difficulty));
+  state->GeneratePuzzle(pair.type, pair.difficulty, random);
 
   const int givens = CountGivens(state->cellDigits);
   EXPECT_EQ(state->targetGivens, target);
@@ -94,13 +95,14 @@ INSTANTIATE_TEST_SUITE_P(AllTypesAndDifficulties, GeneratorPairTest,
                          ::testing::ValuesIn(AllPairs()), PairName);
 
 TEST(GeneratorTest, ResetsPlayAndSetsUpTheFlyIn) {
+  RandomSource random;
   auto state = std::make_unique<PuzzleState>();
   state->elapsedSeconds = 99;
   state->solved = 1;
   std::fill(std::begin(state->pendingDigits), std::end(state->pendingDigits), 4);
   std::fill(std::begin(state->pencilMarks), std::end(state->pencilMarks), 1);
-  ProgramRandom().Seed(5);
-  state->GeneratePuzzle(0, 0);
+  random.Seed(5);
+  state->GeneratePuzzle(0, 0, random);
   EXPECT_EQ(state->elapsedSeconds, 0.0f);
   EXPECT_EQ(state->solved, 0);
   for (int i = 0; i < 81; ++i) {
@@ -117,21 +119,23 @@ TEST(GeneratorTest, ResetsPlayAndSetsUpTheFlyIn) {
 }
 
 TEST(GeneratorTest, SameSeedGivesTheSamePuzzle) {
+  RandomSource random;
   auto a = std::make_unique<PuzzleState>();
   auto b = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(77);
-  a->GeneratePuzzle(2, 1);
-  ProgramRandom().Seed(77);
-  b->GeneratePuzzle(2, 1);
+  random.Seed(77);
+  a->GeneratePuzzle(2, 1, random);
+  random.Seed(77);
+  b->GeneratePuzzle(2, 1, random);
   EXPECT_EQ(std::memcmp(a->cellDigits, b->cellDigits, sizeof a->cellDigits), 0);
   EXPECT_EQ(std::memcmp(a->pieceAngles, b->pieceAngles, sizeof a->pieceAngles), 0);
 }
 
 TEST(GeneratorTest, CustomGivesAnEmptyBoardWithManySolutions) {
+  RandomSource random;
   auto state = std::make_unique<PuzzleState>();
   state->cellDigits[3] = 2;
   state->SyncEngineAndSolve();
-  state->GeneratePuzzle(kSymmetryCustom, 2);
+  state->GeneratePuzzle(kSymmetryCustom, 2, random);
   EXPECT_EQ(state->targetGivens, 0);
   EXPECT_EQ(CountGivens(state->cellDigits), 0);
   EXPECT_EQ(state->engineFilled, 0);
@@ -140,14 +144,15 @@ TEST(GeneratorTest, CustomGivesAnEmptyBoardWithManySolutions) {
 }
 
 TEST(GeneratorTest, AfterASolvedBoardKeepsEveryGuarantee) {
+  RandomSource random;
   const char solved[] =
       "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
   auto state = std::make_unique<PuzzleState>();
   for (int i = 0; i < 81; ++i) state->cellDigits[i] = solved[i] - '0';
   state->SyncEngineAndSolve();
   ASSERT_EQ(state->solver.solutionCount, 1);
-  ProgramRandom().Seed(31);
-  state->GeneratePuzzle(1, 1);
+  random.Seed(31);
+  state->GeneratePuzzle(1, 1, random);
   const int givens = CountGivens(state->cellDigits);
   EXPECT_GT(givens, 24);
   EXPECT_LT(givens, 32);
@@ -158,12 +163,13 @@ TEST(GeneratorTest, AfterASolvedBoardKeepsEveryGuarantee) {
 }
 
 TEST(GeneratorTest, ValuesOutOfRangeFallBackToAsymmetricNormal) {
+  RandomSource random;
   auto a = std::make_unique<PuzzleState>();
   auto b = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(9);
-  a->GeneratePuzzle(17, -3);
-  ProgramRandom().Seed(9);
-  b->GeneratePuzzle(0, 1);
+  random.Seed(9);
+  a->GeneratePuzzle(17, -3, random);
+  random.Seed(9);
+  b->GeneratePuzzle(0, 1, random);
   EXPECT_EQ(a->targetGivens, 25);
   EXPECT_EQ(std::memcmp(a->cellDigits, b->cellDigits, sizeof a->cellDigits), 0);
 }

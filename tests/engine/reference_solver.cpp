@@ -206,8 +206,7 @@ void ReferencePuzzle::SetEngineCell(int index, int digit) {
   solver.SetCellDigit(index / 9, index % 9, digit);
 }
 
-void ReferencePuzzle::GeneratePuzzle(int s, int d) {
-  RandomSource& random = ProgramRandom();
+void ReferencePuzzle::GeneratePuzzle(int s, int d, RandomSource& random) {
   type_ = s;
   const int t = TargetGivens(s, d);
   targetGivens = t;

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "engine/random_source.h"
 #include "scene/puzzle_view.h"
 #include "ui/interaction/cell_input_rules.h"
 #include "ui/interaction/release_rules.h"
@@ -26,8 +25,8 @@ void OpenPopup(CPuzzleView& view, const uint8_t* selected) {
 
 }  // namespace
 
-void StartPieceSpin(PuzzleState& puzzle, int cell) {
-  StartSpin(puzzle.pieceAngles[cell], ProgramRandom().Next());
+void StartPieceSpin(CPuzzleView& view, int cell) {
+  StartSpin(view.puzzle.pieceAngles[cell], view.random.Next());
 }
 
 void RunDigitStep(CPuzzleView& view, int digit) {
@@ -36,7 +35,7 @@ void RunDigitStep(CPuzzleView& view, int digit) {
   view.PlaySound(kRollSound);
   view.puzzle.pendingDigits[cell] = digit;
   std::memset(&view.puzzle.pencilMarks[cell * 9], 0, 9);
-  StartPieceSpin(view.puzzle, cell);
+  StartPieceSpin(view, cell);
 }
 
 void CPuzzleView::OnLeftButtonDown(int, int) {
@@ -47,7 +46,7 @@ void CPuzzleView::OnRightButtonDown(int, int) {
   if (!MayOpenPencilPopup(hoveredCell, bool(popupPanel), bool(pagePanel), puzzle.givenFlags)) return;
   uint8_t* marks = &puzzle.pencilMarks[hoveredCell * 9];
   if (MoveShownDigitToMarks(puzzle.cellDigits[hoveredCell], marks, &puzzle.pendingDigits[hoveredCell]))
-    StartPieceSpin(puzzle, hoveredCell);
+    StartPieceSpin(*this, hoveredCell);
   OpenPopup(*this, marks);
 }
 

@@ -43,7 +43,7 @@ constexpr PageLayout kNewPuzzlePage =
 // Builds the new puzzle of the type and difficulty in force, inside the click: the next
 // frame is drawn only once it is there.
 void Generate(CPuzzleView& view) {
-  view.puzzle.GeneratePuzzle(view.settings.symmetryType, view.settings.difficulty);
+  view.puzzle.GeneratePuzzle(view.settings.symmetryType, view.settings.difficulty, view.random);
   view.WriteSettings();
   view.puzzle.SyncEngineAndSolve();
   view.ClosePage();

@@ -20,7 +20,7 @@ void SolveCommand(CPuzzleView& view) {
     return;
   }
   for (int cell = 0; cell < 81; ++cell)
-    if (spins[cell]) StartPieceSpin(puzzle, cell);
+    if (spins[cell]) StartPieceSpin(view, cell);
 }
 
 void QuitCommand(CPuzzleView& view) {
