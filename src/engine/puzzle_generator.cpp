@@ -32,13 +32,13 @@ class PuzzleGenerator {
       : state_(state), type_(symmetryType), random_(random) {}
 
   void Run(int target) {
-    state_.targetGivens = target;
+    target_ = target;
     for (;;) {
       EmptyEngineGrid();
       if (type_ == kSymmetryCustom || PlaceOrbits()) {
-        state_.bestFilled = 2147483647;
+        bestFilled_ = 2147483647;
         ReduceGivens(0);
-        const int best = state_.bestFilled;
+        const int best = bestFilled_;
         if (target - 4 < best && best < target + 4) break;
       }
     }
@@ -46,7 +46,7 @@ class PuzzleGenerator {
   }
 
  private:
-  int Target() const { return state_.targetGivens; }
+  int Target() const { return target_; }
 
   void EmptyEngineGrid() {
     for (int i = 0; i < 81; ++i) {
@@ -129,11 +129,11 @@ class PuzzleGenerator {
   void ReduceGivens(int firstPosition) {
     const int target = Target();
     if (std::llabs(static_cast<long long>(state_.engineFilled) - target) <
-        std::llabs(static_cast<long long>(state_.bestFilled) - target)) {
-      for (int i = 0; i < 81; ++i) state_.bestGrid[i] = state_.engineGrid[i];
-      state_.bestFilled = state_.engineFilled;
+        std::llabs(static_cast<long long>(bestFilled_) - target)) {
+      for (int i = 0; i < 81; ++i) bestGrid_[i] = state_.engineGrid[i];
+      bestFilled_ = state_.engineFilled;
     }
-    if (state_.bestFilled <= target || type_ == kSymmetryCustom) return;
+    if (bestFilled_ <= target || type_ == kSymmetryCustom) return;
     int cells[kMaxOrbitCells];
     int count = 0;
     int p = firstPosition;
@@ -161,12 +161,12 @@ class PuzzleGenerator {
     return false;
   }
 
-  // Installs bestGrid as the new puzzle, with the pieces' fly-in start values.
+  // Installs bestGrid_ as the new puzzle, with the pieces' fly-in start values.
   void WriteOut() {
     for (int i = 0; i < 81; ++i) {
       const int m = std::max(i / 9, i % 9);
       const float factor = static_cast<float>(m + 1);
-      const int g = state_.bestGrid[i];
+      const int g = bestGrid_[i];
       state_.SetEngineCell(i, g);
       state_.cellDigits[i] = g;
       state_.givenFlags[i] = g > 0 ? 1 : 0;
@@ -195,6 +195,9 @@ class PuzzleGenerator {
   RandomSource& random_;
   KnownSolutions known_;
   int32_t solution_[81] = {};  // the last solution a placement's search found
+  int target_ = 0;             // givens aimed at; 0 for a custom puzzle
+  int32_t bestGrid_[81] = {};  // the reducer's best grid so far
+  int bestFilled_ = 0;         // givens in bestGrid_
 };
 
 }  // namespace

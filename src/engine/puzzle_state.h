@@ -8,7 +8,6 @@
 // solution, the per-piece animation state, the clock, and the engine's own working grid
 // with the solver that counts its solutions. Cells are numbered row * 9 + column.
 struct PuzzleState {
-  int32_t targetGivens = 0;           // givens aimed at by the generator; 0 for a custom puzzle
   int32_t cellDigits[81] = {};        // board as shown, 0 = empty (saved)
   int32_t pendingDigits[81] = {};     // -1 none, 0 empty the cell, 1..9 place that digit
   uint8_t givenFlags[81] = {};        // non-zero for a given (saved)
@@ -21,8 +20,6 @@ struct PuzzleState {
   uint8_t solved = 0;                 // non-zero once completed correctly (saved)
   int32_t engineGrid[81] = {};        // the grid the solver's matrix encodes
   int32_t engineFilled = 0;           // cells of engineGrid holding a digit
-  int32_t bestGrid[81] = {};          // the reducer's best grid during generation
-  int32_t bestFilled = 0;             // givens in bestGrid
   ExactCoverSolver solver;
 
   // Puts `digit` (0 = empty, 1..9) into engineGrid at `index` (0..80) and updates the

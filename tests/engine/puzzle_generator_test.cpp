@@ -68,14 +68,11 @@ TEST_P(GeneratorPairTest, GivesAUniqueSymmetricPuzzleNearTheTarget) {
   state->GeneratePuzzle(pair.type, pair.difficulty, random);
 
   const int givens = CountGivens(state->cellDigits);
-  EXPECT_EQ(state->targetGivens, target);
   EXPECT_EQ(state->engineFilled, givens);
-  EXPECT_EQ(state->bestFilled, givens);
   EXPECT_GT(givens, target - 4);
   EXPECT_LT(givens, target + 4);
   for (int i = 0; i < 81; ++i) {
     EXPECT_EQ(state->engineGrid[i], state->cellDigits[i]) << i;
-    EXPECT_EQ(state->bestGrid[i], state->cellDigits[i]) << i;
     EXPECT_EQ(state->givenFlags[i], state->cellDigits[i] > 0 ? 1 : 0) << i;
   }
   ExpectWholeOrbits(*state, pair.type);
@@ -136,7 +133,6 @@ TEST(GeneratorTest, CustomGivesAnEmptyBoardWithManySolutions) {
   state->cellDigits[3] = 2;
   state->SyncEngineAndSolve();
   state->GeneratePuzzle(kSymmetryCustom, 2, random);
-  EXPECT_EQ(state->targetGivens, 0);
   EXPECT_EQ(CountGivens(state->cellDigits), 0);
   EXPECT_EQ(state->engineFilled, 0);
   for (uint8_t flag : state->givenFlags) EXPECT_EQ(flag, 0);
@@ -170,7 +166,9 @@ TEST(GeneratorTest, ValuesOutOfRangeFallBackToAsymmetricNormal) {
   a->GeneratePuzzle(17, -3, random);
   random.Seed(9);
   b->GeneratePuzzle(0, 1, random);
-  EXPECT_EQ(a->targetGivens, 25);
+  const int givens = CountGivens(a->cellDigits);
+  EXPECT_GT(givens, TargetGivens(0, 1) - 4);
+  EXPECT_LT(givens, TargetGivens(0, 1) + 4);
   EXPECT_EQ(std::memcmp(a->cellDigits, b->cellDigits, sizeof a->cellDigits), 0);
 }
 

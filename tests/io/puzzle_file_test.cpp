@@ -43,7 +43,6 @@ void FillGame(PuzzleState& state) {
 
 void ExpectSameRecord(const PuzzleState& a, const PuzzleState& b) {
 #define QUORIX_EXPECT_SAME_FIELD(field) EXPECT_EQ(std::memcmp(&a.field, &b.field, sizeof a.field), 0) << #field
-  QUORIX_EXPECT_SAME_FIELD(targetGivens);
   QUORIX_EXPECT_SAME_FIELD(cellDigits);
   QUORIX_EXPECT_SAME_FIELD(pendingDigits);
   QUORIX_EXPECT_SAME_FIELD(givenFlags);
