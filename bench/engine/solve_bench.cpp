@@ -41,7 +41,7 @@ void BM_GeneratePuzzle(benchmark::State& bench) {
   for (auto _ : bench) {
     random.Seed(seed);
     state->GeneratePuzzle(type, difficulty, random);
-    benchmark::DoNotOptimize(state->cellDigits[0]);
+    benchmark::DoNotOptimize(state->board.cellDigits[0]);
     seed = (seed + 1) % 200;
   }
 }

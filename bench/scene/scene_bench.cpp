@@ -21,7 +21,7 @@ struct Scene : BenchGame {
   Scene() : BenchGame(kWidth, kHeight) {
     if (!ok) return;
     for (int cell = 0; cell < 81; cell += 4)
-      for (int digit = 1; digit <= 7; digit += 2) view->puzzle.pencilMarks[cell * 9 + digit - 1] = 1;
+      for (int digit = 1; digit <= 7; digit += 2) view->session.puzzle.board.pencilMarks[cell * 9 + digit - 1] = 1;
     view->hoveredCell = 40;
     view->OpenEndOfGamePage();
     view->popupPanel.Open(view->fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);

@@ -33,7 +33,7 @@ struct Game : BenchGame {
   // The frames step a clock of our own, and the commands play no sound.
   static void Configure(CPuzzleView& view) {
     PlatformOverrideClock(&FakeClock);
-    view.settings.sounds = 0;
+    view.session.settings.sounds = 0;
   }
   void Frame() {
     g_now += kFrameMilliseconds;
@@ -44,7 +44,7 @@ struct Game : BenchGame {
   }
   int FirstEmptyCell() const {
     for (int cell = 0; cell < 81; ++cell)
-      if (!view->puzzle.givenFlags[cell]) return cell;
+      if (!view->session.puzzle.board.givenFlags[cell]) return cell;
     return -1;
   }
 };
@@ -66,10 +66,10 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
   }
   CPuzzleView& view = *game.view;
   view.ClosePage();
-  view.puzzle.solved = 0;
+  view.session.puzzle.board.solved = 0;
   view.hoveredCell = game.FirstEmptyCell();
   // Animation off: the frame right after the release commits the entry.
-  view.settings.animation = 0;
+  view.session.settings.animation = 0;
   int digit = 1;
   double slowest = 0;
   for (auto _ : state) {
@@ -83,7 +83,7 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
   }
   // Beside Solve's slowest frame: the slowest of these, on the same machine and load.
   state.counters["slowest_frame_ms"] = slowest;
-  view.settings.animation = 1;
+  view.session.settings.animation = 1;
 }
 BENCHMARK(BM_DigitEntryReleaseToCommitFrame)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +108,10 @@ void BM_SolveHardPuzzleToEndOfGamePage(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     view.ClosePage();
-    view.puzzle.GeneratePuzzle(0, kHardDifficulty, view.random);
+    view.session.settings.symmetryType = 0;
+    view.session.settings.difficulty = kHardDifficulty;
+    view.session.NewPuzzle(view.random);
+    view.pieces.StartFlyIn(view.random);
     game.Frames(int(state.range(0)));  // the pieces fly in, and come to rest
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();

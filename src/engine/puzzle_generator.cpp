@@ -161,33 +161,20 @@ class PuzzleGenerator {
     return false;
   }
 
-  // Installs bestGrid_ as the new puzzle, with the pieces' fly-in start values.
+  // Installs bestGrid_ as the new puzzle.
   void WriteOut() {
+    PuzzleBoard& board = state_.board;
     for (int i = 0; i < 81; ++i) {
-      const int m = std::max(i / 9, i % 9);
-      const float factor = static_cast<float>(m + 1);
       const int g = bestGrid_[i];
       state_.SetEngineCell(i, g);
-      state_.cellDigits[i] = g;
-      state_.givenFlags[i] = g > 0 ? 1 : 0;
-      state_.pieceOffsets[i][0] = 0.0f;
-      state_.pieceOffsets[i][1] = 0.0f;
-      state_.pieceOffsets[i][2] = -0.05f * factor;
-      for (int axis = 0; axis < 3; ++axis) {
-        const float r = static_cast<float>(random_.Next());
-        state_.pieceAngles[i][axis] = (r * 0.021973327f - 360.0f) * factor;
-      }
-      state_.pieceColours[i][0] = 1.0f;
-      state_.pieceColours[i][1] = 1.0f;
-      state_.pieceColours[i][2] = 1.0f;
-      state_.pieceColours[i][3] = -factor;
-      state_.pendingDigits[i] = -1;
-      for (int d = 0; d < 9; ++d) state_.pencilMarks[i * 9 + d] = 0;
+      board.cellDigits[i] = g;
+      board.givenFlags[i] = g > 0 ? 1 : 0;
+      for (int d = 0; d < 9; ++d) board.pencilMarks[i * 9 + d] = 0;
     }
     state_.solver.Solve();
-    for (int i = 0; i < 81; ++i) state_.solution[i] = state_.solver.solutionDigits[i];
-    state_.elapsedSeconds = 0.0f;
-    state_.solved = 0;
+    for (int i = 0; i < 81; ++i) board.solution[i] = state_.solver.solutionDigits[i];
+    board.elapsedSeconds = 0.0f;
+    board.solved = 0;
   }
 
   PuzzleState& state_;

@@ -20,7 +20,7 @@ int CPuzzleView::PickAt(int x, int y) {
   glInitNames();
 
   // A solved board takes no more input, so it offers nothing to pick.
-  if (!puzzle.solved) PickBoard();
+  if (!session.puzzle.board.solved) PickBoard();
   DrawPanels(0, true, -1);
 
   glMatrixMode(GL_PROJECTION);
@@ -45,7 +45,7 @@ void CPuzzleView::PickBoard() {
     glPushMatrix();
     glTranslatef(x, y, 0);
     glPushName(GLuint(cell));
-    PieceFor(puzzle.cellDigits[cell]).Draw();
+    PieceFor(session.puzzle.board.cellDigits[cell]).Draw();
     glPopName();
     glPopMatrix();
   }

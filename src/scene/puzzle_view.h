@@ -4,13 +4,11 @@
 #include <cstdint>
 
 #include "assets/model_3ds.h"
-#include "engine/puzzle_state.h"
 #include "engine/random_source.h"
-#include "io/player_file_folders.h"
+#include "game/game_session.h"
 #include "io/program_path.h"
-#include "io/puzzle_file.h"
-#include "io/settings_record.h"
 #include "scene/frame_clock.h"
+#include "scene/piece_animation.h"
 #include "ui/panels/panel_slot.h"
 #include "ui/panels/scene_panel.h"
 #include "ui/panels/sound_playback.h"
@@ -18,7 +16,6 @@
 struct PlatformWindow;
 
 constexpr int kSelectionBufferEntries = 2048;
-constexpr int kProgramDirectorySize = 512;
 constexpr int kPieceModelCount = 10;  // index = the digit a cell shows, 0 = empty
 
 // The view: owns the whole game and scene for the life of the window, and everything it
@@ -32,14 +29,10 @@ class CPuzzleView {
   PlatformWindow* window = nullptr;
   // Picking
   GLuint selectionBuffer[kSelectionBufferEntries] = {};
-  // Files: the program directory, ending in '/', empty when unknown; the folder the
-  // data files (models, textures, font, sounds) are read from; the folders of the settings
-  // file and the autosave.
-  char programDirectory[kProgramDirectorySize] = {};
-  char dataDirectory[kProgramDirectorySize] = {};
-  PlayerFileFolders playerFiles;
-  SettingsRecord settings;
-  PuzzleState puzzle;
+  // The game: the board and its solver, the waiting entries, the settings and the files.
+  GameSession session;
+  // The pieces' offsets, spins and colours.
+  PieceAnimation pieces;
   // The game's one random source, seeded with the time at construction: the generator and
   // the spin kicks draw from it.
   RandomSource random;
@@ -59,14 +52,10 @@ class CPuzzleView {
   PanelSlot popupPanel;
   // The renderer's previous frame time.
   FrameClock frameClock;
-  // Set by a commit whose autosave and settings are still to be written this frame.
-  bool commitsUnsaved = false;
 
-  // Builds the solver, seeds the random source with the time, constructs the
-  // scene content empty, takes `directory` (cut to nothing when it does not fit) as the
-  // program directory, finds the data folder and the folders of the files it writes,
-  // removes the temporary files that writes of the settings and the autosave cut short by
-  // a crash left there, and sets the settings defaults and reads the settings file.
+  // Builds the game session for the program directory `directory` (its files, settings
+  // and solver), seeds the random source with the time and constructs the scene content
+  // empty.
   explicit CPuzzleView(const char* directory);
   // Frees the scene content; the GL objects went with the context already.
   ~CPuzzleView();
@@ -104,15 +93,11 @@ class CPuzzleView {
   void RenderFrame();
 
   // ---- Entry commit ----
-  // Commits cell `cell`'s pending digit when its spin is in a commit window. The renderer
-  // calls it once a frame for every cell in index order; the call for the last cell writes
-  // the autosave and the settings once for all of the frame's commits.
+  // Commits cell `cell`'s pending digit when its spin is in a commit window, and opens the
+  // end-of-game page when that solves the board and no page is open. The renderer calls it
+  // once a frame for every cell in index order; the call for the last cell writes the
+  // autosave and the settings once for all of the frame's commits.
   void CommitCheck(int cell);
-  // Writes the pending digit, recounts, tests for a solved board and opens the end-of-game
-  // page when just solved; the files follow at the frame's last commit check.
-  void CommitCell(int cell);
-  // Writes the autosave, then the settings file, for the commits of this frame.
-  void WriteCommittedFiles();
   // Opens the end-of-game page in the page slot.
   void OpenEndOfGamePage();
 
@@ -129,34 +114,13 @@ class CPuzzleView {
   int PickAt(int x, int y);
 
   // Plays `name` (relative to the data directory) unless the "Sounds" option is off.
-  void PlaySound(const char* name) const { PlaySoundFile(name, settings.sounds != 0); }
+  void PlaySound(const char* name) const { PlaySoundFile(name, session.settings.sounds != 0); }
   // Whether a popup or a page is open, which freezes the hovered cell.
   bool OverlayOpen() const { return popupPanel || pagePanel; }
   // The piece model for the digit a cell shows; the blank piece for anything out of range.
   Model3ds& PieceFor(int digit) { return pieceModels[digit >= 0 && digit < kPieceModelCount ? digit : 0]; }
-  // The path of a data file (models, textures, font, sounds) such as "textures/back1.jpg";
-  // false, leaving it empty, when it does not fit.
-  bool DataPath(char (&out)[kProgramPathSize], const char* name) const {
-    return FormatProgramPath(out, dataDirectory, name);
-  }
-  // The path of the file `name` in `folder`, one of playerFiles' folders; false, leaving it
-  // empty, when the folder is unknown or the path does not fit.
-  static bool PlayerFilePath(char (&out)[kProgramPathSize], const char* folder, const char* name) {
-    out[0] = '\0';
-    return folder[0] != '\0' && FormatProgramPath(out, folder, name);
-  }
-  // Writes the settings file, creating its folder (mode 0700) when missing; a failed write
-  // is silent and the game goes on.
-  void WriteSettings();
-  // Writes the autosave of the board as it stands, creating its folder likewise; a failed
-  // write is silent.
-  void WriteAutosave();
 
  private:
-  // Fills dataDirectory and playerFiles for the program directory.
-  void FindFileFolders();
-  // Removes what writes cut short by a crash left beside the settings and the autosave.
-  void RemoveLeftoverTemporaryFiles();
   void DrawBackground();
   void DrawBoard(float fadeFactor);
   void DrawCell(int cell, float fadeFactor);

@@ -12,10 +12,10 @@ void CPuzzleView::ConstructSceneContent() {
 }
 
 void CPuzzleView::LoadSceneContent() {
-  LoadTexture(settings.backgroundPath, &backgroundTexture);
+  LoadTexture(session.settings.backgroundPath, &backgroundTexture);
   LoadFontTexture();
   char logo[kProgramPathSize];
-  DataPath(logo, "models/logo.3ds");
+  session.DataPath(logo, "models/logo.3ds");
   logoModel.Load(logo, nullptr);
   AddMainMenuItems(&mainMenuPanel, &logoModel);
   AddSolverBarItems(&solverBarPanel);
@@ -25,7 +25,7 @@ void CPuzzleView::LoadSceneContent() {
 void CPuzzleView::LoadFontTexture() {
   TgaImage image;
   char path[kProgramPathSize];
-  DataPath(path, "textures/europe.tga");
+  session.DataPath(path, "textures/europe.tga");
   image.Load(path);
   glGenTextures(1, &fontTexture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -43,9 +43,9 @@ void CPuzzleView::LoadFontTexture() {
 
 bool CPuzzleView::PieceTexturePath(char (&out)[kProgramPathSize], int digit) const {
   char name[32];
-  std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(settings.numberSet));
+  std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(session.settings.numberSet));
   // A path that does not fit comes back empty: no texture rather than some other file.
-  return DataPath(out, name);
+  return session.DataPath(out, name);
 }
 
 void CPuzzleView::LoadPieceModels() {
@@ -53,7 +53,7 @@ void CPuzzleView::LoadPieceModels() {
     char texture[kProgramPathSize];
     PieceTexturePath(texture, digit);
     char model[kProgramPathSize];
-    DataPath(model, "models/piece1.3ds");
+    session.DataPath(model, "models/piece1.3ds");
     pieceModels[digit].Load(model, texture);
   }
 }

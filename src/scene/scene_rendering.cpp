@@ -10,9 +10,9 @@
 
 void CPuzzleView::RenderFrame() {
   float frameSeconds = frameClock.Advance(PlatformMilliseconds());
-  if (!puzzle.solved) puzzle.elapsedSeconds += frameSeconds;
+  session.AdvanceClock(frameSeconds);
   TurnLogo(frameSeconds);
-  solverBarPanel.visible = settings.solverBar != 0;
+  solverBarPanel.visible = session.settings.solverBar != 0;
 
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawBackground();
@@ -57,19 +57,20 @@ void CPuzzleView::DrawBoard(float fadeFactor) {
 }
 
 void CPuzzleView::DrawCell(int cell, float fadeFactor) {
+  const SettingsRecord& settings = session.settings;
+  const PuzzleBoard& board = session.puzzle.board;
   bool animation = settings.animation != 0;
   CellColourRules rules;
   rules.showHints = settings.showHints != 0;
   rules.showBasicMistakes = settings.showBasicMistakes != 0;
   rules.showAllMistakes = settings.showAllMistakes != 0;
   rules.customPuzzle = settings.symmetryType == kSymmetryCustom;
-  rules.solved = puzzle.solved != 0;
-  CellTarget target = TargetForCell(puzzle.cellDigits, puzzle.solution, puzzle.givenFlags, cell,
-                                    hoveredCell, rules);
-  float* colour = puzzle.pieceColours[cell];
-  const float* offset = puzzle.pieceOffsets[cell];
-  const float* angles = puzzle.pieceAngles[cell];
-  FadePiece(colour, puzzle.pieceOffsets[cell], puzzle.pieceAngles[cell], target, fadeFactor, animation);
+  rules.solved = board.solved != 0;
+  CellTarget target = TargetForCell(board.cellDigits, board.solution, board.givenFlags, cell, hoveredCell, rules);
+  float* colour = pieces.colours[cell];
+  const float* offset = pieces.offsets[cell];
+  const float* angles = pieces.angles[cell];
+  FadePiece(colour, pieces.offsets[cell], pieces.angles[cell], target, fadeFactor, animation);
 
   float x, y;
   CellCentreInBoard(cell, &x, &y);
@@ -87,7 +88,7 @@ void CPuzzleView::DrawCell(int cell, float fadeFactor) {
   // A commit here shows the new digit in this same frame.
   CommitCheck(cell);
   glColor4fv(colour);
-  PieceFor(puzzle.cellDigits[cell]).Draw();
+  PieceFor(board.cellDigits[cell]).Draw();
   if (animation) glPopMatrix();
   DrawPencilMarks(cell);
   glPopMatrix();
@@ -95,9 +96,9 @@ void CPuzzleView::DrawCell(int cell, float fadeFactor) {
 
 void CPuzzleView::DrawPencilMarks(int cell) {
   char text[16];
-  ComposePencilText(text, sizeof text, &puzzle.pencilMarks[cell * 9]);
+  ComposePencilText(text, sizeof text, &session.puzzle.board.pencilMarks[cell * 9]);
   if (text[0] == '\0') return;
-  float alpha = puzzle.pieceColours[cell][3];
+  float alpha = pieces.colours[cell][3];
   mainMenuPanel.DrawText(text, -0.64f, 0.37f, 0.025f, 0, 0, 0, 0.7f * alpha);
   mainMenuPanel.DrawText(text, -0.67f, 0.4f, 0.025f, 1, 1, 0, alpha);
 }
@@ -112,6 +113,8 @@ void CPuzzleView::DrawPanels(float fadeStep, bool picking, int hoveredId) {
 void CPuzzleView::WriteStatusText() {
   PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   if (!status) return;
+  const SettingsRecord& settings = session.settings;
+  const PuzzleState& puzzle = session.puzzle;
   ComposeStatusText(status->text, sizeof status->text, settings.difficulty, settings.symmetryType,
-                    puzzle.solved != 0, puzzle.solver.solutionCount, puzzle.elapsedSeconds);
+                    puzzle.board.solved != 0, puzzle.solver.solutionCount, puzzle.board.elapsedSeconds);
 }

@@ -58,7 +58,6 @@ struct ReferencePuzzle {
   int32_t cellDigits[81] = {};
   uint8_t givenFlags[81] = {};
   int32_t solution[81] = {};
-  float pieceAngles[81][3] = {};
   int32_t engineGrid[81] = {};
   int32_t engineFilled = 0;
   int32_t bestGrid[81] = {};

@@ -36,7 +36,7 @@ TEST_F(MemoryGrowthTest, PickAndFrameCyclesKeepResidentMemoryFlat) {
   ASSERT_TRUE(Open(400, 300));
   SetPuzzle({3, 17, 40, 41, 62});
   for (int cell : {3, 17, 40})
-    for (int d : {2, 4, 7}) view->puzzle.pencilMarks[cell * 9 + d - 1] = 1;
+    for (int d : {2, 4, 7}) view->session.puzzle.board.pencilMarks[cell * 9 + d - 1] = 1;
   view->OpenEndOfGamePage();  // texts and a button on top of the board
   Cycles(kWarmUpCycles);
   long before = ResidentKb();

@@ -94,7 +94,7 @@ TEST_P(PickingTest, SolvedBoardPicksNoCell) {
   int x, y;
   ProjectCell(40, &x, &y);
   view->PickAt(x, y);
-  view->puzzle.solved = 1;
+  view->session.puzzle.board.solved = 1;
   EXPECT_EQ(view->PickAt(x, y), -1);
   EXPECT_EQ(view->hoveredCell, -1);
 }

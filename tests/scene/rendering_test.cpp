@@ -38,13 +38,13 @@ TEST_F(RenderingTest, HoveredPieceIsLighterThanItsNeighbours) {
   Screenshot("scene_hovered_40");
   int hovered = Brightness(CellPixel(40));
   for (int neighbour : {31, 39, 41, 49}) EXPECT_GT(hovered, Brightness(CellPixel(neighbour)) + 60) << neighbour;
-  EXPECT_FLOAT_EQ(view->puzzle.pieceOffsets[40][2], 0.05f);  // raised
+  EXPECT_FLOAT_EQ(view->pieces.offsets[40][2], 0.05f);  // raised
 }
 
 TEST_F(RenderingTest, MistakeIsRed) {
   // Cell 4 (box 1, a blue box) gets the digit of its row neighbour: both are red.
   SetPuzzle({4});
-  view->puzzle.cellDigits[4] = view->puzzle.cellDigits[3];
+  view->session.puzzle.board.cellDigits[4] = view->session.puzzle.board.cellDigits[3];
   Frames(40);
   Screenshot("scene_mistake");
   for (int cell : {3, 4}) {
@@ -102,7 +102,7 @@ TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
     EXPECT_FLOAT_EQ(view->mainMenuPanel.alpha, alpha);
     EXPECT_FLOAT_EQ(view->solverBarPanel.alpha, alpha);
   }
-  view->settings.solverBar = 0;
+  view->session.settings.solverBar = 0;
   Frames(3);
   EXPECT_FLOAT_EQ(view->solverBarPanel.alpha, 0.0f);
   EXPECT_NE(view->solverBarPanel.FindLabel(kStatusLabelId)->text[0], '1');  // still written
@@ -110,17 +110,17 @@ TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
 
 TEST_F(RenderingTest, ClockLogoAndStatusAdvanceWithCappedFrameTime) {
   Frame(0);
-  view->puzzle.elapsedSeconds = 186.95f;
+  view->session.puzzle.board.elapsedSeconds = 186.95f;
   float logo = view->mainMenuPanel.FindModelItem(kLogoModelId)->rotY;
   EXPECT_FLOAT_EQ(logo, -15.0f);
   Frame(5000);  // a stall counts as 0.1 s
-  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 187.05f);
+  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 187.05f);
   EXPECT_FLOAT_EQ(view->mainMenuPanel.FindModelItem(kLogoModelId)->rotY, -14.6f);
   EXPECT_STREQ(view->solverBarPanel.FindLabel(kStatusLabelId)->text,
                "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
-  view->puzzle.solved = 1;
+  view->session.puzzle.board.solved = 1;
   Frame(100);
-  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 187.05f);
+  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 187.05f);
   EXPECT_STREQ(view->solverBarPanel.FindLabel(kStatusLabelId)->text,
                "Normal, asymmetric\nPuzzle solved.\nTime elapsed: 3:07");
 }
@@ -130,7 +130,7 @@ TEST_F(RenderingTest, PencilMarksShowOnTheirCell) {
   Frames(3);
   Settle();
   std::vector<uint8_t> before = frame;
-  for (int d : {1, 2, 3, 4, 5, 6}) view->puzzle.pencilMarks[40 * 9 + d - 1] = 1;
+  for (int d : {1, 2, 3, 4, 5, 6}) view->session.puzzle.board.pencilMarks[40 * 9 + d - 1] = 1;
   Settle();
   Screenshot("scene_pencil_marks");
   // The marks change pixels near cell 40 only.
@@ -152,7 +152,7 @@ TEST_F(RenderingTest, PencilMarksLeaveTheNextCellInItsOwnColour) {
   Frames(3);
   Settle();
   std::vector<uint8_t> plain = CellPixel(41);
-  for (int d : {2, 4}) view->puzzle.pencilMarks[40 * 9 + d - 1] = 1;
+  for (int d : {2, 4}) view->session.puzzle.board.pencilMarks[40 * 9 + d - 1] = 1;
   Settle();
   Settle();
   Screenshot("scene_pencil_marks_next_cell");

@@ -2,8 +2,6 @@
 // pencil marks. Each handler acts on the last picking result, not on the pixel it gets.
 #include "ui/interaction/cell_input.h"
 
-#include <cstring>
-
 #include "scene/puzzle_view.h"
 #include "ui/interaction/cell_input_rules.h"
 #include "ui/interaction/release_rules.h"
@@ -26,35 +24,28 @@ void OpenPopup(CPuzzleView& view, const uint8_t* selected) {
 }  // namespace
 
 void StartPieceSpin(CPuzzleView& view, int cell) {
-  StartSpin(view.puzzle.pieceAngles[cell], view.random.Next());
+  StartSpin(view.pieces.angles[cell], view.random.Next());
 }
 
 void RunDigitStep(CPuzzleView& view, int digit) {
-  int cell = view.hoveredCell;
-  if (cell < 0 || cell > 80 || digit < 1 || digit > 9) return;
+  const int cell = view.hoveredCell;
+  if (!view.session.ChooseDigit(cell, digit)) return;
   view.PlaySound(kRollSound);
-  view.puzzle.pendingDigits[cell] = digit;
-  std::memset(&view.puzzle.pencilMarks[cell * 9], 0, 9);
   StartPieceSpin(view, cell);
 }
 
 void CPuzzleView::OnLeftButtonDown(int, int) {
-  if (MayOpenNumberPopup(hoveredCell, bool(popupPanel), puzzle.givenFlags)) OpenPopup(*this, nullptr);
+  if (MayOpenNumberPopup(hoveredCell, bool(popupPanel), session.puzzle.board.givenFlags)) OpenPopup(*this, nullptr);
 }
 
 void CPuzzleView::OnRightButtonDown(int, int) {
-  if (!MayOpenPencilPopup(hoveredCell, bool(popupPanel), bool(pagePanel), puzzle.givenFlags)) return;
-  uint8_t* marks = &puzzle.pencilMarks[hoveredCell * 9];
-  if (MoveShownDigitToMarks(puzzle.cellDigits[hoveredCell], marks, &puzzle.pendingDigits[hoveredCell]))
-    StartPieceSpin(*this, hoveredCell);
-  OpenPopup(*this, marks);
+  if (!MayOpenPencilPopup(hoveredCell, bool(popupPanel), bool(pagePanel), session.puzzle.board.givenFlags)) return;
+  if (session.MoveShownDigitToMarks(hoveredCell)) StartPieceSpin(*this, hoveredCell);
+  OpenPopup(*this, &session.puzzle.board.pencilMarks[hoveredCell * 9]);
 }
 
 void CPuzzleView::OnRightButtonUp(int, int) {
   int digit = PencilToggleOfRightRelease(pickedId, bool(popupPanel));
-  if (digit) {
-    uint8_t& mark = puzzle.pencilMarks[hoveredCell * 9 + digit - 1];
-    mark = !mark;
-  }
+  if (digit) session.ToggleMark(hoveredCell, digit);
   popupPanel.Close();
 }

@@ -17,5 +17,5 @@ void ExportHtmlCommand(CPuzzleView& view) {
   const PlatformFileDialog dialog = {kHtmlExportFilter, kHtmlExportExtension, kHtmlExportDefaultName};
   if (!PlatformSaveFileDialog(view.window, dialog, path, sizeof path)) return;
   // An existing file is replaced without asking; one that cannot be written stays as it was.
-  if (!WriteHtmlExport(path, view.puzzle.cellDigits)) PlatformMessageBox(kExportFailedText, kErrorCaption);
+  if (!WriteHtmlExport(path, view.session.puzzle.board.cellDigits)) PlatformMessageBox(kExportFailedText, kErrorCaption);
 }

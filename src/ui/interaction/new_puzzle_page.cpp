@@ -43,9 +43,10 @@ constexpr PageLayout kNewPuzzlePage =
 // Builds the new puzzle of the type and difficulty in force, inside the click: the next
 // frame is drawn only once it is there.
 void Generate(CPuzzleView& view) {
-  view.puzzle.GeneratePuzzle(view.settings.symmetryType, view.settings.difficulty, view.random);
-  view.WriteSettings();
-  view.puzzle.SyncEngineAndSolve();
+  view.session.NewPuzzle(view.random);
+  view.pieces.StartFlyIn(view.random);
+  view.session.WriteSettings();
+  view.session.Recount();
   view.ClosePage();
 }
 
@@ -55,15 +56,15 @@ void OpenNewPuzzlePage(CPuzzleView& view) { OpenPageFromLayout(view, kNewPuzzleP
 
 bool RunNewPuzzleCommand(CPuzzleView& view, int id) {
   if (DifficultyOfCommand(id) >= 0) {
-    view.settings.difficulty = uint8_t(DifficultyOfCommand(id));
+    view.session.settings.difficulty = uint8_t(DifficultyOfCommand(id));
   } else if (SymmetryOfCommand(id) >= 0) {
-    view.settings.symmetryType = uint8_t(SymmetryOfCommand(id));
+    view.session.settings.symmetryType = uint8_t(SymmetryOfCommand(id));
   } else if (id == kCommandGenerate) {
     Generate(view);
     return true;
   } else {
     return false;
   }
-  if (view.pagePanel) ShowOptionStates(*view.pagePanel, view.settings);
+  if (view.pagePanel) ShowOptionStates(*view.pagePanel, view.session.settings);
   return true;
 }

@@ -49,9 +49,9 @@ constexpr int kBrowsedPathSize = 4096;
 // Makes `path` the background: stored, written to the settings file, loaded. False, with
 // nothing changed, when the path cannot be stored whole.
 bool ChangeBackground(CPuzzleView& view, const char* path) {
-  if (!SetBackgroundPath(view.settings, path)) return false;
-  view.WriteSettings();
-  LoadTexture(view.settings.backgroundPath, &view.backgroundTexture);
+  if (!SetBackgroundPath(view.session.settings, path)) return false;
+  view.session.WriteSettings();
+  LoadTexture(view.session.settings.backgroundPath, &view.backgroundTexture);
   return true;
 }
 
@@ -59,20 +59,20 @@ void ChooseBuiltInBackground(CPuzzleView& view, int number) {
   char name[32];
   char path[kProgramPathSize];
   // A data path too long to form keeps the background in use.
-  if (BuiltInBackgroundName(number, name, sizeof name) && view.DataPath(path, name))
+  if (BuiltInBackgroundName(number, name, sizeof name) && view.session.DataPath(path, name))
     ChangeBackground(view, path);
 }
 
 void ChooseNumberSet(CPuzzleView& view, int set) {
-  view.settings.numberSet = uint8_t(set);
-  view.WriteSettings();
+  view.session.settings.numberSet = uint8_t(set);
+  view.session.WriteSettings();
   view.ReloadPieceTextures();
 }
 
 void Switch(CPuzzleView& view, int id) {
-  FlipSwitch(view.settings, id);
-  if (view.pagePanel) ShowOptionStates(*view.pagePanel, view.settings);
-  view.WriteSettings();
+  FlipSwitch(view.session.settings, id);
+  if (view.pagePanel) ShowOptionStates(*view.pagePanel, view.session.settings);
+  view.session.WriteSettings();
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void Switch(CPuzzleView& view, int id) {
 void OpenOptionsPage(CPuzzleView& view) { OpenPageFromLayout(view, kOptionsPage); }
 
 bool BrowseBackground(CPuzzleView& view, OpenFileDialogFunction openDialog) {
-  const PlatformFileDialog dialog = {kPictureFilter, "jpg", view.settings.backgroundPath};
+  const PlatformFileDialog dialog = {kPictureFilter, "jpg", view.session.settings.backgroundPath};
   char path[kBrowsedPathSize];
   if (!openDialog(view.window, dialog, path, sizeof path)) return false;
   return ChangeBackground(view, path);

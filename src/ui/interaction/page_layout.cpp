@@ -13,10 +13,10 @@ void AddPageItem(CPuzzleView& view, ScenePanel* page, const PageItem& item) {
       break;
     case PageItemKind::kButton:
       page->AddButton(item.id, item.text, item.x, item.y, item.width, item.height,
-                      IsButtonSelected(view.settings, item.id));
+                      IsButtonSelected(view.session.settings, item.id));
       break;
     case PageItemKind::kSwitch: {
-      const bool on = IsButtonSelected(view.settings, item.id);
+      const bool on = IsButtonSelected(view.session.settings, item.id);
       char text[kPanelButtonTextSize];
       FormatSwitchText(text, sizeof text, item.text, on);
       page->AddButton(item.id, text, item.x, item.y, item.width, item.height, on);

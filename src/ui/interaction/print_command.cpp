@@ -8,7 +8,7 @@ namespace {
 // The print job's page: the board as it stands, titled with the chosen difficulty.
 void DrawBoardPage(void* user, const PlatformPageCanvas& canvas, int width, int height) {
   const CPuzzleView& view = *static_cast<const CPuzzleView*>(user);
-  PrintPage(canvas, view.puzzle.cellDigits, view.settings.difficulty, width, height);
+  PrintPage(canvas, view.session.puzzle.board.cellDigits, view.session.settings.difficulty, width, height);
 }
 
 }  // namespace

@@ -17,12 +17,15 @@ void SavePuzzleCommand(CPuzzleView& view) {
   char path[kChosenPathSize];
   if (!PlatformSaveFileDialog(view.window, kSavedPuzzleDialog, path, sizeof path)) return;
   // The player believes the game saved unless told otherwise.
-  if (!SavePuzzleFile(view.puzzle, path)) PlatformMessageBox(kSaveFailedText, kFileErrorCaption);
+  if (!view.session.SavePuzzle(path)) PlatformMessageBox(kSaveFailedText, kFileErrorCaption);
 }
 
 void LoadPuzzleCommand(CPuzzleView& view) {
   view.PlaySound(kHitSound);
   char path[kChosenPathSize];
   if (!PlatformOpenFileDialog(view.window, kSavedPuzzleDialog, path, sizeof path)) return;
-  if (!LoadPuzzleFile(view.puzzle, path)) PlatformMessageBox(kLoadFailedText, kFileErrorCaption);
+  if (view.session.LoadPuzzle(path))
+    view.pieces.StartFadeIn();
+  else
+    PlatformMessageBox(kLoadFailedText, kFileErrorCaption);
 }

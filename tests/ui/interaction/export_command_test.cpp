@@ -65,7 +65,7 @@ class ExportCommandTest : public ::testing::Test {
   }
   std::string Table() const {
     HtmlExportText html;
-    html.Build(view->puzzle.cellDigits);
+    html.Build(view->session.puzzle.board.cellDigits);
     return std::string(html.text, html.length);
   }
   std::string Read(const std::string& name) const {
@@ -90,10 +90,10 @@ TEST_F(ExportCommandTest, CancelledDialogWritesNothing) {
 
 // The second export to the same name replaces the first without asking.
 TEST_F(ExportCommandTest, WritesTheBoardAndReplacesAnEarlierExport) {
-  view->puzzle.cellDigits[0] = 5;
+  view->session.puzzle.board.cellDigits[0] = 5;
   ExportTo("Quorix puzzle.htm");
   EXPECT_EQ(Read("Quorix puzzle.htm"), Table());
-  view->puzzle.cellDigits[80] = 9;
+  view->session.puzzle.board.cellDigits[80] = 9;
   ExportTo("Quorix puzzle.htm");
   EXPECT_EQ(Read("Quorix puzzle.htm"), Table());
   EXPECT_NE(Read("Quorix puzzle.htm").find(">9</td>"), std::string::npos);

@@ -14,7 +14,7 @@
 #include "scene_view_fixture.h"
 #include "scratch_directory.h"
 #include "ui/interaction/cell_input_rules.h"
-#include "ui/interaction/puzzle_command_rules.h"
+#include "game/puzzle_command_rules.h"
 #include "ui/panels/command_ids.h"
 
 namespace {
@@ -80,13 +80,13 @@ class InteractionTest : public SceneViewTest {
     LeftUp();
   }
   bool Spinning(int cell) const {
-    const float* a = view->puzzle.pieceAngles[cell];
+    const float* a = view->pieces.angles[cell];
     return std::fabs(a[0]) == 360 || std::fabs(a[1]) == 360;
   }
   std::string Marks(int cell) const {
     std::string s;
     for (int d = 1; d <= 9; ++d)
-      if (view->puzzle.pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
+      if (view->session.puzzle.board.pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
     return s;
   }
   void OpenSomePage() {
@@ -130,23 +130,23 @@ TEST_F(InteractionTest, AGivenOpensNoPopupWithEitherButton) {
   EXPECT_FALSE(view->popupPanel);
   RightUp();
   LeftUp();
-  EXPECT_EQ(view->puzzle.pendingDigits[0], -1);
+  EXPECT_EQ(view->session.pendingDigits[0], -1);
   EXPECT_EQ(Marks(0), "");
 }
 
 TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
-  view->puzzle.pencilMarks[40 * 9 + 1] = view->puzzle.pencilMarks[40 * 9 + 6] = 1;
+  view->session.puzzle.board.pencilMarks[40 * 9 + 1] = view->session.puzzle.board.pencilMarks[40 * 9 + 6] = 1;
   EnterDigit(40, 7);
   EXPECT_FALSE(view->popupPanel);
-  EXPECT_EQ(view->puzzle.pendingDigits[40], 7);
+  EXPECT_EQ(view->session.pendingDigits[40], 7);
   EXPECT_EQ(Marks(40), "");  // every mark goes, also those of other digits
   EXPECT_TRUE(Spinning(40));
   EXPECT_EQ(Recorder().sounds, Sounds{kRoll});
-  EXPECT_EQ(view->puzzle.cellDigits[40], 0);  // not before the commit
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 0);  // not before the commit
 
   Frames(10);
-  EXPECT_EQ(view->puzzle.cellDigits[40], 7);
-  PuzzleState* saved = new PuzzleState;
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 7);
+  PuzzleBoard* saved = new PuzzleBoard;
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
   EXPECT_EQ(saved->cellDigits[40], 7);
   delete saved;
@@ -156,7 +156,7 @@ TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
   LeftDown();
   EXPECT_TRUE(view->popupPanel);
   LeftUp();
-  EXPECT_EQ(view->puzzle.pendingDigits[40], 7);
+  EXPECT_EQ(view->session.pendingDigits[40], 7);
   EXPECT_TRUE(Spinning(40));
   EXPECT_EQ(Recorder().sounds, Sounds{kRoll});
 }
@@ -170,7 +170,7 @@ TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
     if (moved) HoverNothing();
     LeftUp();
     EXPECT_FALSE(view->popupPanel) << moved;
-    EXPECT_EQ(view->puzzle.pendingDigits[30], -1) << moved;
+    EXPECT_EQ(view->session.pendingDigits[30], -1) << moved;
     EXPECT_FALSE(Spinning(30)) << moved;
   }
   // Over another cell: the popup closes and neither cell changes.
@@ -182,19 +182,19 @@ TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
   EXPECT_EQ(view->hoveredCell, 30);
   LeftUp();
   EXPECT_FALSE(view->popupPanel);
-  EXPECT_EQ(view->puzzle.pendingDigits[30], -1);
-  EXPECT_EQ(view->puzzle.pendingDigits[41], -1);
+  EXPECT_EQ(view->session.pendingDigits[30], -1);
+  EXPECT_EQ(view->session.pendingDigits[41], -1);
   EXPECT_TRUE(Recorder().sounds.empty());
 }
 
 TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
-  view->puzzle.cellDigits[41] = 7;
-  view->puzzle.pencilMarks[41 * 9 + 1] = 1;  // a 2 pencilled before
-  view->puzzle.SyncEngineAndSolve();
+  view->session.puzzle.board.cellDigits[41] = 7;
+  view->session.puzzle.board.pencilMarks[41 * 9 + 1] = 1;  // a 2 pencilled before
+  view->session.Recount();
   HoverCell(41);
   RightDown();
   ASSERT_TRUE(view->popupPanel);
-  EXPECT_EQ(view->puzzle.pendingDigits[41], 0);
+  EXPECT_EQ(view->session.pendingDigits[41], 0);
   EXPECT_TRUE(Spinning(41));
   EXPECT_EQ(Marks(41), "27");
   for (int b = 0; b < view->popupPanel->buttonCount; ++b) {
@@ -210,7 +210,7 @@ TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
   EXPECT_EQ(Marks(41), "237");
   EXPECT_TRUE(Recorder().sounds.empty());
   Frames(10);
-  EXPECT_EQ(view->puzzle.cellDigits[41], 0);  // the commit emptied it
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[41], 0);  // the commit emptied it
 }
 
 TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
@@ -224,7 +224,7 @@ TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
     RightDown();
     ASSERT_TRUE(view->popupPanel);
     EXPECT_FALSE(Spinning(3));
-    EXPECT_EQ(view->puzzle.pendingDigits[3], -1);
+    EXPECT_EQ(view->session.pendingDigits[3], -1);
     HoverDigit(s.digit);
     RightUp();
     EXPECT_EQ(Marks(3), s.marks) << s.digit;
@@ -258,7 +258,7 @@ TEST_F(InteractionTest, WithAPageOpenOnlyTheLeftButtonOpensAPopupAndItsDigitStil
   // The release closes the page with the button sound, then the digit step runs.
   EXPECT_FALSE(view->pagePanel);
   EXPECT_FALSE(view->popupPanel);
-  EXPECT_EQ(view->puzzle.pendingDigits[4], grid[4]);
+  EXPECT_EQ(view->session.pendingDigits[4], grid[4]);
   EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kRoll}));
 }
 
@@ -282,7 +282,7 @@ TEST_F(InteractionTest, AnOpenPageIsModal) {
     LeftUp();
     EXPECT_FALSE(view->pagePanel) << c.what;
     EXPECT_EQ(Recorder().sounds, c.sounds) << c.what;
-    for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->puzzle.pendingDigits[cell], -1) << c.what;
+    for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->session.pendingDigits[cell], -1) << c.what;
   }
 }
 
@@ -302,7 +302,7 @@ TEST_F(InteractionTest, AMenuButtonReachedStraightFromACellOpensThePopupUntilThe
 }
 
 TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
-  view->puzzle.pencilMarks[0 * 9 + 4] = 1;  // a stale mark on a given
+  view->session.puzzle.board.pencilMarks[0 * 9 + 4] = 1;  // a stale mark on a given
   EnterDigit(3, grid[3]);                    // chosen, not yet committed
   Recorder().Clear();
   HoverButton(view->solverBarPanel, kCommandAutoFill);
@@ -312,8 +312,8 @@ TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
   EXPECT_EQ(Marks(0), "");
   // The rule over the shown digits, in which the digit waiting in cell 3 does not count.
   uint8_t expected[81 * 9];
-  AutoFillMarks(view->puzzle.cellDigits, expected);
-  EXPECT_EQ(std::memcmp(view->puzzle.pencilMarks, expected, sizeof expected), 0);
+  AutoFillMarks(view->session.puzzle.board.cellDigits, expected);
+  EXPECT_EQ(std::memcmp(view->session.puzzle.board.pencilMarks, expected, sizeof expected), 0);
   EXPECT_NE(Marks(3).find(char('0' + grid[3])), std::string::npos);
   EXPECT_FALSE(FileExists("autosave.qrx"));
   EXPECT_FALSE(FileExists(kSettingsFileName));
@@ -323,37 +323,37 @@ TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
 
 TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
   // A wrong digit in cell 40: the board has no solution, and the solver's last one is used.
-  view->puzzle.cellDigits[40] = grid[40] % 9 + 1;
-  view->puzzle.SyncEngineAndSolve();
-  ASSERT_EQ(view->puzzle.solver.solutionCount, 0);
+  view->session.puzzle.board.cellDigits[40] = grid[40] % 9 + 1;
+  view->session.Recount();
+  ASSERT_EQ(view->session.puzzle.solver.solutionCount, 0);
   HoverButton(view->solverBarPanel, kCommandSolve);
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   for (int cell = 0; cell < 81; ++cell) {
-    EXPECT_EQ(view->puzzle.pendingDigits[cell], grid[cell]) << cell;
+    EXPECT_EQ(view->session.pendingDigits[cell], grid[cell]) << cell;
     bool differs = cell == 3 || cell == 4 || cell == 30 || cell == 40 || cell == 41;
     EXPECT_EQ(Spinning(cell), differs) << cell;
   }
   Frames(15);
-  EXPECT_TRUE(view->puzzle.solved);
+  EXPECT_TRUE(view->session.puzzle.board.solved);
   ASSERT_TRUE(view->pagePanel);
-  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(view->puzzle.cellDigits[cell], grid[cell]);
+  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(view->session.puzzle.board.cellDigits[cell], grid[cell]);
 
   // On a solved puzzle: the sound, and nothing else.
   view->ClosePage();
   Recorder().Clear();
-  view->puzzle.pieceAngles[3][0] = 0;
+  view->pieces.angles[3][0] = 0;
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
-  EXPECT_EQ(view->puzzle.pendingDigits[3], -1);
+  EXPECT_EQ(view->session.pendingDigits[3], -1);
   EXPECT_FALSE(Spinning(3));
   EXPECT_FALSE(view->pagePanel);
 }
 
 TEST_F(InteractionTest, WithSoundsOffNoClickMakesASound) {
-  view->settings.sounds = 0;
+  view->session.settings.sounds = 0;
   EnterDigit(3, 5);
   HoverButton(view->solverBarPanel, kCommandAutoFill);
   LeftDown();
@@ -382,7 +382,7 @@ TEST_F(QuitTest, WritesTheSettingsAndEndsWithStatusZeroWritingNothingElse) {
   GTEST_FLAG_SET(death_test_style, "fast");
   auto quit = [this] {
     CPuzzleView view(directory.c_str());
-    view.settings.showHints = 1;
+    view.session.settings.showHints = 1;
     view.pickedId = kCommandQuit;
     view.OnLeftButtonUp(0, 0);
   };

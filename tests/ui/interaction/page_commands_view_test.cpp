@@ -13,6 +13,7 @@
 
 #include "assets/texture_loader.h"
 #include "engine/symmetry_orbits.h"
+#include "io/puzzle_file.h"
 #include "io/settings_record.h"
 #include "scene_view_fixture.h"
 #include "ui/interaction/options_page.h"
@@ -132,8 +133,8 @@ class PageCommandsTest : public SceneViewTest {
 constexpr float kHeading = 0.0072f;
 
 TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce) {
-  view->settings.difficulty = 2;
-  view->settings.symmetryType = 3;
+  view->session.settings.difficulty = 2;
+  view->session.settings.symmetryType = 3;
   OpenNewPuzzlePage(*view);
   ASSERT_TRUE(view->pagePanel);
   const ScenePanel& page = *view->pagePanel;
@@ -166,10 +167,10 @@ TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce)
 }
 
 TEST_F(PageCommandsTest, OptionsPageHoldsItsItemsInOrderWithTheSwitchesInForce) {
-  view->settings.showHints = 1;
-  view->settings.showBasicMistakes = 0;
-  view->settings.showAllMistakes = 1;
-  view->settings.sounds = 0;
+  view->session.settings.showHints = 1;
+  view->session.settings.showBasicMistakes = 0;
+  view->session.settings.showAllMistakes = 1;
+  view->session.settings.sounds = 0;
   OpenOptionsPage(*view);
   ASSERT_TRUE(view->pagePanel);
   const ScenePanel& page = *view->pagePanel;
@@ -275,11 +276,11 @@ TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
 }
 
 TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
-  view->settings.difficulty = 1;
-  view->settings.symmetryType = 0;
+  view->session.settings.difficulty = 1;
+  view->session.settings.symmetryType = 0;
   OpenNewPuzzlePage(*view);
   int32_t board[81];
-  std::memcpy(board, view->puzzle.cellDigits, sizeof board);
+  std::memcpy(board, view->session.puzzle.board.cellDigits, sizeof board);
   for (int id : {kCommandHarder, kCommandEasier, kCommandCentral, kCommandCustomPuzzle, kCommandRotational}) {
     ASSERT_TRUE(RunPageCommand(*view, id)) << id;
     ASSERT_TRUE(view->pagePanel) << "the page stays open after " << id;
@@ -290,10 +291,10 @@ TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
     EXPECT_EQ(types, 1) << id;
     EXPECT_TRUE(Button(id)->selected) << id;
   }
-  EXPECT_EQ(view->settings.difficulty, 0);
-  EXPECT_EQ(view->settings.symmetryType, 1);
+  EXPECT_EQ(view->session.settings.difficulty, 0);
+  EXPECT_EQ(view->session.settings.symmetryType, 1);
   EXPECT_FALSE(SettingsFileWritten());
-  EXPECT_EQ(std::memcmp(board, view->puzzle.cellDigits, sizeof board), 0) << "a choice generates nothing";
+  EXPECT_EQ(std::memcmp(board, view->session.puzzle.board.cellDigits, sizeof board), 0) << "a choice generates nothing";
 }
 
 // Every click of a switch writes the settings file with the new state, and the page
@@ -325,7 +326,7 @@ TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
     for (int id = kCommandShowHints; id <= kCommandSolverBar; ++id)
       EXPECT_EQ(Button(id)->selected, Button(id)->text[0] == '{') << step.id << " button " << id;
     const SettingsRecord written = WrittenSettings();
-    EXPECT_EQ(std::memcmp(&written, &view->settings, sizeof written), 0) << step.id;
+    EXPECT_EQ(std::memcmp(&written, &view->session.settings, sizeof written), 0) << step.id;
     EXPECT_EQ(written.showHints, Button(kCommandShowHints)->selected) << step.id;
     EXPECT_EQ(written.showBasicMistakes, Button(kCommandShowBasicMistakes)->selected) << step.id;
     EXPECT_EQ(written.showAllMistakes, Button(kCommandShowAllMistakes)->selected) << step.id;
@@ -349,7 +350,7 @@ TEST_F(PageCommandsTest, BuiltInBackgroundsAreDataFilesWrittenAndLoaded) {
     ForgetSettingsFile();
     ASSERT_TRUE(RunPageCommand(*view, id)) << id;
     const std::string want = directory + "textures/back" + std::to_string(id - 220) + ".jpg";
-    EXPECT_EQ(std::string(view->settings.backgroundPath), want);
+    EXPECT_EQ(std::string(view->session.settings.backgroundPath), want);
     EXPECT_EQ(std::string(WrittenSettings().backgroundPath), want);
     const std::vector<uint8_t> shown = TextureImage(view->backgroundTexture);
     EXPECT_FALSE(shown.empty()) << id;
@@ -364,7 +365,7 @@ TEST_F(PageCommandsTest, BuiltInBackgroundsAreDataFilesWrittenAndLoaded) {
 TEST_F(PageCommandsTest, NumberSetsReloadAllTenPieceTextures) {
   OpenOptionsPage(*view);
   ASSERT_TRUE(RunPageCommand(*view, kCommandNumberSet2));
-  EXPECT_EQ(view->settings.numberSet, 1);
+  EXPECT_EQ(view->session.settings.numberSet, 1);
   EXPECT_EQ(WrittenSettings().numberSet, 1);
   for (int set = 1; set >= 0; --set) {
     if (set == 0) {
@@ -386,7 +387,7 @@ TEST_F(PageCommandsTest, NumberSetsReloadAllTenPieceTextures) {
 
 TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
   OpenOptionsPage(*view);
-  const std::string old = view->settings.backgroundPath;
+  const std::string old = view->session.settings.backgroundPath;
   const std::string chosen = directory + "textures/back2.jpg";
   DialogStandIn::answer = chosen;
   EXPECT_TRUE(BrowseBackground(*view, &DialogStandIn::Open));
@@ -395,7 +396,7 @@ TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
             "JPEG files (*.jpg)|*.jpg|TGA files (*.tga)|*.tga|BMP files (*.bmp)|*.bmp|All Files (*.*)|*.*||");
   EXPECT_EQ(DialogStandIn::extension, "jpg");
   EXPECT_EQ(DialogStandIn::initialName, old);
-  EXPECT_EQ(std::string(view->settings.backgroundPath), chosen);
+  EXPECT_EQ(std::string(view->session.settings.backgroundPath), chosen);
   EXPECT_EQ(std::string(WrittenSettings().backgroundPath), chosen);
   EXPECT_EQ(TextureImage(view->backgroundTexture), PictureImage(chosen));
   EXPECT_TRUE(view->pagePanel);
@@ -405,7 +406,7 @@ TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
 // background: its path, its texture and the settings file.
 TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
   OpenOptionsPage(*view);
-  const std::string old = view->settings.backgroundPath;
+  const std::string old = view->session.settings.backgroundPath;
   const GLuint texture = view->backgroundTexture;
   const std::vector<uint8_t> image = TextureImage(texture);
   ASSERT_FALSE(image.empty());
@@ -421,7 +422,7 @@ TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
   for (const Case& c : cases) {
     DialogStandIn::answer = c.answer;
     EXPECT_FALSE(BrowseBackground(*view, &DialogStandIn::Open)) << c.what;
-    EXPECT_EQ(std::string(view->settings.backgroundPath), old) << c.what;
+    EXPECT_EQ(std::string(view->session.settings.backgroundPath), old) << c.what;
     EXPECT_EQ(view->backgroundTexture, texture) << c.what;
     EXPECT_EQ(TextureImage(view->backgroundTexture), image) << c.what;
     EXPECT_FALSE(SettingsFileWritten()) << c.what;
@@ -433,15 +434,15 @@ TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
 // Ids that are no command of the open page run nothing and leave the page to the caller.
 TEST_F(PageCommandsTest, OnlyTheOpenPagesOwnCommandsRun) {
   EXPECT_FALSE(RunPageCommand(*view, kCommandShowHints)) << "no page open";
-  EXPECT_EQ(view->settings.showHints, 0);
+  EXPECT_EQ(view->session.settings.showHints, 0);
   OpenInstructionsPage(*view);
   for (int id : {kCommandClosePage, kCommandShowHints, kCommandHarder, kCommandGenerate, kCommandQuit, -1, 40,
                  kCommandDigitBase + 3}) {
     EXPECT_FALSE(RunPageCommand(*view, id)) << id;
     EXPECT_TRUE(view->pagePanel) << id;
   }
-  EXPECT_EQ(view->settings.showHints, 0);
-  EXPECT_EQ(view->settings.difficulty, 1);
+  EXPECT_EQ(view->session.settings.showHints, 0);
+  EXPECT_EQ(view->session.settings.difficulty, 1);
   EXPECT_FALSE(SettingsFileWritten());
   view->ClosePage();
   OpenOptionsPage(*view);
@@ -451,7 +452,7 @@ TEST_F(PageCommandsTest, OnlyTheOpenPagesOwnCommandsRun) {
 }
 
 // Whether the givens of the board fill or leave every orbit of `type` whole.
-bool GivensFollow(const PuzzleState& puzzle, int type) {
+bool GivensFollow(const PuzzleBoard& puzzle, int type) {
   for (int position = 0; position < OrbitPositionCount(type); ++position) {
     int cells[kMaxOrbitCells];
     const int count = OrbitCells(type, position, cells);
@@ -461,7 +462,7 @@ bool GivensFollow(const PuzzleState& puzzle, int type) {
   return true;
 }
 
-int GivenCount(const PuzzleState& puzzle) {
+int GivenCount(const PuzzleBoard& puzzle) {
   int count = 0;
   for (int cell = 0; cell < 81; ++cell) count += puzzle.givenFlags[cell] != 0;
   return count;
@@ -478,19 +479,20 @@ TEST_F(PageCommandsTest, GenerateBuildsThePuzzleOfTheChosenTypeAndClosesThePage)
     const SettingsRecord written = WrittenSettings();
     EXPECT_EQ(written.symmetryType, type);
     EXPECT_EQ(written.difficulty, 0);
-    const PuzzleState& puzzle = view->puzzle;
+    const PuzzleState& puzzle = view->session.puzzle;
+    const PuzzleBoard& board = puzzle.board;
     EXPECT_FALSE(FileExists(kAutosaveFileName)) << "the autosave waits for the first entry";
-    EXPECT_EQ(std::memcmp(puzzle.engineGrid, puzzle.cellDigits, sizeof puzzle.engineGrid), 0) << type;
+    EXPECT_EQ(std::memcmp(puzzle.engineGrid, board.cellDigits, sizeof puzzle.engineGrid), 0) << type;
     for (int cell = 0; cell < 81; ++cell) {
-      EXPECT_EQ(puzzle.givenFlags[cell] != 0, puzzle.cellDigits[cell] != 0) << type << " cell " << cell;
-      EXPECT_EQ(puzzle.pendingDigits[cell], -1);
+      EXPECT_EQ(board.givenFlags[cell] != 0, board.cellDigits[cell] != 0) << type << " cell " << cell;
+      EXPECT_EQ(view->session.pendingDigits[cell], -1);
     }
     if (type == kSymmetryCustom) {
-      EXPECT_EQ(GivenCount(puzzle), 0);
+      EXPECT_EQ(GivenCount(board), 0);
       EXPECT_EQ(puzzle.solver.solutionCount, 2) << "an empty board has many solutions";
     } else {
-      EXPECT_TRUE(GivensFollow(puzzle, type)) << type;
-      EXPECT_GT(GivenCount(puzzle), 20) << type;
+      EXPECT_TRUE(GivensFollow(board, type)) << type;
+      EXPECT_GT(GivenCount(board), 20) << type;
       EXPECT_EQ(puzzle.solver.solutionCount, 1) << type;
     }
   }
@@ -501,8 +503,8 @@ TEST_F(PageCommandsTest, GenerateAtHardGivesARotationalPuzzle) {
   ASSERT_TRUE(RunPageCommand(*view, kCommandHarder));
   ASSERT_TRUE(RunPageCommand(*view, kCommandRotational));
   ASSERT_TRUE(RunPageCommand(*view, kCommandGenerate));
-  EXPECT_TRUE(GivensFollow(view->puzzle, 1));
-  EXPECT_EQ(view->puzzle.solver.solutionCount, 1);
+  EXPECT_TRUE(GivensFollow(view->session.puzzle.board, 1));
+  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 1);
   EXPECT_EQ(WrittenSettings().difficulty, 2);
   Frames(30);
   Screenshot("pages_generated_rotational_hard");
