@@ -88,15 +88,17 @@ class CPuzzleView {
   void ReloadPieceTextures();
 
   // ---- Rendering ----
-  // Advances the clock and all fades, commits pending entries, draws the whole scene,
-  // writes the status text, finishes and swaps.
+  // The frame's step, then the whole scene drawn; writes the status text, finishes and
+  // swaps.
   void RenderFrame();
+  // Before a frame is drawn: advances the clock, the logo and all fades by `frameSeconds`,
+  // committing each cell's entry right after its piece's fade when the piece is in a commit
+  // window, then writes the autosave and the settings once for all of the frame's commits.
+  void StepFrame(float frameSeconds);
 
   // ---- Entry commit ----
   // Commits cell `cell`'s pending digit when its spin is in a commit window, and opens the
-  // end-of-game page when that solves the board and no page is open. The renderer calls it
-  // once a frame for every cell in index order; the call for the last cell writes the
-  // autosave and the settings once for all of the frame's commits.
+  // end-of-game page when that solves the board and no page is open.
   void CommitCheck(int cell);
   // Opens the end-of-game page in the page slot.
   void OpenEndOfGamePage();
@@ -122,8 +124,9 @@ class CPuzzleView {
 
  private:
   void DrawBackground();
-  void DrawBoard(float fadeFactor);
-  void DrawCell(int cell, float fadeFactor);
+  void DrawBoard();
+  void DrawCell(int cell);
+  void FadeCell(int cell, float fadeFactor);
   void DrawPencilMarks(int cell);
   void DrawPanels(float fadeStep, bool picking, int hoveredId);
   void TurnLogo(float frameSeconds);

@@ -1,7 +1,5 @@
-#include "engine/symmetry_orbits.h"
 #include "platform/platform.h"
 #include "scene/board_geometry.h"
-#include "scene/cell_colours.h"
 #include "scene/game_texts.h"
 #include "scene/piece_fade.h"
 #include "scene/puzzle_view.h"
@@ -10,23 +8,16 @@
 
 void CPuzzleView::RenderFrame() {
   float frameSeconds = frameClock.Advance(PlatformMilliseconds());
-  session.AdvanceClock(frameSeconds);
-  TurnLogo(frameSeconds);
-  solverBarPanel.visible = session.settings.solverBar != 0;
+  StepFrame(frameSeconds);
 
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawBackground();
-  DrawBoard(FadeFactor(frameSeconds));
+  DrawBoard();
   DrawPanels(4 * frameSeconds, false, pickedId);
   WriteStatusText();
 
   glFinish();
   if (window) PlatformSwapBuffers(window);
-}
-
-void CPuzzleView::TurnLogo(float frameSeconds) {
-  PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
-  if (logo) logo->rotY = AdvanceLogoTurn(logo->rotY, frameSeconds);
 }
 
 namespace {
@@ -48,29 +39,19 @@ void CPuzzleView::DrawBackground() {
   DrawClientArrays(GL_QUADS, 4, 3, kBackgroundCorners, kBackgroundTexCoords);
 }
 
-void CPuzzleView::DrawBoard(float fadeFactor) {
+void CPuzzleView::DrawBoard() {
   glPushMatrix();
   glTranslatef(kBoardTranslateX, kBoardTranslateY, kBoardTranslateZ);
   glScalef(kBoardScale, kBoardScale, kBoardScale);
-  for (int cell = 0; cell < 81; ++cell) DrawCell(cell, fadeFactor);
+  for (int cell = 0; cell < 81; ++cell) DrawCell(cell);
   glPopMatrix();
 }
 
-void CPuzzleView::DrawCell(int cell, float fadeFactor) {
-  const SettingsRecord& settings = session.settings;
-  const PuzzleBoard& board = session.puzzle.board;
-  bool animation = settings.animation != 0;
-  CellColourRules rules;
-  rules.showHints = settings.showHints != 0;
-  rules.showBasicMistakes = settings.showBasicMistakes != 0;
-  rules.showAllMistakes = settings.showAllMistakes != 0;
-  rules.customPuzzle = settings.symmetryType == kSymmetryCustom;
-  rules.solved = board.solved != 0;
-  CellTarget target = TargetForCell(board.cellDigits, board.solution, board.givenFlags, cell, hoveredCell, rules);
-  float* colour = pieces.colours[cell];
+void CPuzzleView::DrawCell(int cell) {
+  const bool animation = session.settings.animation != 0;
+  const float* colour = pieces.colours[cell];
   const float* offset = pieces.offsets[cell];
   const float* angles = pieces.angles[cell];
-  FadePiece(colour, pieces.offsets[cell], pieces.angles[cell], target, fadeFactor, animation);
 
   float x, y;
   CellCentreInBoard(cell, &x, &y);
@@ -85,10 +66,8 @@ void CPuzzleView::DrawCell(int cell, float fadeFactor) {
     glRotatef(angles[2], 0, 0, 1);
     glTranslatef(offset[0], offset[1], offset[2]);
   }
-  // A commit here shows the new digit in this same frame.
-  CommitCheck(cell);
   glColor4fv(colour);
-  PieceFor(board.cellDigits[cell]).Draw();
+  PieceFor(session.puzzle.board.cellDigits[cell]).Draw();
   if (animation) glPopMatrix();
   DrawPencilMarks(cell);
   glPopMatrix();

@@ -97,12 +97,11 @@ class PlayerFilesTest : public PuzzleViewTest {
     std::filesystem::create_directories(directory + "prefix/share/quorix/models");
     return directory + "prefix/bin/";
   }
-  // One entry committed, as a frame's commit checks of every cell in order do for a piece
-  // at rest: the last check writes the files.
+  // One entry committed with the files that follow a frame's commits.
   static void CommitOneEntry(CPuzzleView* view) {
-    std::fill(std::begin(view->session.pendingDigits), std::end(view->session.pendingDigits), -1);
     view->session.pendingDigits[40] = 5;
-    for (int cell = 0; cell < 81; ++cell) view->CommitCheck(cell);
+    view->session.CommitCell(40);
+    view->session.WriteFilesOfCommits();
     EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 5);
   }
   static std::filesystem::perms Permissions(const std::string& path) {
