@@ -53,7 +53,7 @@ void GameSession::FindFileFolders() {
   PlayerFileFacts facts;
   facts.programDirectory = programDirectory;
   facts.dataDirectory = dataDirectory;
-  facts.programDirectoryWritable = PlatformCanWriteDirectory(programDirectory);
+  facts.programDirectoryWritable = PlatformCanWriteDirectory(programDirectory, LongestPlayerFileName());
   facts.configFolder = config;
   facts.stateFolder = state;
   playerFiles = ChoosePlayerFileFolders(facts);
@@ -115,8 +115,8 @@ void GameSession::ToggleMark(int cell, int digit) {
 void GameSession::AutoFill() { AutoFillMarks(puzzle.board.cellDigits, puzzle.board.pencilMarks); }
 
 bool GameSession::PlanSolve(bool spins[81]) {
-  return ::PlanSolve(puzzle.board.cellDigits, puzzle.solver.solutionDigits, puzzle.board.solved != 0,
-                     pendingDigits, spins);
+  const PuzzleBoard& board = puzzle.board;
+  return ::PlanSolve(board.cellDigits, board.givenFlags, puzzle.solver, board.solved != 0, pendingDigits, spins);
 }
 
 bool GameSession::CommitCell(int cell) {

@@ -64,9 +64,10 @@ struct GameSession {
   // "Auto fill": every empty cell gets the marks of all its candidates among the shown
   // digits, every filled cell loses its marks. Nothing spins and nothing is written.
   void AutoFill();
-  // "Solve": unless the puzzle is solved, every cell waits for its digit of the solver's
-  // last solution, and `spins[i]` says whether cell i's piece spins (its shown digit
-  // differs). False, changing nothing, on a solved puzzle.
+  // "Solve": unless the puzzle is solved, every cell waits for its digit of the board's
+  // solution, or, when the board has none, of the solution of its givens alone, and
+  // `spins[i]` says whether cell i's piece spins (its shown digit differs). False,
+  // changing nothing, on a solved puzzle and when the givens have no solution.
   bool PlanSolve(bool spins[81]);
 
   // ---- The commit ----

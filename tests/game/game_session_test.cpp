@@ -206,15 +206,17 @@ TEST_F(GameSessionTest, AutoFillAndSolvePlanWorkOnTheShownBoard) {
   EXPECT_EQ(Marks(40), "") << "a cell showing a digit loses its marks";
   EXPECT_EQ(session->pendingDigits[3], GridDigit(3)) << "Auto fill leaves the entries";
 
-  // The solver's last solution, found before the wrong digit went in.
-  SetPuzzle({3, 40});
-  Board().cellDigits[40] = GridDigit(40) % 9 + 1;
-  session->puzzle.SetEngineCell(40, Board().cellDigits[40]);
+  // The board's own solution, or with a wrong entry that of its givens: the same grid.
   bool spins[81];
-  ASSERT_TRUE(session->PlanSolve(spins));
-  for (int cell = 0; cell < 81; ++cell) {
-    EXPECT_EQ(session->pendingDigits[cell], GridDigit(cell)) << cell;
-    EXPECT_EQ(spins[cell], cell == 3 || cell == 40) << cell;
+  for (bool wrongEntry : {false, true}) {
+    SetPuzzle({3, 40});
+    if (wrongEntry) Board().cellDigits[40] = GridDigit(40) % 9 + 1;
+    session->Recount();
+    ASSERT_TRUE(session->PlanSolve(spins)) << wrongEntry;
+    for (int cell = 0; cell < 81; ++cell) {
+      EXPECT_EQ(session->pendingDigits[cell], GridDigit(cell)) << wrongEntry << " " << cell;
+      EXPECT_EQ(spins[cell], cell == 3 || cell == 40) << wrongEntry << " " << cell;
+    }
   }
   Board().solved = 1;
   std::fill(std::begin(session->pendingDigits), std::end(session->pendingDigits), -1);
