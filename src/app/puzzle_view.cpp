@@ -1,30 +1,31 @@
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 #include <GL/glu.h>
 
 #include <ctime>
 
+#include "platform/platform.h"
 #include "scene/scene_gl_state.h"
+#include "ui/interaction/cell_input.h"
+#include "ui/interaction/command_dispatcher.h"
 
+// The scene is constructed, empty, after the session (member order).
 CPuzzleView::CPuzzleView(const char* directory) : session(directory) {
   random.Seed(uint32_t(std::time(nullptr)));
-  ConstructSceneContent();
 }
-
-CPuzzleView::~CPuzzleView() { FreeSceneContent(); }
 
 void CPuzzleView::OnCreate() {
   SetupSceneGlState();
   OnSize(400, 300);
   glEnable(GL_CULL_FACE);
 
-  LoadSceneContent();
+  scene.LoadContent(session);
 
   if (session.LoadAutosave()) {
-    pieces.StartFadeIn();
+    scene.pieces.StartFadeIn();
   } else {
     session.NewPuzzle(random);
-    pieces.StartFlyIn(random);
+    scene.pieces.StartFlyIn(random);
   }
 }
 
@@ -36,4 +37,17 @@ void CPuzzleView::OnSize(int width, int height) {
   glMatrixMode(GL_MODELVIEW);
 }
 
-void CPuzzleView::OnMouseMove(int x, int y) { PickAt(x, y); }
+void CPuzzleView::OnMouseMove(int x, int y) { scene.PickAt(x, y, session.puzzle.board); }
+void CPuzzleView::OnLeftButtonDown(int, int) { PressLeftButton(Play()); }
+void CPuzzleView::OnLeftButtonUp(int, int) { ReleaseLeftButton(Play()); }
+void CPuzzleView::OnRightButtonDown(int, int) { PressRightButton(Play()); }
+void CPuzzleView::OnRightButtonUp(int, int) { ReleaseRightButton(Play()); }
+
+void CPuzzleView::RenderFrame() {
+  const float frameSeconds = scene.frameClock.Advance(PlatformMilliseconds());
+  scene.StepFrame(session, frameSeconds);
+  scene.Draw(session, frameSeconds);
+  scene.WriteStatusText(session);
+  glFinish();
+  if (window) PlatformSwapBuffers(window);
+}

@@ -1,8 +1,8 @@
 #include "scene/game_texts.h"
-#include "scene/puzzle_view.h"
+#include "scene/puzzle_scene.h"
 #include "ui/panels/command_ids.h"
 
-void CPuzzleView::OpenEndOfGamePage() {
+void PuzzleScene::OpenEndOfGamePage(const GameSession& session) {
   ScenePanel* page = OpenPage("Game over", -0.6f, 1.0f, 2.0f, 1.5f);
   char result[kPanelLabelTextSize];
   ComposeEndOfGameText(result, sizeof result, session.settings.difficulty, session.settings.symmetryType,

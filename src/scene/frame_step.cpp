@@ -3,7 +3,7 @@
 #include "engine/symmetry_orbits.h"
 #include "scene/cell_colours.h"
 #include "scene/piece_fade.h"
-#include "scene/puzzle_view.h"
+#include "scene/puzzle_scene.h"
 #include "ui/panels/permanent_panels.h"
 
 namespace {
@@ -22,7 +22,7 @@ CellColourRules ColourRulesOf(const GameSession& session) {
 
 }  // namespace
 
-void CPuzzleView::StepFrame(float frameSeconds) {
+void PuzzleScene::StepFrame(GameSession& session, float frameSeconds) {
   session.AdvanceClock(frameSeconds);
   TurnLogo(frameSeconds);
   solverBarPanel.visible = session.settings.solverBar != 0;
@@ -31,20 +31,20 @@ void CPuzzleView::StepFrame(float frameSeconds) {
   // frame of the commit.
   const float fadeFactor = FadeFactor(frameSeconds);
   for (int cell = 0; cell < 81; ++cell) {
-    FadeCell(cell, fadeFactor);
-    CommitCheck(cell);
+    FadeCell(session, cell, fadeFactor);
+    CommitIfDue(session, cell);
   }
   // "Solve" commits dozens of cells in one frame: each pair of fsync'd writes would add to
   // that frame's stall, yet only the last pair's content survives the frame.
   session.WriteFilesOfCommits();
 }
 
-void CPuzzleView::TurnLogo(float frameSeconds) {
+void PuzzleScene::TurnLogo(float frameSeconds) {
   PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
   if (logo) logo->rotY = AdvanceLogoTurn(logo->rotY, frameSeconds);
 }
 
-void CPuzzleView::FadeCell(int cell, float fadeFactor) {
+void PuzzleScene::FadeCell(const GameSession& session, int cell, float fadeFactor) {
   const PuzzleBoard& board = session.puzzle.board;
   const CellTarget target = TargetForCell(board.cellDigits, board.solution, board.givenFlags, cell, hoveredCell,
                                           ColourRulesOf(session));

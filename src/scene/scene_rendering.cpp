@@ -1,23 +1,14 @@
-#include "platform/platform.h"
 #include "scene/board_geometry.h"
 #include "scene/game_texts.h"
-#include "scene/piece_fade.h"
-#include "scene/puzzle_view.h"
+#include "scene/puzzle_scene.h"
 #include "ui/panels/client_arrays.h"
 #include "ui/panels/permanent_panels.h"
 
-void CPuzzleView::RenderFrame() {
-  float frameSeconds = frameClock.Advance(PlatformMilliseconds());
-  StepFrame(frameSeconds);
-
+void PuzzleScene::Draw(const GameSession& session, float frameSeconds) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawBackground();
-  DrawBoard();
+  DrawBoard(session);
   DrawPanels(4 * frameSeconds, false, pickedId);
-  WriteStatusText();
-
-  glFinish();
-  if (window) PlatformSwapBuffers(window);
 }
 
 namespace {
@@ -30,7 +21,7 @@ constexpr GLfloat kBackgroundTexCoords[4 * 2] = {0, 0, 1, 0, 1, 1, 0, 1};
 
 }  // namespace
 
-void CPuzzleView::DrawBackground() {
+void PuzzleScene::DrawBackground() {
   glEnable(GL_TEXTURE_2D);
   // The picture shows in its own colours, whatever mode the last text left behind.
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
@@ -39,15 +30,15 @@ void CPuzzleView::DrawBackground() {
   DrawClientArrays(GL_QUADS, 4, 3, kBackgroundCorners, kBackgroundTexCoords);
 }
 
-void CPuzzleView::DrawBoard() {
+void PuzzleScene::DrawBoard(const GameSession& session) {
   glPushMatrix();
   glTranslatef(kBoardTranslateX, kBoardTranslateY, kBoardTranslateZ);
   glScalef(kBoardScale, kBoardScale, kBoardScale);
-  for (int cell = 0; cell < 81; ++cell) DrawCell(cell);
+  for (int cell = 0; cell < 81; ++cell) DrawCell(session, cell);
   glPopMatrix();
 }
 
-void CPuzzleView::DrawCell(int cell) {
+void PuzzleScene::DrawCell(const GameSession& session, int cell) {
   const bool animation = session.settings.animation != 0;
   const float* colour = pieces.colours[cell];
   const float* offset = pieces.offsets[cell];
@@ -69,27 +60,27 @@ void CPuzzleView::DrawCell(int cell) {
   glColor4fv(colour);
   PieceFor(session.puzzle.board.cellDigits[cell]).Draw();
   if (animation) glPopMatrix();
-  DrawPencilMarks(cell);
+  DrawPencilMarks(session.puzzle.board, cell);
   glPopMatrix();
 }
 
-void CPuzzleView::DrawPencilMarks(int cell) {
+void PuzzleScene::DrawPencilMarks(const PuzzleBoard& board, int cell) {
   char text[16];
-  ComposePencilText(text, sizeof text, &session.puzzle.board.pencilMarks[cell * 9]);
+  ComposePencilText(text, sizeof text, &board.pencilMarks[cell * 9]);
   if (text[0] == '\0') return;
   float alpha = pieces.colours[cell][3];
   mainMenuPanel.DrawText(text, -0.64f, 0.37f, 0.025f, 0, 0, 0, 0.7f * alpha);
   mainMenuPanel.DrawText(text, -0.67f, 0.4f, 0.025f, 1, 1, 0, alpha);
 }
 
-void CPuzzleView::DrawPanels(float fadeStep, bool picking, int hoveredId) {
+void PuzzleScene::DrawPanels(float fadeStep, bool picking, int hoveredId) {
   mainMenuPanel.Draw(fadeStep, picking, hoveredId);
   solverBarPanel.Draw(fadeStep, picking, hoveredId);
   if (pagePanel) pagePanel->Draw(fadeStep, picking, hoveredId);
   if (popupPanel) popupPanel->Draw(fadeStep, picking, hoveredId);
 }
 
-void CPuzzleView::WriteStatusText() {
+void PuzzleScene::WriteStatusText(const GameSession& session) {
   PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   if (!status) return;
   const SettingsRecord& settings = session.settings;

@@ -1,4 +1,4 @@
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -33,10 +33,10 @@ class PuzzleViewTest : public ::testing::Test {
 TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
   EXPECT_EQ(std::string(view->session.programDirectory), directory);
-  EXPECT_EQ(view->pickedId, -1);
-  EXPECT_EQ(view->hoveredCell, -1);
-  EXPECT_FALSE(view->pagePanel);
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_EQ(view->scene.pickedId, -1);
+  EXPECT_EQ(view->scene.hoveredCell, -1);
+  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   EXPECT_EQ(view->window, nullptr);
   // With no settings file the options are the defaults, with the background beside the
   // program (the default values themselves are the settings record's own tests).
@@ -45,11 +45,11 @@ TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   EXPECT_EQ(std::memcmp(&view->session.settings, &defaults, sizeof defaults), 0);
   EXPECT_EQ(std::string(view->session.settings.backgroundPath), directory + "textures/back1.jpg");
   // The permanent panels wait, transparent, for their items and font.
-  EXPECT_FLOAT_EQ(view->mainMenuPanel.originX, -2.7f);
-  EXPECT_FLOAT_EQ(view->solverBarPanel.originY, -1.2f);
-  EXPECT_EQ(view->mainMenuPanel.alpha, 0.0f);
-  EXPECT_TRUE(view->mainMenuPanel.visible);
-  EXPECT_EQ(view->mainMenuPanel.buttonCount, 0);
+  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.originX, -2.7f);
+  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.originY, -1.2f);
+  EXPECT_EQ(view->scene.mainMenuPanel.alpha, 0.0f);
+  EXPECT_TRUE(view->scene.mainMenuPanel.visible);
+  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 0);
   EXPECT_EQ(view->session.puzzle.solver.solutionCount, 2);
 }
 
@@ -198,13 +198,13 @@ TEST_F(PuzzleViewGlTest, CreationWithoutAnAutosaveGeneratesAPuzzle) {
   EXPECT_EQ(view->session.puzzle.solver.solutionCount, 1);
   EXPECT_FALSE(view->session.puzzle.board.solved);
   // The permanent panels got their items and the font texture.
-  EXPECT_EQ(view->mainMenuPanel.buttonCount, 9);
-  EXPECT_EQ(view->solverBarPanel.buttonCount, 2);
-  EXPECT_NE(view->fontTexture, 0u);
-  EXPECT_EQ(view->mainMenuPanel.fontTexture, view->fontTexture);
-  EXPECT_EQ(view->solverBarPanel.fontTexture, view->fontTexture);
-  ASSERT_NE(view->mainMenuPanel.FindModelItem(0), nullptr);
-  EXPECT_EQ(view->mainMenuPanel.FindModelItem(0)->model, &view->logoModel);
+  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 9);
+  EXPECT_EQ(view->scene.solverBarPanel.buttonCount, 2);
+  EXPECT_NE(view->scene.fontTexture, 0u);
+  EXPECT_EQ(view->scene.mainMenuPanel.fontTexture, view->scene.fontTexture);
+  EXPECT_EQ(view->scene.solverBarPanel.fontTexture, view->scene.fontTexture);
+  ASSERT_NE(view->scene.mainMenuPanel.FindModelItem(0), nullptr);
+  EXPECT_EQ(view->scene.mainMenuPanel.FindModelItem(0)->model, &view->scene.logoModel);
   // Nothing is written by starting.
   EXPECT_TRUE(std::filesystem::is_empty(directory));
 }
@@ -257,13 +257,13 @@ TEST_F(PuzzleViewGlTest, SizeSetsTheViewportAndTheFixedProjection) {
 TEST_F(PuzzleViewGlTest, TeardownFreesTheOpenPanels) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
   view->OnCreate();
-  view->pagePanel.Open(view->fontTexture, 0, 0, 1, 1);
-  view->popupPanel.Open(view->fontTexture, 0, 0, 1, 1);
-  view->FreeSceneContent();
-  EXPECT_FALSE(view->pagePanel);
-  EXPECT_FALSE(view->popupPanel);
-  EXPECT_EQ(view->mainMenuPanel.buttonCount, 0);
-  EXPECT_EQ(view->pieceModels[3].displayList, 0u);
+  view->scene.pagePanel.Open(view->scene.fontTexture, 0, 0, 1, 1);
+  view->scene.popupPanel.Open(view->scene.fontTexture, 0, 0, 1, 1);
+  view->scene.FreeContent();
+  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 0);
+  EXPECT_EQ(view->scene.pieceModels[3].displayList, 0u);
 }
 
 TEST_F(PuzzleViewTest, ConstructionRemovesTemporariesThatEndedWritersLeft) {

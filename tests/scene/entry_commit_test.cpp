@@ -19,10 +19,10 @@ class EntryCommitTest : public SceneViewTest {
   // Sets cell `cell` to wait for `digit` with a spin of `spin` degrees about x.
   void Enter(int cell, int digit, float spin) {
     view->session.pendingDigits[cell] = digit;
-    view->pieces.angles[cell][0] = spin;
+    view->scene.pieces.angles[cell][0] = spin;
   }
   const PanelLabel* PageLabel(int index) {
-    return view->pagePanel && index < view->pagePanel->labelCount ? &view->pagePanel->labels[index] : nullptr;
+    return view->scene.pagePanel && index < view->scene.pagePanel->labelCount ? &view->scene.pagePanel->labels[index] : nullptr;
   }
 };
 
@@ -52,7 +52,7 @@ TEST_F(EntryCommitTest, SpinCommitsWhenEdgeOnAtEachFrameRate) {
       Frame(target - now);
     }
     EXPECT_EQ(frame - 1, c.frame) << c.rate;
-    EXPECT_NEAR(view->pieces.angles[20][0], c.angle, 1.0f) << c.rate;
+    EXPECT_NEAR(view->scene.pieces.angles[20][0], c.angle, 1.0f) << c.rate;
     EXPECT_EQ(view->session.pendingDigits[20], -1) << c.rate;
   }
 }
@@ -66,7 +66,7 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   Frame(100);
   EXPECT_EQ(view->session.puzzle.board.cellDigits[20], grid[20]);
   EXPECT_FALSE(view->session.puzzle.board.solved);
-  EXPECT_FALSE(view->pagePanel);
+  EXPECT_FALSE(view->scene.pagePanel);
 
   Enter(60, grid[60], 0);
   Frame(100);
@@ -74,16 +74,16 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 125.7f);
   Frame(100);
   EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 125.7f);  // stopped
-  EXPECT_STREQ(view->solverBarPanel.FindLabel(kStatusLabelId)->text,
+  EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
                "Hard, vertical symmtr\nPuzzle solved.\nTime elapsed: 2:05");
 
-  ASSERT_TRUE(view->pagePanel);
-  const ScenePanel& page = *view->pagePanel;
+  ASSERT_TRUE(view->scene.pagePanel);
+  const ScenePanel& page = *view->scene.pagePanel;
   EXPECT_FLOAT_EQ(page.originX, -0.6f);
   EXPECT_FLOAT_EQ(page.originY, 1.0f);
   EXPECT_FLOAT_EQ(page.width, 2.0f);
   EXPECT_FLOAT_EQ(page.height, 1.5f);
-  EXPECT_EQ(page.fontTexture, view->fontTexture);
+  EXPECT_EQ(page.fontTexture, view->scene.fontTexture);
   ASSERT_EQ(page.labelCount, 2);
   EXPECT_STREQ(page.labels[0].text, "Game over");
   EXPECT_STREQ(page.labels[1].text,
@@ -142,7 +142,7 @@ TEST_F(EntryCommitTest, WrongCompleteBoardIsNotSolved) {
   Enter(20, grid[20] % 9 + 1, 0);
   Frame(100);
   EXPECT_FALSE(view->session.puzzle.board.solved);
-  EXPECT_FALSE(view->pagePanel);
+  EXPECT_FALSE(view->scene.pagePanel);
   EXPECT_EQ(view->session.puzzle.solver.solutionCount, 0);
   Frame(100);
   EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 0.2f);
@@ -155,17 +155,17 @@ TEST_F(EntryCommitTest, CustomPuzzleCountsAnyValidCompleteBoard) {
   Enter(20, grid[20], 0);
   Frame(100);
   EXPECT_TRUE(view->session.puzzle.board.solved);
-  ASSERT_TRUE(view->pagePanel);
-  EXPECT_NE(std::string(view->pagePanel->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
+  ASSERT_TRUE(view->scene.pagePanel);
+  EXPECT_NE(std::string(view->scene.pagePanel->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
 }
 
 TEST_F(EntryCommitTest, AnOpenPageKeepsTheEndOfGamePageAway) {
   SetPuzzle({20});
-  ScenePanel* options = view->pagePanel.Open(view->fontTexture, -1, 1, 2, 2);
+  ScenePanel* options = view->scene.pagePanel.Open(view->scene.fontTexture, -1, 1, 2, 2);
   Enter(20, grid[20], 0);
   Frame(100);
   EXPECT_TRUE(view->session.puzzle.board.solved);
-  EXPECT_EQ(view->pagePanel.Get(), options);
+  EXPECT_EQ(view->scene.pagePanel.Get(), options);
 }
 
 TEST_F(EntryCommitTest, PendingZeroEmptiesTheCellAndRecounts) {
@@ -185,7 +185,7 @@ TEST_F(EntryCommitTest, SeveralCommitsInOneFrameEachRunInCellOrder) {
   Frame(100);
   for (int cell : {1, 2, 3}) EXPECT_EQ(view->session.puzzle.board.cellDigits[cell], grid[cell]);
   EXPECT_TRUE(view->session.puzzle.board.solved);
-  ASSERT_TRUE(view->pagePanel);
+  ASSERT_TRUE(view->scene.pagePanel);
   // The frame's files hold the last of its commits.
   auto saved = std::make_unique<PuzzleBoard>();
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));

@@ -20,7 +20,7 @@ class MemoryGrowthTest : public SceneViewTest {
   // over cells and the page's button.
   void Cycles(int count) {
     for (int i = 0; i < count; ++i) {
-      view->PickAt(40 + i % 320, 30 + (i * 7) % 240);
+      view->OnMouseMove(40 + i % 320, 30 + (i * 7) % 240);
       now += 16;
       view->RenderFrame();
     }
@@ -37,7 +37,7 @@ TEST_F(MemoryGrowthTest, PickAndFrameCyclesKeepResidentMemoryFlat) {
   SetPuzzle({3, 17, 40, 41, 62});
   for (int cell : {3, 17, 40})
     for (int d : {2, 4, 7}) view->session.puzzle.board.pencilMarks[cell * 9 + d - 1] = 1;
-  view->OpenEndOfGamePage();  // texts and a button on top of the board
+  view->scene.OpenEndOfGamePage(view->session);  // texts and a button on top of the board
   Cycles(kWarmUpCycles);
   long before = ResidentKb();
   ASSERT_GT(before, 0);

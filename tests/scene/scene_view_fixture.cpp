@@ -93,7 +93,7 @@ void SceneViewTest::CreateView() {
   view->OnCreate();
   view->OnSize(gl->width, gl->height);
   if (!realData_)
-    for (Model3ds& piece : view->pieceModels) MakeStandInPiece(&piece);
+    for (Model3ds& piece : view->scene.pieceModels) MakeStandInPiece(&piece);
 }
 
 void SceneViewTest::TearDown() {
@@ -118,7 +118,7 @@ void SceneViewTest::SetPuzzle(const std::vector<int>& emptyCells) {
     p.givenFlags[cell] = 0;
   }
   std::memset(p.pencilMarks, 0, sizeof p.pencilMarks);
-  PieceAnimation& pieces = view->pieces;
+  PieceAnimation& pieces = view->scene.pieces;
   std::memset(pieces.offsets, 0, sizeof pieces.offsets);
   std::memset(pieces.angles, 0, sizeof pieces.angles);
   for (auto& colour : pieces.colours) colour[0] = colour[1] = colour[2] = colour[3] = 1;

@@ -2,24 +2,24 @@
 
 #include <cstdlib>
 
-#include "scene/puzzle_view.h"
 #include "ui/interaction/cell_input.h"
+#include "ui/interaction/play_context.h"
 
-void AutoFillCommand(CPuzzleView& view) {
-  view.PlaySound(kHitSound);
-  view.session.AutoFill();
+void AutoFillCommand(const PlayContext& play) {
+  play.PlaySound(kHitSound);
+  play.session.AutoFill();
 }
 
-void SolveCommand(CPuzzleView& view) {
-  view.PlaySound(kHitSound);
+void SolveCommand(const PlayContext& play) {
+  play.PlaySound(kHitSound);
   bool spins[81];
-  if (!view.session.PlanSolve(spins)) return;
+  if (!play.session.PlanSolve(spins)) return;
   for (int cell = 0; cell < 81; ++cell)
-    if (spins[cell]) StartPieceSpin(view, cell);
+    if (spins[cell]) StartPieceSpin(play, cell);
 }
 
-void QuitCommand(CPuzzleView& view) {
-  view.session.WriteSettings();
+void QuitCommand(const PlayContext& play) {
+  play.session.WriteSettings();
   // At once: no teardown runs, so nothing else can write, and no audio or display thread
   // can race the exit handlers.
   std::_Exit(0);

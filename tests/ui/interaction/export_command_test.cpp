@@ -13,7 +13,7 @@
 
 #include "io/html_export.h"
 #include "platform/platform.h"
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 #include "scratch_directory.h"
 #include "ui/interaction/output_commands.h"
 
@@ -61,7 +61,7 @@ class ExportCommandTest : public ::testing::Test {
   void ExportTo(const std::string& name) {
     standIns.confirm = true;
     standIns.chosenPath = folder.File(name.c_str());
-    ExportHtmlCommand(*view);
+    ExportHtmlCommand(view->Play());
   }
   std::string Table() const {
     HtmlExportText html;
@@ -79,7 +79,7 @@ class ExportCommandTest : public ::testing::Test {
 
 TEST_F(ExportCommandTest, CancelledDialogWritesNothing) {
   const std::vector<std::string> before = folder.Entries();
-  ExportHtmlCommand(*view);
+  ExportHtmlCommand(view->Play());
   ASSERT_EQ(standIns.dialogs.size(), 1u);
   EXPECT_EQ(standIns.dialogs[0].filter, "HTML files (*.htm)|*.htm|All Files (*.*)|*.*||");
   EXPECT_EQ(standIns.dialogs[0].defaultExtension, "htm");

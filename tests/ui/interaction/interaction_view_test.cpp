@@ -40,31 +40,31 @@ class InteractionTest : public SceneViewTest {
     int px, py;
     ProjectCell(cell, &px, &py);
     view->OnMouseMove(px, py);
-    ASSERT_EQ(view->pickedId, cell);
+    ASSERT_EQ(view->scene.pickedId, cell);
   }
   void HoverButton(const ScenePanel& panel, int id) {
     const PanelButton* b = const_cast<ScenePanel&>(panel).FindButton(id);
     ASSERT_NE(b, nullptr) << id;
     HoverScene(panel.originX + b->x + b->width / 2, panel.originY - b->y + b->height / 2);
-    ASSERT_EQ(view->pickedId, id);
+    ASSERT_EQ(view->scene.pickedId, id);
   }
   void HoverDigit(int digit) {
-    ASSERT_TRUE(view->popupPanel);
-    HoverButton(*view->popupPanel, kCommandDigitBase + digit);
+    ASSERT_TRUE(view->scene.popupPanel);
+    HoverButton(*view->scene.popupPanel, kCommandDigitBase + digit);
   }
   // The main menu's background between the logo and the buttons: nothing to pick.
   void HoverNothing() {
-    HoverScene(view->mainMenuPanel.originX + 0.65f, view->mainMenuPanel.originY - 0.4f);
-    ASSERT_EQ(view->pickedId, -1);
+    HoverScene(view->scene.mainMenuPanel.originX + 0.65f, view->scene.mainMenuPanel.originY - 0.4f);
+    ASSERT_EQ(view->scene.pickedId, -1);
   }
   enum class Target { Quit, Solve, PageOk, PageTitle, Nothing };
   void Hover(Target target) {
     switch (target) {
-      case Target::Quit: HoverButton(view->mainMenuPanel, kCommandQuit); break;
-      case Target::Solve: HoverButton(view->solverBarPanel, kCommandSolve); break;
-      case Target::PageOk: HoverButton(*view->pagePanel, kCommandClosePage); break;
+      case Target::Quit: HoverButton(view->scene.mainMenuPanel, kCommandQuit); break;
+      case Target::Solve: HoverButton(view->scene.solverBarPanel, kCommandSolve); break;
+      case Target::PageOk: HoverButton(*view->scene.pagePanel, kCommandClosePage); break;
       case Target::PageTitle:
-        HoverScene(view->pagePanel->originX + 0.3f, view->pagePanel->originY - 0.15f);
+        HoverScene(view->scene.pagePanel->originX + 0.3f, view->scene.pagePanel->originY - 0.15f);
         break;
       case Target::Nothing: HoverNothing(); break;
     }
@@ -81,7 +81,7 @@ class InteractionTest : public SceneViewTest {
     LeftUp();
   }
   bool Spinning(int cell) const {
-    const float* a = view->pieces.angles[cell];
+    const float* a = view->scene.pieces.angles[cell];
     return std::fabs(a[0]) == 360 || std::fabs(a[1]) == 360;
   }
   std::string Marks(int cell) const {
@@ -91,17 +91,17 @@ class InteractionTest : public SceneViewTest {
     return s;
   }
   void OpenSomePage() {
-    view->OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
-    view->pagePanel->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);
-    view->pagePanel->AddButton(kCommandShowHints, "{ Show hints", 0.2f, 0.5f, 1.6f, 0.161f, false);
+    view->scene.OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
+    view->scene.pagePanel->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);
+    view->scene.pagePanel->AddButton(kCommandShowHints, "{ Show hints", 0.2f, 0.5f, 1.6f, 0.161f, false);
   }
 };
 
 TEST_F(InteractionTest, LeftPressOpensTheNumberPopupOverTheHoveredCellWithoutASound) {
   HoverCell(40);
   LeftDown();
-  ASSERT_TRUE(view->popupPanel);
-  const ScenePanel& popup = *view->popupPanel;
+  ASSERT_TRUE(view->scene.popupPanel);
+  const ScenePanel& popup = *view->scene.popupPanel;
   float x, y;
   PopupOrigin(40, &x, &y);
   EXPECT_FLOAT_EQ(popup.originX, x);
@@ -115,20 +115,20 @@ TEST_F(InteractionTest, LeftPressOpensTheNumberPopupOverTheHoveredCellWithoutASo
   Screenshot("interaction_number_popup");
 
   // A second press while it is open opens nothing new.
-  const ScenePanel* first = view->popupPanel.Get();
+  const ScenePanel* first = view->scene.popupPanel.Get();
   HoverDigit(5);
   LeftDown();
   RightDown();
-  EXPECT_EQ(view->popupPanel.Get(), first);
-  EXPECT_EQ(view->hoveredCell, 40);  // frozen under the popup
+  EXPECT_EQ(view->scene.popupPanel.Get(), first);
+  EXPECT_EQ(view->scene.hoveredCell, 40);  // frozen under the popup
 }
 
 TEST_F(InteractionTest, AGivenOpensNoPopupWithEitherButton) {
   HoverCell(0);
   LeftDown();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   RightDown();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   RightUp();
   LeftUp();
   EXPECT_EQ(view->session.pendingDigits[0], -1);
@@ -138,7 +138,7 @@ TEST_F(InteractionTest, AGivenOpensNoPopupWithEitherButton) {
 TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
   view->session.puzzle.board.pencilMarks[40 * 9 + 1] = view->session.puzzle.board.pencilMarks[40 * 9 + 6] = 1;
   EnterDigit(40, 7);
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   EXPECT_EQ(view->session.pendingDigits[40], 7);
   EXPECT_EQ(Marks(40), "");  // every mark goes, also those of other digits
   EXPECT_TRUE(Spinning(40));
@@ -155,7 +155,7 @@ TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
   // Again without moving the mouse: the pick still names the 7, which goes in again.
   Recorder().Clear();
   LeftDown();
-  EXPECT_TRUE(view->popupPanel);
+  EXPECT_TRUE(view->scene.popupPanel);
   LeftUp();
   EXPECT_EQ(view->session.pendingDigits[40], 7);
   EXPECT_TRUE(Spinning(40));
@@ -166,11 +166,11 @@ TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
   for (bool moved : {false, true}) {
     HoverCell(30);
     LeftDown();
-    ASSERT_TRUE(view->popupPanel) << moved;
+    ASSERT_TRUE(view->scene.popupPanel) << moved;
     // Not moved, the pick is still the cell; else empty space.
     if (moved) HoverNothing();
     LeftUp();
-    EXPECT_FALSE(view->popupPanel) << moved;
+    EXPECT_FALSE(view->scene.popupPanel) << moved;
     EXPECT_EQ(view->session.pendingDigits[30], -1) << moved;
     EXPECT_FALSE(Spinning(30)) << moved;
   }
@@ -180,9 +180,9 @@ TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
   int px, py;
   ProjectCell(41, &px, &py);
   view->OnMouseMove(px, py);
-  EXPECT_EQ(view->hoveredCell, 30);
+  EXPECT_EQ(view->scene.hoveredCell, 30);
   LeftUp();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   EXPECT_EQ(view->session.pendingDigits[30], -1);
   EXPECT_EQ(view->session.pendingDigits[41], -1);
   EXPECT_TRUE(Recorder().sounds.empty());
@@ -194,12 +194,12 @@ TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
   view->session.Recount();
   HoverCell(41);
   RightDown();
-  ASSERT_TRUE(view->popupPanel);
+  ASSERT_TRUE(view->scene.popupPanel);
   EXPECT_EQ(view->session.pendingDigits[41], 0);
   EXPECT_TRUE(Spinning(41));
   EXPECT_EQ(Marks(41), "27");
-  for (int b = 0; b < view->popupPanel->buttonCount; ++b) {
-    const PanelButton& button = view->popupPanel->buttons[b];
+  for (int b = 0; b < view->scene.popupPanel->buttonCount; ++b) {
+    const PanelButton& button = view->scene.popupPanel->buttons[b];
     int digit = DigitOfCommand(button.id);
     EXPECT_EQ(button.selected, digit == 2 || digit == 7) << button.text;
   }
@@ -207,7 +207,7 @@ TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
   Screenshot("interaction_pencil_popup");
   HoverDigit(3);
   RightUp();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   EXPECT_EQ(Marks(41), "237");
   EXPECT_TRUE(Recorder().sounds.empty());
   Frames(10);
@@ -223,7 +223,7 @@ TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
   for (const Step& s : steps) {
     HoverCell(3);
     RightDown();
-    ASSERT_TRUE(view->popupPanel);
+    ASSERT_TRUE(view->scene.popupPanel);
     EXPECT_FALSE(Spinning(3));
     EXPECT_EQ(view->session.pendingDigits[3], -1);
     HoverDigit(s.digit);
@@ -247,18 +247,18 @@ TEST_F(InteractionTest, WithAPageOpenOnlyTheLeftButtonOpensAPopupAndItsDigitStil
   OpenSomePage();
   // Mouse moves under a page leave the hovered cell as it was.
   HoverNothing();
-  EXPECT_EQ(view->hoveredCell, 4);
+  EXPECT_EQ(view->scene.hoveredCell, 4);
   RightDown();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   RightUp();
   EXPECT_EQ(Marks(4), "");
   LeftDown();
-  ASSERT_TRUE(view->popupPanel);
+  ASSERT_TRUE(view->scene.popupPanel);
   HoverDigit(grid[4]);
   LeftUp();
   // The release closes the page with the button sound, then the digit step runs.
-  EXPECT_FALSE(view->pagePanel);
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   EXPECT_EQ(view->session.pendingDigits[4], grid[4]);
   EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kRoll}));
 }
@@ -281,7 +281,7 @@ TEST_F(InteractionTest, AnOpenPageIsModal) {
     Hover(c.target);
     LeftDown();
     LeftUp();
-    EXPECT_FALSE(view->pagePanel) << c.what;
+    EXPECT_FALSE(view->scene.pagePanel) << c.what;
     EXPECT_EQ(Recorder().sounds, c.sounds) << c.what;
     for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->session.pendingDigits[cell], -1) << c.what;
   }
@@ -289,15 +289,15 @@ TEST_F(InteractionTest, AnOpenPageIsModal) {
 
 TEST_F(InteractionTest, AMenuButtonReachedStraightFromACellOpensThePopupUntilTheRelease) {
   HoverCell(30);
-  HoverButton(view->solverBarPanel, kCommandAutoFill);
-  EXPECT_EQ(view->hoveredCell, 30);
+  HoverButton(view->scene.solverBarPanel, kCommandAutoFill);
+  EXPECT_EQ(view->scene.hoveredCell, 30);
   LeftDown();
-  ASSERT_TRUE(view->popupPanel);
+  ASSERT_TRUE(view->scene.popupPanel);
   float x, y;
   PopupOrigin(30, &x, &y);
-  EXPECT_FLOAT_EQ(view->popupPanel->originX, x);
+  EXPECT_FLOAT_EQ(view->scene.popupPanel->originX, x);
   LeftUp();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   EXPECT_EQ(Marks(30), std::string(1, char('0' + grid[30])));  // "Auto fill" ran
 }
@@ -306,7 +306,7 @@ TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
   view->session.puzzle.board.pencilMarks[0 * 9 + 4] = 1;  // a stale mark on a given
   EnterDigit(3, grid[3]);                    // chosen, not yet committed
   Recorder().Clear();
-  HoverButton(view->solverBarPanel, kCommandAutoFill);
+  HoverButton(view->scene.solverBarPanel, kCommandAutoFill);
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
@@ -327,7 +327,7 @@ TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
   view->session.puzzle.board.cellDigits[40] = grid[40];
   view->session.Recount();
   ASSERT_EQ(view->session.puzzle.solver.solutionCount, 1);
-  HoverButton(view->solverBarPanel, kCommandSolve);
+  HoverButton(view->scene.solverBarPanel, kCommandSolve);
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
@@ -338,19 +338,19 @@ TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
   }
   Frames(15);
   EXPECT_TRUE(view->session.puzzle.board.solved);
-  ASSERT_TRUE(view->pagePanel);
+  ASSERT_TRUE(view->scene.pagePanel);
   for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(view->session.puzzle.board.cellDigits[cell], grid[cell]);
 
   // On a solved puzzle: the sound, and nothing else.
-  view->ClosePage();
+  view->scene.ClosePage();
   Recorder().Clear();
-  view->pieces.angles[3][0] = 0;
+  view->scene.pieces.angles[3][0] = 0;
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   EXPECT_EQ(view->session.pendingDigits[3], -1);
   EXPECT_FALSE(Spinning(3));
-  EXPECT_FALSE(view->pagePanel);
+  EXPECT_FALSE(view->scene.pagePanel);
 }
 
 // "Solve" on a board without a solution, brought back by a start or a load. The solver
@@ -375,7 +375,7 @@ class SolveWithoutASolutionTest : public InteractionTest {
   }
   void ClickSolve() {
     Recorder().Clear();
-    HoverButton(view->solverBarPanel, kCommandSolve);
+    HoverButton(view->scene.solverBarPanel, kCommandSolve);
     LeftDown();
     LeftUp();
     EXPECT_EQ(Recorder().sounds, Sounds{kHit});
@@ -393,7 +393,7 @@ class SolveWithoutASolutionTest : public InteractionTest {
     }
     Frames(15);
     EXPECT_TRUE(view->session.puzzle.board.solved);
-    EXPECT_TRUE(view->pagePanel);
+    EXPECT_TRUE(view->scene.pagePanel);
     auto saved = std::make_unique<PuzzleBoard>();
     ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
     EXPECT_TRUE(saved->solved);
@@ -423,7 +423,7 @@ TEST_F(SolveWithoutASolutionTest, LoadedAfterAnotherGameTheBoardKeepsItsOwnGiven
   std::memcpy(other, grid, sizeof other);
   SetPuzzle({3, 4, 30, 40, 41});
   Recorder().dialogAnswer = ProgramFile("other game.qrx");
-  HoverButton(view->mainMenuPanel, kCommandLoadPuzzle);
+  HoverButton(view->scene.mainMenuPanel, kCommandLoadPuzzle);
   LeftDown();
   LeftUp();
   ASSERT_TRUE(Recorder().messages.empty());
@@ -458,11 +458,11 @@ TEST_F(SolveWithoutASolutionTest, GivensWithoutASolutionChangeNothing) {
 TEST_F(InteractionTest, WithSoundsOffNoClickMakesASound) {
   view->session.settings.sounds = 0;
   EnterDigit(3, 5);
-  HoverButton(view->solverBarPanel, kCommandAutoFill);
+  HoverButton(view->scene.solverBarPanel, kCommandAutoFill);
   LeftDown();
   LeftUp();
   OpenSomePage();
-  HoverButton(*view->pagePanel, kCommandClosePage);
+  HoverButton(*view->scene.pagePanel, kCommandClosePage);
   LeftDown();
   LeftUp();
   EXPECT_TRUE(Recorder().sounds.empty());
@@ -486,7 +486,7 @@ TEST_F(QuitTest, WritesTheSettingsAndEndsWithStatusZeroWritingNothingElse) {
   auto quit = [this] {
     CPuzzleView view(directory.c_str());
     view.session.settings.showHints = 1;
-    view.pickedId = kCommandQuit;
+    view.scene.pickedId = kCommandQuit;
     view.OnLeftButtonUp(0, 0);
   };
   EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "");
