@@ -14,8 +14,8 @@ constexpr int kPieceModelCount = 10;  // index = the digit a cell shows, 0 = emp
 
 // The 3-D scene of the game: the pieces' animation, the models, textures and panels, the
 // picking results and the drawing. It shows the game of a GameSession, which it changes
-// only in the step before each frame's drawing, through the session's commit; drawing
-// reads and writes nothing else.
+// only in the step before each frame's drawing, through the session's commit and files;
+// the drawing reads the game and writes no file.
 class PuzzleScene {
  public:
   // Picking

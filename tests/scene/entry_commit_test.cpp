@@ -137,6 +137,20 @@ TEST_F(EntryCommitTest, FramesWithoutACommitWriteNothing) {
   EXPECT_FALSE(FileExists(kSettingsFileName));
 }
 
+// The commit belongs to the step before the drawing: drawing alone, however often, takes
+// no entry and writes no file.
+TEST_F(EntryCommitTest, DrawingAloneCommitsAndWritesNothing) {
+  SetPuzzle({20});
+  Enter(20, grid[20], 0);
+  for (int i = 0; i < 3; ++i) view->scene.Draw(view->session, 0.1f);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[20], 0);
+  EXPECT_EQ(view->session.pendingDigits[20], grid[20]);
+  EXPECT_FALSE(FileExists("autosave.qrx"));
+  view->scene.StepFrame(view->session, 0.1f);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[20], grid[20]);
+  EXPECT_TRUE(FileExists("autosave.qrx"));
+}
+
 TEST_F(EntryCommitTest, WrongCompleteBoardIsNotSolved) {
   SetPuzzle({20});
   Enter(20, grid[20] % 9 + 1, 0);
