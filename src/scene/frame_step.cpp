@@ -1,5 +1,6 @@
-// The step of a frame that runs before its drawing: the clock, the logo's turn, the fades
-// of the panels and pieces, and the commits of the entries they bring into a commit window.
+// The step of a frame that runs before its drawing: the clock, the logo's turn, whether the
+// solver bar shows, the pieces' fades, and the commits of the entries that the fades bring
+// into a commit window.
 #include "engine/symmetry_orbits.h"
 #include "scene/cell_colours.h"
 #include "scene/piece_fade.h"
