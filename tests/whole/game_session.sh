@@ -48,15 +48,43 @@ start_display() {
 start_game() {
   (cd "$game" && exec ./quorix) 2>>"$work/stderr" &
   game_pid=$!
-  window=$(timeout 30 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
-  sleep "${1:-4}"
+  window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
+  wait_still
 }
 
-# wait_game_exit: waits up to 10 s for the game to end and sets $game_status to its exit
+# still_shot FILE: a screenshot without what moves by itself, the main menu's turning logo
+# and the playing time, blacked out.
+still_shot() {
+  import -window root miff:- |
+    convert miff:- -fill black -draw 'rectangle 0,0 259,189' -draw 'rectangle 0,726 259,767' "$1"
+}
+# wait_still: waits until the screen holds still (three screenshots 0.4 s apart alike): the
+# pieces have flown, spun and faded in, and the panels with them. How long that takes
+# depends on how many frames the machine draws, each a step of at most 0.1 s of the game's
+# time; a loaded one draws few. Fails after 60 s.
+wait_still() {
+  local deadline=$((SECONDS + 60)) alike=0
+  still_shot "$work/still_a.png"
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.4
+    still_shot "$work/still_b.png"
+    if [ "$(compare -metric AE -fuzz 1% "$work/still_a.png" "$work/still_b.png" null: 2>&1 || true)" = 0 ]; then
+      alike=$((alike + 1))
+      [ "$alike" -lt 2 ] || return 0
+    else
+      alike=0
+    fi
+    mv "$work/still_b.png" "$work/still_a.png"
+  done
+  fail "the screen did not come to rest within 60 s"
+}
+
+# wait_game_exit: waits up to 30 s for the game to end (a loaded machine, and the
+# sanitizers' leak check at the exit, take their time) and sets $game_status to its exit
 # status (not in a subshell: only this shell can wait for the game).
 game_status=
 wait_game_exit() {
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
   game_status=0
   wait "$game_pid" || game_status=$?
@@ -97,9 +125,12 @@ button_centre() {
        "$(scene_y "$(awk -v o="$2" -v y="$4" -v h="$6" 'BEGIN { print o - y + h / 2 }')")"
 }
 
-# wait_until COMMAND...: polls for up to 10 s until COMMAND succeeds (a commit waits for
+# wait_until COMMAND...: polls for up to 30 s until COMMAND succeeds (a commit waits for
 # its piece's spin, which a loaded machine draws in fewer frames).
-wait_until() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
+wait_until() {
+  local deadline=$((SECONDS + 30))
+  until "$@"; do [ "$SECONDS" -lt "$deadline" ] || return 1; sleep 0.1; done
+}
 
 # expect_end_of_game_page BEFORE AFTER: fails unless screenshot AFTER shows the end-of-game
 # page where screenshot BEFORE shows none, by the page's "OK" (origin (-0.6, 1.0), button
@@ -123,11 +154,13 @@ click_at() { move_to "$1" "$2"; press "${3:-1}"; release "${3:-1}"; }
 screenshot() { import -window root "$output/$1.png"; }
 
 # wait_other_window WHAT: sets $other_window to the first visible window that is not the
-# game's (a dialog or a message box); wait_other_gone WHAT waits for it to close.
+# game's (a dialog or a message box); wait_other_gone WHAT waits for it to close. Each
+# waits up to 30 s: GTK builds its first dialog slowly on a loaded machine.
 other_window=
 wait_other_window() {
+  local deadline=$((SECONDS + 30))
   other_window=
-  for _ in $(seq 100); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
       [ "$w" != "$window" ] && [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] && { other_window=$w; return 0; }
     done
@@ -135,11 +168,22 @@ wait_other_window() {
   done
   fail "no $1 window appeared"
 }
+other_window_gone() {
+  xdotool getwindowname "$other_window" >/dev/null 2>&1 || return 0
+  ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window"
+}
 wait_other_gone() {
-  for _ in $(seq 100); do
-    xdotool getwindowname "$other_window" >/dev/null 2>&1 || return 0
-    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window" || return 0
-    sleep 0.1
+  local deadline=$((SECONDS + 30))
+  until other_window_gone; do [ "$SECONDS" -lt "$deadline" ] || fail "the $1 window stayed open"; sleep 0.1; done
+}
+# accept_other_window WHAT: presses Return in $other_window until it has closed, for up to
+# 30 s, as a player presses it again: a box not yet ready for keys loses it, and the file
+# chooser's name completion can take it for itself.
+accept_other_window() {
+  local deadline=$((SECONDS + 30)) _
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    xdotool windowfocus --sync "$other_window" 2>/dev/null && xdotool key Return
+    for _ in $(seq 30); do other_window_gone && return 0; sleep 0.1; done
   done
   fail "the $1 window stayed open"
 }
