@@ -20,6 +20,8 @@ popup_button() {
                 "$(awk -v d="$d" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
                 "$(awk -v d="$d" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159
 }
+# digit_saved CELL: the autosave holds the solution digit in that cell.
+digit_saved() { [ "$(saved_digit "$game/autosave.qrx" "$1")" -eq "${solution:$1:1}" ]; }
 cell_px() { echo "$(cell_x $(( $1 % 9 )))" "$(cell_y $(( $1 / 9 )))"; }
 # Enters the solution digit of cell `cell` through the number popup and waits for its commit.
 enter_solution_digit() {
@@ -27,11 +29,7 @@ enter_solution_digit() {
   press 1
   move_to $(popup_button "$1" "${solution:$1:1}")
   release 1
-  for _ in $(seq 100); do
-    [ "$(saved_digit "$game/autosave.qrx" "$1")" -eq "${solution:$1:1}" ] && return 0
-    sleep 0.1
-  done
-  fail "the entry in cell $1 was not committed"
+  wait_until digit_saved "$1" || fail "the entry in cell $1 was not committed"
 }
 # The board of the autosave with cell `cell` set to its solution digit: what a commit of
 # that cell onto board `board` leaves.
@@ -46,8 +44,7 @@ answer_dialog() {
   screenshot "dialog_$3"
   xdotool type --delay 30 "$2"
   sleep 0.5
-  xdotool key Return
-  wait_other_gone "$3"
+  accept_other_window "$3"
   sleep 0.5
 }
 
@@ -56,7 +53,8 @@ board=$(saved_board "$game/autosave.qrx")
 
 # Save: the typed name without an extension gets ".qrx".
 answer_dialog 1.6 "$work/my game" save
-[ -f "$work/my game.qrx" ] || fail "the save dialog wrote no '$work/my game.qrx': $(ls "$work")"
+# The game writes the file once the dialog has gone.
+wait_until test -f "$work/my game.qrx" || fail "the save dialog wrote no '$work/my game.qrx': $(ls "$work")"
 [ "$(stat -c %s "$work/my game.qrx")" -eq 1463 ] || fail "the saved puzzle is not 1463 bytes"
 [ "$(saved_board "$work/my game.qrx")" = "$board" ] || fail "the saved board is not the game's"
 
@@ -76,9 +74,7 @@ answer_dialog 1.8 "$work/damaged.qrx" load_damaged
 wait_other_window "error box"
 [ "$(xdotool getwindowname "$other_window")" = Error ] || fail "the box is captioned '$(xdotool getwindowname "$other_window")'"
 screenshot dialog_error_box
-xdotool windowfocus --sync "$other_window" 2>/dev/null || true
-xdotool key Return
-wait_other_gone "error box"
+accept_other_window "error box"
 enter_solution_digit "${empty[3]}"
 [ "$(saved_board "$game/autosave.qrx")" = "$(with_digit "$board" "${empty[3]}")" ] ||
   fail "the refused load changed the game"

@@ -29,18 +29,6 @@ wait_board() {
   local deadline=$((SECONDS + 60))
   until board_shown "$1"; do [ "$SECONDS" -lt "$deadline" ] || return 1; sleep 0.2; done
 }
-# answer_message_box: Return in the bitmap reader's box until it has gone (keys sent before
-# GTK shows it are lost).
-answer_message_box() {
-  local box _
-  box=$(timeout 60 xdotool search --sync --name '^Error$' | head -n1) || return 1
-  for _ in $(seq 60); do
-    xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
-    sleep 0.5
-    xdotool search --onlyvisible --name '^Error$' 2>/dev/null | grep -qx "$box" || return 0
-  done
-  return 1
-}
 
 allowed_kb=
 for kind in own fifo device sparse huge_bmp huge_jpeg; do
@@ -51,7 +39,9 @@ for kind in own fifo device sparse huge_bmp huge_jpeg; do
   (cd "$game" && exec ./quorix) 2>>"$work/stderr" &
   game_pid=$!
   if [ "$kind" = device ] || [ "$kind" = sparse ] || [ "$kind" = huge_bmp ]; then
-    answer_message_box || fail "$kind: no message box, or it stayed"
+    other_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Error$' | head -n1) ||
+      fail "$kind: no message box"
+    accept_other_window "$kind message box"
   fi
   window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "$kind: no window"
   shot=$output/hostile_background_$kind.png
