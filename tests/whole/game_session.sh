@@ -58,7 +58,7 @@ still_shot() {
   import -window root miff:- |
     convert miff:- -fill black -draw 'rectangle 0,0 259,189' -draw 'rectangle 0,726 259,767' "$1"
 }
-# wait_still: waits until the screen holds still (three screenshots 0.4 s apart alike): the
+# wait_still: waits until the screen holds still (three screenshots 0.3 s apart alike): the
 # pieces have flown, spun and faded in, and the panels with them. How long that takes
 # depends on how many frames the machine draws, each a step of at most 0.1 s of the game's
 # time; a loaded one draws few. Fails after 60 s.
@@ -66,7 +66,7 @@ wait_still() {
   local deadline=$((SECONDS + 60)) alike=0
   still_shot "$work/still_a.png"
   while [ "$SECONDS" -lt "$deadline" ]; do
-    sleep 0.4
+    sleep 0.3
     still_shot "$work/still_b.png"
     if [ "$(compare -metric AE -fuzz 1% "$work/still_a.png" "$work/still_b.png" null: 2>&1 || true)" = 0 ]; then
       alike=$((alike + 1))
