@@ -3,11 +3,12 @@
 # a FIFO (a plain open waits for a writer), /dev/zero named .bmp, a sparse 2 GB .bmp, a
 # 60-byte bitmap and a 70 KB JPEG claiming 16384 x 16384. Each start must show the board
 # (the pieces flown in), and its peak resident size may exceed that of a start with the
-# game's own background by at most 100 MB (about 220 MB in all in a plain build; the
-# sanitizers' own overhead is the same in both starts). The bitmap reader's message box
-# comes first for the bitmaps. The waits end on what the screen shows, with generous
-# bounds: a loaded machine draws the fly-in, whose steps are at most 0.1 s of game time a
-# frame, in more seconds.
+# game's own background by at most 100 MB (about 220 MB in all in a plain build). The
+# sanitizers' overhead is the same in both starts once their quarantine of freed memory is
+# kept small: it fills with every frame drawn, 70 MB more in one start than in another on
+# a loaded machine. The bitmap reader's message box comes first for the bitmaps. The waits
+# end on what the screen shows, with generous bounds: a loaded machine draws the fly-in,
+# whose steps are at most 0.1 s of game time a frame, in more seconds.
 # Usage: hostile_background_test.sh QUORIX SEND_CLOSE_REQUEST HOSTILE_BACKGROUND DATA_DIR JPEG OUTPUT_DIR
 set -euo pipefail
 quorix=$(realpath "$1") send_close=$(realpath "$2") hostile=$(realpath "$3") data=$(realpath "$4")
@@ -15,6 +16,7 @@ jpeg=$(realpath "$5") output=$(realpath "$6")
 
 source "$(dirname "$0")/game_session.sh"
 start_session "$quorix" "$data"
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=8
 
 peak_rss_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status"; }
 # board_shown SHOT: takes screenshot SHOT and tells whether the top-left corner of cell 0,0
