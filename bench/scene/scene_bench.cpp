@@ -19,7 +19,6 @@ constexpr int kMeasuredCycles = 2000;
 
 struct Scene : BenchGame {
   Scene() : BenchGame(kWidth, kHeight) {
-    if (!ok) return;
     for (int cell = 0; cell < 81; cell += 4)
       for (int digit = 1; digit <= 7; digit += 2) view->puzzle.pencilMarks[cell * 9 + digit - 1] = 1;
     view->hoveredCell = 40;
@@ -49,20 +48,12 @@ void CellPixel(int cell, int* px, int* py) {
 
 void BM_RenderFrame(benchmark::State& state) {
   Scene& scene = TheScene();
-  if (!scene.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return;
-  }
   for (auto _ : state) scene.view->RenderFrame();
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
 void BM_PickAt(benchmark::State& state) {
   Scene& scene = TheScene();
-  if (!scene.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return;
-  }
   int cell = 0, px, py;
   for (auto _ : state) {
     CellPixel(cell, &px, &py);
@@ -77,10 +68,6 @@ BENCHMARK(BM_PickAt)->Unit(benchmark::kMillisecond);
 // allocator and the driver's caches settle.
 void BM_PickAndFrameMemoryGrowth(benchmark::State& state) {
   Scene& scene = TheScene();
-  if (!scene.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return;
-  }
   int cell = 0, px, py;
   auto cycle = [&] {
     CellPixel(cell, &px, &py);
