@@ -30,6 +30,14 @@ void PlatformDestroyWindow(PlatformWindow* window);
 // Resized carries the new drawable size (none comes for the size at creation: ask
 // PlatformGetClientSize); CloseRequested also comes for SIGINT and SIGTERM.
 bool PlatformPollEvent(PlatformWindow* window, PlatformEvent* event);
+// Waits until an event that the game handles is waiting and takes it as PlatformPollEvent
+// does, returning as soon as it arrives; false when `timeoutMilliseconds` passed first (0
+// or less only looks). What else the system delivers meanwhile is handled on the way and
+// does not end the wait early. When the system cannot wait it returns false at once, as if
+// the time had run out, so a caller that draws a frame then goes on at its frame rate.
+// A null window (there is none without a display) has no events: false once the time
+// has passed.
+bool PlatformWaitEvent(PlatformWindow* window, int timeoutMilliseconds, PlatformEvent* event);
 // Shows the frame just drawn. Where vsync does not pace the swap it sleeps, so the loop
 // holds about the display's refresh rate (60 Hz when the system does not say).
 void PlatformSwapBuffers(PlatformWindow* window);

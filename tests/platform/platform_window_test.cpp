@@ -124,4 +124,67 @@ TEST_F(PlatformWindowOnXvfb, MouseResizeAndCloseArriveInClientPixels) {
   EXPECT_EQ(probe->Wait(10000), 0);
 }
 
+// One wait's result line, "<event or timeout> X Y ms <milliseconds>".
+struct WaitResult {
+  std::string what;
+  int x = 0, y = 0;
+  double ms = -1;
+};
+
+bool ReadWaitResult(ChildProcess* child, WaitResult* result) {
+  std::string line;
+  if (!child->ReadLine(&line, 40000)) return false;
+  char what[32] = {};
+  return std::sscanf(line.c_str(), "%31s %d %d ms %lf", what, &result->x, &result->y, &result->ms) == 4 &&
+         (result->what = what, true);
+}
+
+// The bounds are far apart on purpose: what is tested is that a wait ends when an event
+// comes, and only then or at its timeout, not how fast.
+TEST_F(PlatformWindowOnXvfb, WaitingEndsWithTheFirstGameEventOrTheTimeout) {
+  {
+    // Nothing comes: the whole timeout, and not much more.
+    auto probe = StartProbe({"wait", "400", "2"});
+    ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
+    for (int i = 0; i < 2; ++i) {
+      WaitResult result;
+      ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+      EXPECT_EQ(result.what, "timeout");
+      EXPECT_GE(result.ms, 399.0);
+      EXPECT_LT(result.ms, 5000.0);
+    }
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
+  {
+    // A mouse move ends a long wait, and so does a close request.
+    auto probe = StartProbe({"wait", "30000", "2"});
+    ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
+    std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+    Xdotool({"mousemove", "--window", id, "120", "80"});
+    WaitResult result;
+    ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+    EXPECT_EQ(result.what, "move");
+    EXPECT_EQ(result.x, 120);
+    EXPECT_EQ(result.y, 80);
+    EXPECT_LT(result.ms, 20000.0);
+    probe->Signal(SIGTERM);
+    ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+    EXPECT_EQ(result.what, "close");
+    EXPECT_LT(result.ms, 20000.0);
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
+  {
+    // What the game does not handle (the window moved) is passed over, and the wait goes on.
+    auto probe = StartProbe({"wait", "3000", "1"});
+    ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
+    std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+    Xdotool({"windowmove", id, "20", "10"});
+    WaitResult result;
+    ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+    EXPECT_EQ(result.what, "timeout");
+    EXPECT_GE(result.ms, 2999.0);
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
+}
+
 }  // namespace

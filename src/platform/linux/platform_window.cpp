@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/frame_pacing.h"
+#include "platform/input_wait.h"
 #include "platform/linux/sdl_window.h"
 #include "platform/platform.h"
 
@@ -190,6 +191,12 @@ bool PlatformPollEvent(PlatformWindow* w, PlatformEvent* event) {
     if (TranslateEvent(w, e, event)) return true;
   }
   return false;
+}
+
+bool SystemWaitForInput(int timeoutMilliseconds) {
+  // Leaves the event in SDL's queue for PlatformPollEvent; SDL's answer is 0 both for the
+  // time running out and for a failure.
+  return SDL_WaitEventTimeout(nullptr, timeoutMilliseconds) == 1;
 }
 
 void PlatformSwapBuffers(PlatformWindow* w) {

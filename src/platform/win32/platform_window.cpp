@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/frame_pacing.h"
+#include "platform/input_wait.h"
 #include "platform/platform.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_handle.h"
@@ -252,6 +253,14 @@ bool PlatformPollEvent(PlatformWindow* w, PlatformEvent* event) {
   w->firstEvent = (w->firstEvent + 1) % kEventQueueSize;
   --w->eventCount;
   return true;
+}
+
+bool SystemWaitForInput(int timeoutMilliseconds) {
+  // Input that an earlier look at the queue saw but left there counts too; without the
+  // flag the wait would sleep through it.
+  DWORD woken = MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(timeoutMilliseconds), QS_ALLINPUT,
+                                            MWMO_INPUTAVAILABLE);
+  return woken == WAIT_OBJECT_0;
 }
 
 void PlatformSwapBuffers(PlatformWindow* w) {
