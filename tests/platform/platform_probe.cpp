@@ -35,7 +35,7 @@ bool HasFixedFunction() {
 }
 
 // Opens the window, reports its size and context, draws `frames` empty frames and reports
-// the mean frame time.
+// the mean frame time and the refresh rate the swaps are held to.
 int RunWindow(int frames) {
   PlatformWindow* window = PlatformCreateWindow("Quorix probe", 0, 0);
   if (!window) return 1;
@@ -58,7 +58,8 @@ int RunWindow(int frames) {
     PlatformSwapBuffers(window);
   }
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  std::printf("size %d %d\nframe_ms %.2f\n", width, height, frames > 0 ? ms / frames : 0.0);
+  std::printf("size %d %d\nframe_ms %.2f\nrefresh %d\n", width, height, frames > 0 ? ms / frames : 0.0,
+              PlatformRefreshRate(window));
   PlatformDestroyWindow(window);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "platform/platform.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -56,10 +57,12 @@ class PlatformWindowOnXvfb : public ::testing::Test {
   void SetUp() override {
     if (xvfb.display.empty()) GTEST_SKIP() << "Xvfb could not be started";
   }
-  std::unique_ptr<ChildProcess> StartProbe(const std::vector<std::string>& args) {
+  std::unique_ptr<ChildProcess> StartProbe(const std::vector<std::string>& args,
+                                          std::vector<std::string> environment = {}) {
     std::vector<std::string> argv = {Probe()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return std::make_unique<ChildProcess>(argv, std::vector<std::string>{"DISPLAY=" + xvfb.display},
+    environment.push_back("DISPLAY=" + xvfb.display);
+    return std::make_unique<ChildProcess>(argv, environment,
                                           std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"});
   }
   // Reads lines until `expected` comes; other events (the pointer entering, say) may come first.
@@ -99,6 +102,12 @@ TEST_F(PlatformWindowOnXvfb, OpensTheContextTheSceneNeedsAndHoldsTheRefreshRate)
   ASSERT_EQ(std::sscanf(frame.c_str(), "frame_ms %lf", &ms), 1) << frame;
   // Xvfb has no vsync: without the sleep an empty frame takes well under a millisecond.
   EXPECT_GE(ms, 10.0);
+  std::string refresh;
+  ASSERT_TRUE(probe->ReadLine(&refresh, 20000));
+  int hz = 0;
+  ASSERT_EQ(std::sscanf(refresh.c_str(), "refresh %d", &hz), 1) << refresh;
+  EXPECT_GT(hz, 0);
+  EXPECT_GE(ms, 1000.0 / hz - 2.0);
   EXPECT_EQ(probe->Wait(10000), 0);
 }
 
@@ -183,6 +192,16 @@ TEST_F(PlatformWindowOnXvfb, WaitingEndsWithTheFirstGameEventOrTheTimeout) {
     ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
     EXPECT_EQ(result.what, "timeout");
     EXPECT_GE(result.ms, 2999.0);
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
+  {
+    // The tests' switch: no wait at all, however long the timeout.
+    auto probe = StartProbe({"wait", "30000", "1"}, {std::string(kPlatformTestNoWaitingVariable) + "=1"});
+    ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
+    WaitResult result;
+    ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+    EXPECT_EQ(result.what, "timeout");
+    EXPECT_LT(result.ms, 20000.0);
     EXPECT_EQ(probe->Wait(10000), 0);
   }
 }

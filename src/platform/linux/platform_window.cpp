@@ -199,6 +199,8 @@ bool SystemWaitForInput(int timeoutMilliseconds) {
   return SDL_WaitEventTimeout(nullptr, timeoutMilliseconds) == 1;
 }
 
+int PlatformRefreshRate(PlatformWindow* w) { return w ? w->pacing.refreshHz : kFallbackRefreshHz; }
+
 void PlatformSwapBuffers(PlatformWindow* w) {
   SDL_GL_SwapWindow(w->window);
   w->pacing.WaitForFrameEnd();

@@ -263,6 +263,8 @@ bool SystemWaitForInput(int timeoutMilliseconds) {
   return woken == WAIT_OBJECT_0;
 }
 
+int PlatformRefreshRate(PlatformWindow* w) { return w ? w->pacing.refreshHz : kFallbackRefreshHz; }
+
 void PlatformSwapBuffers(PlatformWindow* w) {
   SwapBuffers(w->dc);
   w->pacing.WaitForFrameEnd();
