@@ -9,6 +9,7 @@
 #include "io/program_path.h"
 #include "io/puzzle_file.h"
 #include "io/settings_record.h"
+#include "scene/cell_colours.h"
 #include "scene/frame_clock.h"
 #include "ui/panels/panel_slot.h"
 #include "ui/panels/scene_panel.h"
@@ -27,7 +28,7 @@ constexpr int kPieceModelCount = 10;  // index = the digit a cell shows, 0 = emp
 class CPuzzleView {
  public:
   // OpenGL: the window whose context is current; null when drawing into a context made by
-  // someone else (tests), and then frames are not swapped.
+  // someone else (tests).
   PlatformWindow* window = nullptr;
   // Picking
   GLuint selectionBuffer[kSelectionBufferEntries] = {};
@@ -96,8 +97,15 @@ class CPuzzleView {
 
   // ---- Rendering ----
   // Advances the clock and all fades, commits pending entries, draws the whole scene,
-  // writes the status text, finishes and swaps.
+  // writes the status text and finishes; the frame loop shows the frame.
   void RenderFrame();
+  // Whether the next frames would change nothing but the clock, the logo's turn and the
+  // status text: every piece and every open panel at rest, no digit waiting to commit.
+  bool SceneAtRest() const;
+  // While the scene is at rest: takes the steps of the frames not drawn, one display
+  // frame of `periodMilliseconds` each, up to `untilMilliseconds` (the clock, the logo,
+  // then the status text), as drawing them would have.
+  void CatchUp(uint32_t untilMilliseconds, uint32_t periodMilliseconds);
 
   // ---- Entry commit ----
   // Commits cell `cell`'s pending digit when its spin is in a commit window. The renderer
@@ -156,6 +164,8 @@ class CPuzzleView {
   void DrawBackground();
   void DrawBoard(float fadeFactor);
   void DrawCell(int cell, float fadeFactor);
+  // What cell `cell`'s piece fades towards under the options and the hovered cell.
+  CellTarget CellTargetNow(int cell) const;
   void DrawPencilMarks(int cell);
   void DrawPanels(float fadeStep, bool picking, int hoveredId);
   void TurnLogo(float frameSeconds);

@@ -21,7 +21,6 @@ void CPuzzleView::RenderFrame() {
   WriteStatusText();
 
   glFinish();
-  if (window) PlatformSwapBuffers(window);
 }
 
 void CPuzzleView::TurnLogo(float frameSeconds) {
@@ -56,16 +55,19 @@ void CPuzzleView::DrawBoard(float fadeFactor) {
   glPopMatrix();
 }
 
-void CPuzzleView::DrawCell(int cell, float fadeFactor) {
-  bool animation = settings.animation != 0;
+CellTarget CPuzzleView::CellTargetNow(int cell) const {
   CellColourRules rules;
   rules.showHints = settings.showHints != 0;
   rules.showBasicMistakes = settings.showBasicMistakes != 0;
   rules.showAllMistakes = settings.showAllMistakes != 0;
   rules.customPuzzle = settings.symmetryType == kSymmetryCustom;
   rules.solved = puzzle.solved != 0;
-  CellTarget target = TargetForCell(puzzle.cellDigits, puzzle.solution, puzzle.givenFlags, cell,
-                                    hoveredCell, rules);
+  return TargetForCell(puzzle.cellDigits, puzzle.solution, puzzle.givenFlags, cell, hoveredCell, rules);
+}
+
+void CPuzzleView::DrawCell(int cell, float fadeFactor) {
+  bool animation = settings.animation != 0;
+  CellTarget target = CellTargetNow(cell);
   float* colour = puzzle.pieceColours[cell];
   const float* offset = puzzle.pieceOffsets[cell];
   const float* angles = puzzle.pieceAngles[cell];
@@ -114,4 +116,27 @@ void CPuzzleView::WriteStatusText() {
   if (!status) return;
   ComposeStatusText(status->text, sizeof status->text, settings.difficulty, settings.symmetryType,
                     puzzle.solved != 0, puzzle.solver.solutionCount, puzzle.elapsedSeconds);
+}
+
+bool CPuzzleView::SceneAtRest() const {
+  for (int cell = 0; cell < 81; ++cell) {
+    // A pending digit commits at the next frame that finds its piece edge-on or at rest.
+    if (puzzle.pendingDigits[cell] >= 0 && !puzzle.solved) return false;
+    if (!PieceAtRest(puzzle.pieceColours[cell], puzzle.pieceOffsets[cell], puzzle.pieceAngles[cell],
+                     CellTargetNow(cell)))
+      return false;
+  }
+  return mainMenuPanel.FadeAtRest() && solverBarPanel.FadeAtRest() &&
+         (!pagePanel || pagePanel->FadeAtRest()) && (!popupPanel || popupPanel->FadeAtRest());
+}
+
+void CPuzzleView::CatchUp(uint32_t untilMilliseconds, uint32_t periodMilliseconds) {
+  // One step per frame, exactly as the frames would have taken them: the clock and the
+  // logo's angle are sums of the steps, and other steps would round them otherwise.
+  while (int32_t(untilMilliseconds - frameClock.previousMilliseconds) >= int32_t(periodMilliseconds)) {
+    float frameSeconds = frameClock.Advance(frameClock.previousMilliseconds + periodMilliseconds);
+    if (!puzzle.solved) puzzle.elapsedSeconds += frameSeconds;
+    TurnLogo(frameSeconds);
+  }
+  WriteStatusText();
 }
