@@ -18,7 +18,7 @@ quorix=$(realpath "${3:-$build/bin/quorix}")
 cases=${4:-quiet animated}
 cpus=${QUORIX_BENCH_CPUS:-0,1}
 xvfb_cpus=${QUORIX_BENCH_XVFB_CPUS:-2}
-counter=$build/bench/libquorix_swap_counter.so
+counter=$build/tests/libquorix_swap_counter.so
 [ -f "$counter" ] || { echo "no swap counter at $counter: build the target quorix_swap_counter" >&2; exit 1; }
 [ -f "$build/bin/models/piece1.3ds" ] || { echo "no game data in $build/bin: build the target quorix_data" >&2; exit 1; }
 

@@ -1,6 +1,6 @@
-// Preloaded into the real game by the frame-rate benchmark (LD_PRELOAD): counts the frames
-// the game shows by wrapping SDL's buffer swap, so the count needs nothing of the game's
-// own and works on any build of it. After every swap the running count is written over the
+// Preloaded into the real game (LD_PRELOAD) by the whole-program tests and the frame-rate
+// benchmark: counts the frames the game shows by wrapping SDL's buffer swap, so the count
+// needs nothing of the game's own and works on any build of it. After every swap the running count is written over the
 // start of the file named by QUORIX_SWAP_COUNT_FILE, which the benchmark reads whenever it
 // likes; without the variable nothing is written.
 #include <dlfcn.h>
