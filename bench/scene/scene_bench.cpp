@@ -1,7 +1,8 @@
 // One frame and one picking pass of the full scene at 1024 x 768 under Mesa's software
 // renderer, with the real models and pictures of the program directory: the board, the
 // main menu, the solver bar, a page and a popup, the status and pencil-mark texts; and the
-// resident memory that pick-and-frame cycles, as mouse moves bring them, add.
+// resident memory that pick-and-frame cycles, as mouse moves bring them, and changes of
+// number set add.
 #include <benchmark/benchmark.h>
 
 
@@ -16,6 +17,8 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr int kWarmUpCycles = 500;
 constexpr int kMeasuredCycles = 2000;
+constexpr int kWarmUpSwitches = 100;
+constexpr int kMeasuredSwitches = 1000;
 
 struct Scene : BenchGame {
   Scene() : BenchGame(kWidth, kHeight) {
@@ -83,5 +86,29 @@ void BM_PickAndFrameMemoryGrowth(benchmark::State& state) {
       double(growth) * 1000.0 / double(state.iterations());
 }
 BENCHMARK(BM_PickAndFrameMemoryGrowth)->Iterations(kMeasuredCycles)->Unit(benchmark::kMillisecond);
+
+// One change of number set per iteration, as the Options page makes it (ten digit textures
+// loaded, the pieces' lists recompiled), then a mouse move: a picking pass and a frame.
+// Reports the resident memory the measured switches added, per 1,000 switches.
+void BM_NumberSetSwitchMemoryGrowth(benchmark::State& state) {
+  Scene& scene = TheScene();
+  CPuzzleView& view = *scene.view;
+  int cell = 0, px, py;
+  auto cycle = [&] {
+    view.settings.numberSet = uint8_t(1 - view.settings.numberSet);
+    view.ReloadPieceTextures();
+    CellPixel(cell, &px, &py);
+    view.PickAt(px, py);
+    view.RenderFrame();
+    cell = (cell + 1) % 81;
+  };
+  for (int i = 0; i < kWarmUpSwitches; ++i) cycle();
+  long before = ResidentKb();
+  for (auto _ : state) cycle();
+  long growth = ResidentKb() - before;
+  state.counters["rss_kB_per_1000_switches"] =
+      double(growth) * 1000.0 / double(state.iterations());
+}
+BENCHMARK(BM_NumberSetSwitchMemoryGrowth)->Iterations(kMeasuredSwitches)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,7 +35,7 @@ void CPuzzleView::FindFileFolders() {
   PlayerFileFacts facts;
   facts.programDirectory = programDirectory;
   facts.dataDirectory = dataDirectory;
-  facts.programDirectoryWritable = PlatformCanWriteDirectory(programDirectory);
+  facts.programDirectoryWritable = PlatformCanWriteDirectory(programDirectory, LongestPlayerFileName());
   facts.configFolder = config;
   facts.stateFolder = state;
   playerFiles = ChoosePlayerFileFolders(facts);

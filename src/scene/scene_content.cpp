@@ -2,6 +2,8 @@
 
 #include "assets/texture_loader.h"
 #include "assets/tga_image.h"
+#include "io/built_in_background.h"
+#include "platform/platform.h"
 #include "scene/puzzle_view.h"
 #include "ui/panels/permanent_panels.h"
 
@@ -12,7 +14,11 @@ void CPuzzleView::ConstructSceneContent() {
 }
 
 void CPuzzleView::LoadSceneContent() {
-  LoadTexture(settings.backgroundPath, &backgroundTexture);
+  // A portable folder moved since its settings were written still shows its own picture.
+  char background[sizeof settings.backgroundPath];
+  BackgroundToShow(settings.backgroundPath, PlatformPathExists(settings.backgroundPath), dataDirectory,
+                   background, sizeof background);
+  LoadTexture(background, &backgroundTexture);
   LoadFontTexture();
   char logo[kProgramPathSize];
   DataPath(logo, "models/logo.3ds");

@@ -115,11 +115,12 @@ TEST(QuorixPuzzleToolTest, SolveMarksBadLinesAndKeepsTheRestAligned) {
                             "\n" +                      // line 5: empty
                             kUnique + std::string(5000, ' ') + "\n" +        // long, but blank
                             kUnique + std::string(5000, ' ') + "7\n" +       // line 7: inner blanks
+                            "\x1a\n" +                  // line 8: Ctrl-Z is a byte, not the end
                             kNone;                      // last line without newline
   const ToolRun run = RunTool("solve", input);
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 8u);
+  ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[0], ExpectedAnswer(kUnique));
   EXPECT_EQ(lines[1], "error");
   EXPECT_EQ(lines[2], ExpectedAnswer(kMany));
@@ -127,13 +128,15 @@ TEST(QuorixPuzzleToolTest, SolveMarksBadLinesAndKeepsTheRestAligned) {
   EXPECT_EQ(lines[4], "error");
   EXPECT_EQ(lines[5], lines[0]);
   EXPECT_EQ(lines[6], "error");
-  EXPECT_EQ(lines[7], "none");
+  EXPECT_EQ(lines[7], "error");
+  EXPECT_EQ(lines[8], "none");
   const std::vector<std::string> errors = Lines(run.err);
-  ASSERT_EQ(errors.size(), 4u) << run.err;
+  ASSERT_EQ(errors.size(), 5u) << run.err;
   EXPECT_NE(errors[0].find("line 2: expected 81 cells, found 80"), std::string::npos);
   EXPECT_NE(errors[1].find("line 4: invalid character 'h' at column 1"), std::string::npos);
   EXPECT_NE(errors[2].find("line 5: expected 81 cells, found 0"), std::string::npos);
   EXPECT_NE(errors[3].find("line 7: invalid character byte 0x20 at column 82"), std::string::npos) << errors[3];
+  EXPECT_NE(errors[4].find("line 8: invalid character byte 0x1a at column 1"), std::string::npos) << errors[4];
 }
 
 // Many shells and scripts run the tool with SIGPIPE ignored: when the reader goes after

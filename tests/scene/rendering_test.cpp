@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "assets/texture_loader.h"
 #include "scene_view_fixture.h"
 #include "ui/panels/permanent_panels.h"
 
@@ -158,6 +159,28 @@ TEST_F(RenderingTest, PencilMarksLeaveTheNextCellInItsOwnColour) {
   Screenshot("scene_pencil_marks_next_cell");
   std::vector<uint8_t> after = CellPixel(41);
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(after[c], plain[c], 2) << c;
+}
+
+}  // namespace
+
+namespace {
+
+// A portable game folder moved or renamed after its settings were written: they name a
+// built-in picture in a folder that no longer exists.
+class MovedFolderTest : public SceneViewTest {};
+
+TEST_F(MovedFolderTest, ShowsTheBuiltInBackgroundFromTheDataFolder) {
+  storedBackground = "/no-such-folder-quorix-moved/textures/back3.jpg";
+  if (!Open(1024, 768, true)) GTEST_SKIP() << "the build's data files are not there";
+  Frames(5);
+  Screenshot("scene_moved_folder_background");
+  const std::vector<std::vector<uint8_t>> moved = {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)};
+  EXPECT_EQ(std::string(view->settings.backgroundPath), storedBackground) << "the settings keep their bytes";
+  // The same frame with the picture named where it is.
+  LoadTexture(QUORIX_BIN_DIR "/textures/back3.jpg", &view->backgroundTexture);
+  Frames(5);
+  const std::vector<std::vector<uint8_t>> direct = {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)};
+  EXPECT_EQ(moved, direct);  // an untextured background shows grey
 }
 
 }  // namespace

@@ -65,24 +65,35 @@ bool SceneViewTest::Open(int width, int height, bool realData) {
   directory = std::string(pattern) + "/";
   gl = std::make_unique<GlTestContext>(width, height);
   if (!gl->ok()) return false;
-  std::string background = ProgramFile("green.tga");
+  realData_ = realData;
+  background_ = ProgramFile("green.tga");
   if (realData) {
     if (!std::filesystem::exists(QUORIX_BIN_DIR "/models/piece1.3ds")) return false;
-    background = QUORIX_BIN_DIR "/textures/back1.jpg";
+    background_ = QUORIX_BIN_DIR "/textures/back1.jpg";
   } else {
-    WriteSolidTga(background, 0, 160, 0);
+    WriteSolidTga(background_, 0, 160, 0);
   }
-  view = std::make_unique<CPuzzleView>(directory.c_str());
-  // The build's data, whatever the current directory; the files it writes stay in ours.
-  if (realData) std::snprintf(view->dataDirectory, sizeof view->dataDirectory, "%s/", QUORIX_BIN_DIR);
-  std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath, "%s",
-                background.c_str());
-  view->OnCreate();
-  view->OnSize(width, height);
-  if (!realData)
-    for (Model3ds& piece : view->pieceModels) MakeStandInPiece(&piece);
+  if (!storedBackground.empty()) background_ = storedBackground;
+  CreateView();
   SetPuzzle({});
   return true;
+}
+
+void SceneViewTest::Restart() {
+  view.reset();
+  CreateView();
+}
+
+void SceneViewTest::CreateView() {
+  view = std::make_unique<CPuzzleView>(directory.c_str());
+  // The build's data, whatever the current directory; the files it writes stay in ours.
+  if (realData_) std::snprintf(view->dataDirectory, sizeof view->dataDirectory, "%s/", QUORIX_BIN_DIR);
+  std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath, "%s",
+                background_.c_str());
+  view->OnCreate();
+  view->OnSize(gl->width, gl->height);
+  if (!realData_)
+    for (Model3ds& piece : view->pieceModels) MakeStandInPiece(&piece);
 }
 
 void SceneViewTest::TearDown() {

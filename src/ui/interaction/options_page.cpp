@@ -1,6 +1,7 @@
 #include "ui/interaction/options_page.h"
 
 #include "assets/texture_loader.h"
+#include "io/built_in_background.h"
 #include "scene/puzzle_view.h"
 #include "ui/interaction/option_rules.h"
 #include "ui/interaction/page_commands.h"
@@ -56,7 +57,7 @@ bool ChangeBackground(CPuzzleView& view, const char* path) {
 }
 
 void ChooseBuiltInBackground(CPuzzleView& view, int number) {
-  char name[32];
+  char name[kBuiltInBackgroundNameSize];
   char path[kProgramPathSize];
   // A data path too long to form keeps the background in use.
   if (BuiltInBackgroundName(number, name, sizeof name) && view.DataPath(path, name))

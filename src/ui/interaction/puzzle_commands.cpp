@@ -15,7 +15,7 @@ void SolveCommand(CPuzzleView& view) {
   view.PlaySound(kHitSound);
   PuzzleState& puzzle = view.puzzle;
   bool spins[81];
-  if (!PlanSolve(puzzle.cellDigits, puzzle.solver.solutionDigits, puzzle.solved != 0,
+  if (!PlanSolve(puzzle.cellDigits, puzzle.givenFlags, puzzle.solver, puzzle.solved != 0,
                  puzzle.pendingDigits, spins)) {
     return;
   }

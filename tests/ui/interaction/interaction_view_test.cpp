@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -322,17 +323,17 @@ TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
 }
 
 TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
-  // A wrong digit in cell 40: the board has no solution, and the solver's last one is used.
-  view->puzzle.cellDigits[40] = grid[40] % 9 + 1;
+  // A right digit entered in cell 40: the board's own unique solution goes in.
+  view->puzzle.cellDigits[40] = grid[40];
   view->puzzle.SyncEngineAndSolve();
-  ASSERT_EQ(view->puzzle.solver.solutionCount, 0);
+  ASSERT_EQ(view->puzzle.solver.solutionCount, 1);
   HoverButton(view->solverBarPanel, kCommandSolve);
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   for (int cell = 0; cell < 81; ++cell) {
     EXPECT_EQ(view->puzzle.pendingDigits[cell], grid[cell]) << cell;
-    bool differs = cell == 3 || cell == 4 || cell == 30 || cell == 40 || cell == 41;
+    bool differs = cell == 3 || cell == 4 || cell == 30 || cell == 41;
     EXPECT_EQ(Spinning(cell), differs) << cell;
   }
   Frames(15);
@@ -350,6 +351,108 @@ TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
   EXPECT_EQ(view->puzzle.pendingDigits[3], -1);
   EXPECT_FALSE(Spinning(3));
   EXPECT_FALSE(view->pagePanel);
+}
+
+// "Solve" on a board without a solution, brought back by a start or a load. The solver
+// has then found no solution of this board: what it holds is nothing at all, or the last
+// game's solution. The solution of the givens goes in instead, and the solver's own answer
+// (the status line's) stays "no solution" until the commits recount.
+class SolveWithoutASolutionTest : public InteractionTest {
+ protected:
+  // The known puzzle with every digit d relabelled d % 9 + 1: another game, same cells.
+  void RelabelPuzzle() {
+    PuzzleState& p = view->puzzle;
+    for (int cell = 0; cell < 81; ++cell) {
+      grid[cell] = grid[cell] % 9 + 1;
+      p.solution[cell] = grid[cell];
+      if (p.cellDigits[cell] != 0) p.cellDigits[cell] = grid[cell];
+    }
+  }
+  // Writes the puzzle in play, with a wrong digit entered in its empty cell 40, to `path`.
+  void SaveWithAWrongEntry(const std::string& path) {
+    view->puzzle.cellDigits[40] = grid[40] % 9 + 1;
+    ASSERT_TRUE(SavePuzzleFile(view->puzzle, path.c_str()));
+  }
+  void ClickSolve() {
+    Recorder().Clear();
+    HoverButton(view->solverBarPanel, kCommandSolve);
+    LeftDown();
+    LeftUp();
+    EXPECT_EQ(Recorder().sounds, Sounds{kHit});
+  }
+  // After "Solve": the known grid entered, only the wrong and empty cells spinning, every
+  // given kept, and the solved board in the autosave with the end-of-game page open.
+  void ExpectTheKnownGridEntered() {
+    uint8_t givens[81];
+    std::memcpy(givens, view->puzzle.givenFlags, sizeof givens);
+    EXPECT_EQ(view->puzzle.solver.solutionCount, 0);
+    for (int cell = 0; cell < 81; ++cell) {
+      EXPECT_EQ(view->puzzle.pendingDigits[cell], grid[cell]) << cell;
+      const bool differs = cell == 3 || cell == 4 || cell == 30 || cell == 40 || cell == 41;
+      EXPECT_EQ(Spinning(cell), differs) << cell;
+    }
+    Frames(15);
+    EXPECT_TRUE(view->puzzle.solved);
+    EXPECT_TRUE(view->pagePanel);
+    auto saved = std::make_unique<PuzzleState>();
+    ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
+    EXPECT_TRUE(saved->solved);
+    for (int cell = 0; cell < 81; ++cell) {
+      EXPECT_EQ(view->puzzle.cellDigits[cell], grid[cell]) << cell;
+      EXPECT_EQ(saved->cellDigits[cell], grid[cell]) << cell;
+      EXPECT_EQ(saved->givenFlags[cell], givens[cell]) << cell;
+    }
+  }
+};
+
+TEST_F(SolveWithoutASolutionTest, ResumedAtTheStartTheBoardGetsItsGivensSolution) {
+  SaveWithAWrongEntry(ProgramFile("autosave.qrx"));
+  Restart();
+  Frames(3);
+  ASSERT_EQ(view->puzzle.cellDigits[40], grid[40] % 9 + 1);
+  ASSERT_EQ(view->puzzle.solver.solutionCount, 0);
+  ClickSolve();
+  ExpectTheKnownGridEntered();
+}
+
+TEST_F(SolveWithoutASolutionTest, LoadedAfterAnotherGameTheBoardKeepsItsOwnGivens) {
+  // The game in play counted its board last, so the solver holds its solution.
+  RelabelPuzzle();
+  SaveWithAWrongEntry(ProgramFile("other game.qrx"));
+  int32_t other[81];
+  std::memcpy(other, grid, sizeof other);
+  SetPuzzle({3, 4, 30, 40, 41});
+  Recorder().dialogAnswer = ProgramFile("other game.qrx");
+  HoverButton(view->mainMenuPanel, kCommandLoadPuzzle);
+  LeftDown();
+  LeftUp();
+  ASSERT_TRUE(Recorder().messages.empty());
+  std::memcpy(grid, other, sizeof grid);
+  ASSERT_EQ(view->puzzle.cellDigits[0], grid[0]);
+  ASSERT_EQ(view->puzzle.solver.solutionCount, 0);
+  ClickSolve();
+  ExpectTheKnownGridEntered();
+}
+
+TEST_F(SolveWithoutASolutionTest, GivensWithoutASolutionChangeNothing) {
+  // Two equal givens in the top row: no entry can help.
+  view->puzzle.cellDigits[1] = grid[0];
+  ASSERT_TRUE(SavePuzzleFile(view->puzzle, ProgramFile("autosave.qrx").c_str()));
+  const std::vector<uint8_t> autosave = ReadBytes(ProgramFile("autosave.qrx"));
+  Restart();
+  Frames(3);
+  int32_t board[81];
+  std::memcpy(board, view->puzzle.cellDigits, sizeof board);
+  ClickSolve();
+  for (int cell = 0; cell < 81; ++cell) {
+    EXPECT_EQ(view->puzzle.pendingDigits[cell], -1) << cell;
+    EXPECT_FALSE(Spinning(cell)) << cell;
+  }
+  Frames(15);
+  EXPECT_EQ(std::memcmp(view->puzzle.cellDigits, board, sizeof board), 0);
+  EXPECT_EQ(view->puzzle.solver.solutionCount, 0);
+  EXPECT_EQ(ReadBytes(ProgramFile("autosave.qrx")), autosave);
+  EXPECT_FALSE(FileExists(kSettingsFileName));
 }
 
 TEST_F(InteractionTest, WithSoundsOffNoClickMakesASound) {
