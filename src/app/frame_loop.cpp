@@ -65,5 +65,9 @@ void FrameLoop::WaitForQuietFrame(CPuzzleView& view, const FrameLoopIo& io) {
   const uint32_t interval = period >= kQuietFrameMilliseconds ? period : kQuietFrameMilliseconds / period * period;
   const uint32_t due = view.frameClock.previousMilliseconds + interval;
   woken = io.waitEvent(io.context, int32_t(due - PlatformMilliseconds()), &wakingEvent);
-  view.CatchUp(PlatformMilliseconds() - period, period);
+  // Time past the due frame is a stall (a suspended machine, a starved process): as after
+  // any stall, the next frame's capped step covers it, not a catch-up.
+  uint32_t now = PlatformMilliseconds();
+  if (int32_t(now - due) > 0) now = due;
+  view.CatchUp(now - period, period);
 }

@@ -28,13 +28,26 @@ struct TimedEvent {
 };
 
 // What the loop sees of the world: events due by the clock, a wait that moves the clock to
-// its end or to the next event, a display whose swap takes one period.
+// its end or to the next event, a display whose swap takes one period. Once, the first wait
+// or swap to end at or after `stallAfter` takes `stallMilliseconds` longer, as when the
+// machine is suspended.
 struct ScriptedWorld {
   const GlTestContext* gl = nullptr;
   uint32_t* clock = nullptr;  // the view's clock
   std::vector<TimedEvent> events;
   size_t nextEvent = 0;
+  uint32_t stallAfter = 0;
+  uint32_t stallMilliseconds = 0;
   std::map<uint32_t, uint64_t> frames;  // time drawn -> hash of its pixels
+
+  // Moves the clock on to `end`, and past it if the stall comes now.
+  void PassTime(uint32_t end) {
+    if (stallMilliseconds > 0 && end >= stallAfter) {
+      end += stallMilliseconds;
+      stallMilliseconds = 0;
+    }
+    *clock = end;
+  }
 
   static ScriptedWorld& Of(void* context) { return *static_cast<ScriptedWorld*>(context); }
   static bool Poll(void* context, PlatformEvent* event) {
@@ -52,13 +65,13 @@ struct ScriptedWorld {
       if (world.events[world.nextEvent].at > *world.clock) *world.clock = world.events[world.nextEvent].at;
       return Poll(context, event);
     }
-    *world.clock = end;
+    world.PassTime(end);
     return false;
   }
   static void Present(void* context) {
     ScriptedWorld& world = Of(context);
     world.frames[*world.clock] = Hash(world.gl->ReadRgb());
-    *world.clock += kPeriod;
+    world.PassTime(*world.clock + kPeriod);
   }
   static int RefreshRate(void*) { return kRefreshHz; }
   static uint64_t Hash(const std::vector<uint8_t>& pixels) {
@@ -101,17 +114,31 @@ PlatformEvent Mouse(PlatformEventType type, int x, int y) {
 class FrameLoopTest : public SceneViewTest {
  protected:
   static constexpr uint32_t kStart = 1000;
-  static constexpr uint32_t kEnd = 32000;
 
-  // A fresh game on the build's data, its board still fading in, then the script: a hover
-  // over an empty cell and away again, a digit chosen from the number popup (a spin and
-  // its commit), and rest. Events fall on the display's frames, as a continuous loop
-  // would hand them on.
-  bool Run(bool drawEveryFrame, ScriptedWorld* world) {
+  // A fresh game on the build's data, its board still fading in, in `world` until `end`,
+  // with the game's loop or the one drawing every frame.
+  bool Run(bool drawEveryFrame, ScriptedWorld* world, uint32_t end) {
     TearDown();
     if (!Open(kWidth, kHeight, true)) return false;
     SetPuzzle({40, 41});
     ProgramRandom().Seed(7);
+    world->gl = gl.get();
+    world->clock = &now;
+    now = kStart;
+    const FrameLoopIo io = world->Io();
+    FrameLoop loop;
+    MouseMoveHold moves;
+    while (now < end)
+      if (drawEveryFrame)
+        DrawEveryFramePass(*view, io, &moves);
+      else
+        EXPECT_TRUE(loop.Pass(*view, io));
+    return true;
+  }
+  // The script: a hover over an empty cell and away again, a digit chosen from the number
+  // popup (a spin and its commit), and rest. Events fall on the display's frames, as a
+  // loop drawing every frame would hand them on.
+  std::vector<TimedEvent> PlayerScript() const {
     int cellX, cellY, digitX, digitY;
     ProjectCell(40, &cellX, &cellY);
     // Between the main menu and the board: on nothing that can be picked.
@@ -119,9 +146,7 @@ class FrameLoopTest : public SceneViewTest {
     // Digit 5 of the popup of cell 40 (row 4, column 4), at its button's centre.
     const float popupX = 4 * 0.45f - 1.35f, popupY = 2.07f - 4 * 0.45f;
     Project(popupX + 0.17f + 0.08f, popupY - 0.32f + 0.0795f, 0, &digitX, &digitY);
-    world->gl = gl.get();
-    world->clock = &now;
-    world->events = {
+    return {
         {7000, Mouse(PlatformEventType::MouseMove, cellX, cellY)},
         {13000, Mouse(PlatformEventType::MouseMove, awayX, awayY)},
         {19000, Mouse(PlatformEventType::MouseMove, cellX, cellY)},
@@ -130,24 +155,18 @@ class FrameLoopTest : public SceneViewTest {
         {19400, Mouse(PlatformEventType::LeftUp, digitX, digitY)},
         {19600, Mouse(PlatformEventType::MouseMove, awayX, awayY)},
     };
-    now = kStart;
-    const FrameLoopIo io = world->Io();
-    FrameLoop loop;
-    MouseMoveHold moves;
-    while (now < kEnd)
-      if (drawEveryFrame)
-        DrawEveryFramePass(*view, io, &moves);
-      else
-        EXPECT_TRUE(loop.Pass(*view, io));
-    return true;
   }
 };
 
 TEST_F(FrameLoopTest, QuietBoardDrawsFewFramesEachTheOneEveryFrameDrawingShows) {
+  constexpr uint32_t kEnd = 32000;
   ScriptedWorld quiet, continuous;
-  if (!Run(false, &quiet)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
+  // The script's pixels need the view's projection, which a run sets up.
+  if (!Run(false, &quiet, kStart)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
+  quiet.events = continuous.events = PlayerScript();
+  ASSERT_TRUE(Run(false, &quiet, kEnd));
   EXPECT_EQ(view->puzzle.cellDigits[40], 5);  // the entry was committed
-  ASSERT_TRUE(Run(true, &continuous));
+  ASSERT_TRUE(Run(true, &continuous, kEnd));
   EXPECT_EQ(view->puzzle.cellDigits[40], 5);
 
   // Drawing every frame: 50 a second throughout.
@@ -167,6 +186,22 @@ TEST_F(FrameLoopTest, QuietBoardDrawsFewFramesEachTheOneEveryFrameDrawingShows) 
     ++compared;
   }
   EXPECT_GT(compared, 300);
+}
+
+// Suspended while waiting at rest, the game resumes as after any stall: the clock moves on
+// by one capped step, not by the time it was away, just as when drawing every frame.
+TEST_F(FrameLoopTest, AStallWhileWaitingAdvancesTheClockByOneCappedStep) {
+  constexpr uint32_t kEnd = 20000, kStall = 10000;
+  ScriptedWorld quiet, continuous;
+  quiet.stallAfter = continuous.stallAfter = 8000;
+  quiet.stallMilliseconds = continuous.stallMilliseconds = kStall;
+  if (!Run(false, &quiet, kEnd)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
+  const float quietClock = view->puzzle.elapsedSeconds;
+  ASSERT_TRUE(Run(true, &continuous, kEnd));
+  const float everyFrameClock = view->puzzle.elapsedSeconds;
+  EXPECT_LT(quietClock, float(kEnd - kStart - kStall) / 1000 + 0.2f);
+  // The two stalls begin up to one quiet interval apart.
+  EXPECT_NEAR(quietClock, everyFrameClock, 0.1f);
 }
 
 }  // namespace
