@@ -67,10 +67,11 @@ measure() {
   elapsed=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
   echo "$what frames_per_s $(awk -v n=$((swaps1 - swaps0)) -v s="$elapsed" 'BEGIN { printf "%.1f", n / s }')" \
        "game_cores $(cores $((game1 - game0)) "$elapsed") xvfb_cores $(cores $((xvfb1 - xvfb0)) "$elapsed")"
+  # Each case on a server of its own, gone before the next starts.
   kill "$game_pid" && wait "$game_pid" 2>/dev/null || true
-  game_pid=
-  cleanup
-  work= xvfb_pid=
+  kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+  game_pid= xvfb_pid=
 }
 
 for what in $cases; do measure "$what"; done
