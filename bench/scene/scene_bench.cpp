@@ -9,7 +9,7 @@
 #include "bench_game.h"
 #include "resident_memory.h"
 #include "scene/board_geometry.h"
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 namespace {
 
@@ -23,14 +23,15 @@ constexpr int kMeasuredSwitches = 1000;
 struct Scene : BenchGame {
   Scene() : BenchGame(kWidth, kHeight) {
     for (int cell = 0; cell < 81; cell += 4)
-      for (int digit = 1; digit <= 7; digit += 2) view->puzzle.pencilMarks[cell * 9 + digit - 1] = 1;
-    view->hoveredCell = 40;
-    view->OpenEndOfGamePage();
-    view->popupPanel.Open(view->fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
+      for (int digit = 1; digit <= 7; digit += 2)
+        view->session.puzzle.board.pencilMarks[cell * 9 + digit - 1] = 1;
+    view->scene.hoveredCell = 40;
+    view->scene.OpenEndOfGamePage(view->session);
+    view->scene.popupPanel.Open(view->scene.fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
     for (int digit = 1; digit <= 9; ++digit) {
       char text[2] = {char('0' + digit), 0};
-      view->popupPanel->AddButton(150 + digit, text, 0.02f + 0.15f * float((digit - 1) % 3),
-                                  0.17f + 0.15f * float((digit - 1) / 3), 0.16f, 0.159f, false);
+      view->scene.popupPanel->AddButton(150 + digit, text, 0.02f + 0.15f * float((digit - 1) % 3),
+                                        0.17f + 0.15f * float((digit - 1) / 3), 0.16f, 0.159f, false);
     }
     for (int i = 0; i < 10; ++i) view->RenderFrame();
   }
@@ -60,7 +61,7 @@ void BM_PickAt(benchmark::State& state) {
   int cell = 0, px, py;
   for (auto _ : state) {
     CellPixel(cell, &px, &py);
-    benchmark::DoNotOptimize(scene.view->PickAt(px, py));
+    benchmark::DoNotOptimize(scene.view->scene.PickAt(px, py, scene.view->session.puzzle.board));
     cell = (cell + 1) % 81;
   }
 }
@@ -74,7 +75,7 @@ void BM_PickAndFrameMemoryGrowth(benchmark::State& state) {
   int cell = 0, px, py;
   auto cycle = [&] {
     CellPixel(cell, &px, &py);
-    scene.view->PickAt(px, py);
+    scene.view->OnMouseMove(px, py);
     scene.view->RenderFrame();
     cell = (cell + 1) % 81;
   };
@@ -95,10 +96,10 @@ void BM_NumberSetSwitchMemoryGrowth(benchmark::State& state) {
   CPuzzleView& view = *scene.view;
   int cell = 0, px, py;
   auto cycle = [&] {
-    view.settings.numberSet = uint8_t(1 - view.settings.numberSet);
-    view.ReloadPieceTextures();
+    view.session.settings.numberSet = uint8_t(1 - view.session.settings.numberSet);
+    view.scene.ReloadPieceTextures(view.session);
     CellPixel(cell, &px, &py);
-    view.PickAt(px, py);
+    view.OnMouseMove(px, py);
     view.RenderFrame();
     cell = (cell + 1) % 81;
   };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gl_test_context.h"
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 // Names another folder than the build's to take the data folders from.
 constexpr const char kBenchDataFolderVariable[] = "QUORIX_BENCH_DATA_DIR";

@@ -1,6 +1,6 @@
 #include "app/frame_loop.h"
 
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void FrameLoop::WaitForQuietFrame(CPuzzleView& view, const FrameLoopIo& io) {
   const uint32_t period = 1000u / uint32_t(hz > 0 ? hz : 1);
   // Whole display frames, so that the frames drawn keep to the display's rhythm.
   const uint32_t interval = period >= kQuietFrameMilliseconds ? period : kQuietFrameMilliseconds / period * period;
-  const uint32_t due = view.frameClock.previousMilliseconds + interval;
+  const uint32_t due = view.scene.frameClock.previousMilliseconds + interval;
   woken = io.waitEvent(io.context, int32_t(due - PlatformMilliseconds()), &wakingEvent);
   // Time past the due frame is a stall (a suspended machine, a starved process): as after
   // any stall, the next frame's capped step covers it, not a catch-up.

@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 // The top-level window "Quorix"; its whole client area is the view, which it owns.
 class CMainFrame {

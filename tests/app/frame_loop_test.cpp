@@ -12,7 +12,6 @@
 #include <map>
 #include <vector>
 
-#include "engine/random_source.h"
 #include "scene_view_fixture.h"
 
 namespace {
@@ -121,7 +120,7 @@ class FrameLoopTest : public SceneViewTest {
     TearDown();
     if (!Open(kWidth, kHeight, true)) return false;
     SetPuzzle({40, 41});
-    ProgramRandom().Seed(7);
+    view->random.Seed(7);
     world->gl = gl.get();
     world->clock = &now;
     now = kStart;
@@ -165,9 +164,9 @@ TEST_F(FrameLoopTest, QuietBoardDrawsFewFramesEachTheOneEveryFrameDrawingShows) 
   if (!Run(false, &quiet, kStart)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
   quiet.events = continuous.events = PlayerScript();
   ASSERT_TRUE(Run(false, &quiet, kEnd));
-  EXPECT_EQ(view->puzzle.cellDigits[40], 5);  // the entry was committed
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 5);  // the entry was committed
   ASSERT_TRUE(Run(true, &continuous, kEnd));
-  EXPECT_EQ(view->puzzle.cellDigits[40], 5);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 5);
 
   // Drawing every frame: 50 a second throughout.
   EXPECT_EQ(continuous.FramesBetween(kStart, kEnd), int((kEnd - kStart) / kPeriod));
@@ -196,9 +195,9 @@ TEST_F(FrameLoopTest, AStallWhileWaitingAdvancesTheClockByOneCappedStep) {
   quiet.stallAfter = continuous.stallAfter = 8000;
   quiet.stallMilliseconds = continuous.stallMilliseconds = kStall;
   if (!Run(false, &quiet, kEnd)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
-  const float quietClock = view->puzzle.elapsedSeconds;
+  const float quietClock = view->session.puzzle.board.elapsedSeconds;
   ASSERT_TRUE(Run(true, &continuous, kEnd));
-  const float everyFrameClock = view->puzzle.elapsedSeconds;
+  const float everyFrameClock = view->session.puzzle.board.elapsedSeconds;
   EXPECT_LT(quietClock, float(kEnd - kStart - kStall) / 1000 + 0.2f);
   // The two stalls begin up to one quiet interval apart.
   EXPECT_NEAR(quietClock, everyFrameClock, 0.1f);

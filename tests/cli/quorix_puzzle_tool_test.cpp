@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/puzzle_commands.h"
+#include "engine/fly_in_draws.h"
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
 #include "quorix_version.h"
@@ -203,14 +204,15 @@ TEST(QuorixPuzzleToolTest, SolveOfNothingPrintsNothing) {
 TEST(FreshPuzzleSolverTest, AnswersDoNotDependOnEarlierPuzzles) {
   auto tool = std::make_unique<FreshPuzzleSolver>();
   auto state = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(2024);
+  RandomSource random;
+  random.Seed(2024);
   for (int k = 0; k < 12; ++k) {
-    state->GeneratePuzzle(k % 5, k % 3);
+    state->GeneratePuzzle(k % 5, k % 3, random);
     std::string puzzle;
     for (int i = 0; i < 81; ++i) {
       // Every third puzzle loses givens so that it has many solutions.
       const bool drop = k % 3 == 0 && i % 4 == 0;
-      puzzle += state->cellDigits[i] > 0 && !drop ? static_cast<char>('0' + state->cellDigits[i]) : '.';
+      puzzle += state->board.cellDigits[i] > 0 && !drop ? static_cast<char>('0' + state->board.cellDigits[i]) : '.';
     }
     int32_t digits[81];
     for (int i = 0; i < 81; ++i) digits[i] = puzzle[i] == '.' ? 0 : puzzle[i] - '0';
@@ -233,12 +235,16 @@ TEST(QuorixPuzzleToolTest, GenerateIsRepeatableAndMatchesTheGamesGenerateButton)
   ASSERT_EQ(lines.size(), 3u);
 
   auto state = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(99);
+  RandomSource random;
+  random.Seed(99);
+  float flyIn[81][3];
   for (const std::string& line : lines) {
-    state->GeneratePuzzle(2, 2);
+    // As "Generate" does: the puzzle, then its pieces' fly-in, then the recount.
+    state->GeneratePuzzle(2, 2, random);
+    DrawFlyInAngles(random, flyIn);
     state->SyncEngineAndSolve();
     std::string expected;
-    for (int d : state->cellDigits) expected += d > 0 ? static_cast<char>('0' + d) : '.';
+    for (int d : state->board.cellDigits) expected += d > 0 ? static_cast<char>('0' + d) : '.';
     EXPECT_EQ(line, expected);
     EXPECT_EQ(ExpectedAnswer(line).substr(0, 7), "unique ");
   }

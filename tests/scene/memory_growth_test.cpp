@@ -27,7 +27,7 @@ class MemoryGrowthTest : public SceneViewTest {
   // Mouse move `i` as the game answers it: a picking pass, then a frame; positions sweep
   // over cells and the page's button.
   void MouseMove(int i) {
-    view->PickAt(40 + i % 320, 30 + (i * 7) % 240);
+    view->OnMouseMove(40 + i % 320, 30 + (i * 7) % 240);
     now += 16;
     view->RenderFrame();
   }
@@ -38,8 +38,8 @@ class MemoryGrowthTest : public SceneViewTest {
   // to the other button between.
   void NumberSetSwitches(int count) {
     for (int i = 0; i < count; ++i) {
-      view->settings.numberSet = uint8_t(1 - view->settings.numberSet);
-      view->ReloadPieceTextures();
+      view->session.settings.numberSet = uint8_t(1 - view->session.settings.numberSet);
+      view->scene.ReloadPieceTextures(view->session);
       MouseMove(i * 37);
     }
   }
@@ -54,8 +54,8 @@ TEST_F(MemoryGrowthTest, PickAndFrameCyclesKeepResidentMemoryFlat) {
   ASSERT_TRUE(Open(400, 300));
   SetPuzzle({3, 17, 40, 41, 62});
   for (int cell : {3, 17, 40})
-    for (int d : {2, 4, 7}) view->puzzle.pencilMarks[cell * 9 + d - 1] = 1;
-  view->OpenEndOfGamePage();  // texts and a button on top of the board
+    for (int d : {2, 4, 7}) view->session.puzzle.board.pencilMarks[cell * 9 + d - 1] = 1;
+  view->scene.OpenEndOfGamePage(view->session);  // texts and a button on top of the board
   Cycles(kWarmUpCycles);
   long before = ResidentKb();
   ASSERT_GT(before, 0);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gl_test_context.h"
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 // A view in a real Mesa context, with a temporary program directory, the clock under the
 // test's control and stand-in pieces: flat squares 1.4 board units wide, tinted by the

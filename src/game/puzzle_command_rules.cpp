@@ -1,4 +1,4 @@
-#include "ui/interaction/puzzle_command_rules.h"
+#include "game/puzzle_command_rules.h"
 
 #include <memory>
 
