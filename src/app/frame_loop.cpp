@@ -43,11 +43,14 @@ bool FrameLoop::Pass(CPuzzleView& view, const FrameLoopIo& io) {
       if (!HandleViewEvent(view, ready[i])) return false;
   }
   if (moves.Release(&event)) HandleViewEvent(view, event);
-  view.RenderFrame();
-  io.present(io.context);
+  const bool drawAtRest = resting && !handled;
+  view.RenderFrame(drawAtRest ? CPuzzleView::Drawing::AtRest : CPuzzleView::Drawing::Whole);
   // The frame after an event is drawn at the display's rate even at rest: what the event
   // wrote into the status text shows only from the next frame on.
-  if (!handled && view.SceneAtRest()) WaitForQuietFrame(view, io);
+  resting = !handled && view.SceneAtRest();
+  if (resting && !drawAtRest) view.KeepRestPicture();
+  io.present(io.context);
+  if (resting) WaitForQuietFrame(view, io);
   return true;
 }
 

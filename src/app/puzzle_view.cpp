@@ -43,10 +43,13 @@ void CPuzzleView::OnLeftButtonUp(int, int) { ReleaseLeftButton(Play()); }
 void CPuzzleView::OnRightButtonDown(int, int) { PressRightButton(Play()); }
 void CPuzzleView::OnRightButtonUp(int, int) { ReleaseRightButton(Play()); }
 
-void CPuzzleView::RenderFrame() {
+void CPuzzleView::RenderFrame(Drawing drawing) {
   const float frameSeconds = scene.frameClock.Advance(PlatformMilliseconds());
   scene.StepFrame(session, frameSeconds);
-  scene.Draw(session, frameSeconds);
+  if (drawing == Drawing::AtRest)
+    scene.DrawAtRest(session, frameSeconds);
+  else
+    scene.Draw(session, frameSeconds);
   scene.WriteStatusText(session);
   glFinish();
 }

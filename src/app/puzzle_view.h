@@ -44,8 +44,13 @@ class CPuzzleView {
   void OnRightButtonUp(int x, int y);
 
   // One frame: the scene's step (clock, fades, commits, files), its drawing and its status
-  // text, then finishes; the frame loop shows it.
-  void RenderFrame();
+  // text, then finishes; the frame loop shows it. `AtRest` draws it as
+  // PuzzleScene::DrawAtRest does, for a scene that has stayed at rest since the whole frame
+  // whose picture KeepRestPicture kept.
+  enum class Drawing { Whole, AtRest };
+  void RenderFrame(Drawing drawing = Drawing::Whole);
+  // Keeps the whole frame just drawn, the scene at rest, for the frames drawn at rest.
+  void KeepRestPicture() { scene.KeepRestPicture(); }
   // Whether the next frames would change nothing but the clock, the logo's turn and the
   // status text (PuzzleScene::AtRest).
   bool SceneAtRest() const { return scene.AtRest(session); }
