@@ -1,6 +1,7 @@
 // The step of a frame that runs before its drawing: the clock, the logo's turn, whether the
 // solver bar shows, the pieces' fades, and the commits of the entries that the fades bring
-// into a commit window.
+// into a commit window; and whether the steps to come would change more than the clock and
+// the logo.
 #include "engine/symmetry_orbits.h"
 #include "scene/cell_colours.h"
 #include "scene/piece_fade.h"
