@@ -33,10 +33,11 @@ swaps() { tr -d ' \n' <"$work/swaps"; }
 cores() { awk -v t="$1" -v hz="$ticks_per_second" -v s="$2" 'BEGIN { printf "%.3f", t / hz / s }'; }
 
 # The mouse over cell after cell, about five moves a second: the hovered piece rises and
-# whitens while the one left fades back, so the board never comes to rest.
+# whitens while the one left fades back, so the board never comes to rest. Until
+# $work/stop exists.
 keep_mouse_moving() {
   local cell=0
-  while :; do
+  while [ ! -e "$work/stop" ]; do
     xdotool mousemove --window "$window" "$(cell_x $((cell % 9)))" "$(cell_y $((cell / 9 % 9)))"
     cell=$((cell + 10))
     sleep 0.2
@@ -62,7 +63,8 @@ measure() {
   sleep "$seconds"
   local game1 xvfb1 swaps1
   game1=$(cpu_ticks "$game_pid") xvfb1=$(cpu_ticks "$xvfb_pid") swaps1=$(swaps) end=$(date +%s.%N)
-  [ -n "$mover" ] && kill "$mover" && wait "$mover" 2>/dev/null || true
+  touch "$work/stop"
+  [ -z "$mover" ] || wait "$mover"
   local elapsed
   elapsed=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
   echo "$what frames_per_s $(awk -v n=$((swaps1 - swaps0)) -v s="$elapsed" 'BEGIN { printf "%.1f", n / s }')" \
