@@ -1,6 +1,7 @@
 // One frame and one picking pass of the full scene at 1024 x 768 under Mesa's software
 // renderer, with the real models and pictures of the program directory: the board, the
-// main menu, the solver bar, a page and a popup, the status and pencil-mark texts; and the
+// main menu, the solver bar, a page and a popup, the status and pencil-mark texts; one
+// frame of that scene at rest, as the loop draws it then; and the
 // resident memory that pick-and-frame cycles, as mouse moves bring them, and changes of
 // number set add.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include "resident_memory.h"
 #include "scene/board_geometry.h"
 #include "app/puzzle_view.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -55,6 +57,32 @@ void BM_RenderFrame(benchmark::State& state) {
   for (auto _ : state) scene.view->RenderFrame();
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+
+uint32_t g_settlingNow = 0;
+uint32_t SettlingClock() { return g_settlingNow; }
+
+// A frame of the same scene once at rest, as the frame loop draws it while nothing moves:
+// the picture of the last whole frame, with the logo and, once a second of the clock, the
+// status text drawn anew over it.
+void BM_RenderFrameAtRest(benchmark::State& state) {
+  CPuzzleView& view = *TheScene().view;
+  // Frames a tenth of a second apart bring every fade to rest in a few dozen frames.
+  g_settlingNow = PlatformMilliseconds();
+  PlatformOverrideClock(&SettlingClock);
+  for (int i = 0; i < 1000 && !view.SceneAtRest(); ++i) {
+    g_settlingNow += 100;
+    view.RenderFrame();
+  }
+  PlatformOverrideClock(nullptr);
+  if (!view.SceneAtRest()) {
+    state.SkipWithError("the scene did not come to rest");
+    return;
+  }
+  view.RenderFrame();
+  view.KeepRestPicture();
+  for (auto _ : state) view.RenderFrame(CPuzzleView::Drawing::AtRest);
+}
+BENCHMARK(BM_RenderFrameAtRest)->Unit(benchmark::kMillisecond);
 
 void BM_PickAt(benchmark::State& state) {
   Scene& scene = TheScene();
