@@ -168,6 +168,7 @@ wait_other_window() {
   done
   fail "no $1 window appeared"
 }
+# other_window_gone: whether $other_window has closed or is no longer shown.
 other_window_gone() {
   xdotool getwindowname "$other_window" >/dev/null 2>&1 || return 0
   ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window"
