@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Checks the project on minimal Debian 12 (bookworm) systems made with debootstrap, so that
 # nothing installed on this machine can hide a missing package:
-#   1. in a fresh clone of this repository's committed HEAD, the README's test command
-#      (scripts/install-deps.sh must name every package the build, the game and the tests
-#      need), then `cpack -G DEB`;
+#   1. in a fresh clone of this repository's committed HEAD, the README's two commands in
+#      the README's order: the play command, which without a display must end at once with
+#      the game's "no display" failure, then the test command (scripts/install-deps.sh must
+#      name every package the build, the game and the tests need); then `cpack -G DEB` in
+#      the play command's build;
 #   2. on a second, untouched system, `apt-get install ./quorix_*.deb`: the game's
 #      libraries all resolve, quorix-puzzle runs, and the game started by name from the home
 #      folder opens its window on an Xvfb display (installed only after the package).
 #   check-fresh-debian.sh          (as root; installs debootstrap when missing, through install-deps.sh)
-# The Debian mirror is the one this machine's apt sources name.
+# The Debian mirror is the one this machine's apt sources name. QUORIX_JOBS, when set, is
+# passed on to the two commands (their number of parallel build jobs).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "check-fresh-debian.sh: run as root (debootstrap, chroot)" >&2; exit 2; }
@@ -55,14 +58,27 @@ make_system() {
 # run_in DIR COMMAND: COMMAND in bash in DIR's system, with a clean environment.
 run_in() {
   chroot "$1" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
+    ${QUORIX_JOBS:+QUORIX_JOBS=$QUORIX_JOBS} \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -euo pipefail -c "$2"
 }
 
-echo "== 1. the README's test command on a minimal bookworm =="
+echo "== 1. the README's two commands on a minimal bookworm =="
 dev=$work/dev
 make_system "$dev"
 # A clone, not a copy: only what is committed counts, as on a new developer's machine.
 git clone -q "$repo" "$dev/root/quorix"
+start=$SECONDS
+# The chroot has no display: the game the play command starts must say so and end at once,
+# with its status for that (1), and nothing else may fail before it.
+run_in "$dev" '
+  cd /root/quorix
+  status=0
+  timeout 1800 bash scripts/play.sh >/root/play.log 2>&1 || status=$?
+  if [ "$status" -ne 1 ] || ! grep -q "cannot open a window: no display" /root/play.log; then
+    tail -n 40 /root/play.log; echo "the play command ended with status $status"; exit 1
+  fi
+  tail -n 1 /root/play.log'
+echo "play command in $((SECONDS - start)) s"
 start=$SECONDS
 run_in "$dev" 'cd /root/quorix && bash scripts/test.sh && cd build && cpack -G DEB -B /root/deb >/dev/null'
 echo "test command and package in $((SECONDS - start)) s"
@@ -80,12 +96,16 @@ run_in "$player" '
   done
   [ "$(quorix-puzzle generate --count 1 --seed 1 | tr -d "\n" | wc -c)" -eq 81 ]
   apt-get install -y -q --no-install-recommends xvfb xauth xdotool >/dev/null
-  Xvfb :7 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-  sleep 2
+  # A display the server finds free: the chroot shares the host'"'"'s abstract X sockets, so a
+  # fixed number may be a display of the host'"'"'s, and the game would open its window there.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/root/display 2>/dev/null &
+  for _ in $(seq 100); do [ -s /root/display ] && break; sleep 0.1; done
+  [ -s /root/display ] || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(head -n1 /root/display)
   cd /root
-  DISPLAY=:7 SDL_AUDIODRIVER=dummy quorix 2>/root/quorix.log &
+  SDL_AUDIODRIVER=dummy quorix 2>/root/quorix.log &
   game=$!
-  if ! DISPLAY=:7 timeout 30 xdotool search --sync --name "^Quorix$" >/dev/null; then
+  if ! timeout 30 xdotool search --sync --name "^Quorix$" >/dev/null; then
     cat /root/quorix.log; echo "the installed game opened no window"; exit 1
   fi
   sleep 3

@@ -15,7 +15,7 @@ echo "== Windows tests (cross build) =="
 toolchain=()
 [ -f "$out/cross-tests"/CMakeCache.txt ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
 cmake -S . -B "$out/cross-tests" "${toolchain[@]}" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIX_BENCH=OFF -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIX_TESTS=ON -DQUORIX_BENCH=OFF -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$out/cross-tests" -j"$jobs"
 
 echo "== Linux programs the Wine tests compare with =="
@@ -31,7 +31,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 echo "== tests under Wine =="
-(unset DISPLAY; ctest --test-dir "$out/cross-tests" --output-on-failure --timeout 300 -j"$jobs")
+(unset DISPLAY; ctest --test-dir "$out/cross-tests" --output-on-failure --no-tests=error --timeout 300 -j"$jobs")
 mkdir -p "$out/cross-tests/test-output"
 bash tests/whole/windows_program_test.sh "$out/Quorix" "$out/host-tests/bin/quorix-puzzle" \
      "$out/host-tests/bin/send_close_request" "$out/cross-tests/test-output"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorix with its tests in ./build and runs the whole suite.
+# Installs what is missing, builds Quorix with its tests in ./build-tests and runs the whole
+# suite. The tree is not play.sh's ./build, whose build has no tests; a suite that finds no
+# tests fails. QUORIX_JOBS sets the number of parallel jobs (all processors by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure --timeout 600 -j"$(nproc)"
+jobs=${QUORIX_JOBS:-$(nproc)}
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIX_TESTS=ON -DQUORIX_FUZZ=OFF >/dev/null
+cmake --build build-tests -j"$jobs"
+ctest --test-dir build-tests --output-on-failure --no-tests=error --timeout 600 -j"$jobs"

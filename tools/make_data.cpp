@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app_icon.h"
-#include "atomic_file.h"
 #include "backgrounds.h"
+#include "data_file.h"
 #include "digit_textures.h"
 #include "file_encoders.h"
 #include "font_image.h"
@@ -18,7 +18,7 @@
 namespace {
 
 bool Save(const std::string& path, const std::vector<uint8_t>& bytes) {
-  if (!bytes.empty() && WriteFileAtomically(path, bytes)) return true;
+  if (!bytes.empty() && WriteDataFile(path, bytes)) return true;
   std::fprintf(stderr, "quorix_make_data: cannot write %s\n", path.c_str());
   return false;
 }

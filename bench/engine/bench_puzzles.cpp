@@ -12,7 +12,7 @@ const char kSparseGrid[] =
 std::unique_ptr<PuzzleState> StateWithBoard(const std::string& board) {
   auto state = std::make_unique<PuzzleState>();
   for (int i = 0; i < 81; ++i) {
-    state->cellDigits[i] = board[i] >= '1' && board[i] <= '9' ? board[i] - '0' : 0;
+    state->board.cellDigits[i] = board[i] >= '1' && board[i] <= '9' ? board[i] - '0' : 0;
   }
   state->SyncEngineAndSolve();
   return state;
@@ -21,11 +21,12 @@ std::unique_ptr<PuzzleState> StateWithBoard(const std::string& board) {
 std::vector<std::string> GeneratedBoards(int type, int difficulty, int count, unsigned firstSeed) {
   auto state = std::make_unique<PuzzleState>();
   std::vector<std::string> boards;
+  RandomSource random;
   for (int k = 0; k < count; ++k) {
-    ProgramRandom().Seed(firstSeed + static_cast<unsigned>(k));
-    state->GeneratePuzzle(type, difficulty);
+    random.Seed(firstSeed + static_cast<unsigned>(k));
+    state->GeneratePuzzle(type, difficulty, random);
     std::string board;
-    for (int d : state->cellDigits) board += d > 0 ? static_cast<char>('0' + d) : '.';
+    for (int d : state->board.cellDigits) board += d > 0 ? static_cast<char>('0' + d) : '.';
     boards.push_back(board);
   }
   return boards;

@@ -73,13 +73,14 @@ int main(int argc, char** argv) {
               seeds - 1);
   std::printf("GeneratePuzzle, ms          median      p99      max\n");
   auto state = std::make_unique<PuzzleState>();
+  RandomSource random;
   for (int type = 0; type <= 5; ++type) {
     for (int level = 0; level <= 2; ++level) {
       std::vector<double> times;
       for (int seed = 0; seed < seeds; ++seed) {
-        ProgramRandom().Seed(static_cast<uint32_t>(seed));
+        random.Seed(static_cast<uint32_t>(seed));
         const auto start = Clock::now();
-        state->GeneratePuzzle(type, level);
+        state->GeneratePuzzle(type, level, random);
         times.push_back(Milliseconds(start, Clock::now()));
       }
       std::printf("  %-10s %-6s     %9.3f %8.3f %8.3f\n", kTypes[type], kLevels[level],

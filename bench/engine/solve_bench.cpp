@@ -43,10 +43,11 @@ void BM_GeneratePuzzle(benchmark::State& bench) {
   const int type = static_cast<int>(bench.range(0));
   const int difficulty = static_cast<int>(bench.range(1));
   unsigned seed = 0;
+  RandomSource random;
   for (auto _ : bench) {
-    ProgramRandom().Seed(seed);
-    state->GeneratePuzzle(type, difficulty);
-    benchmark::DoNotOptimize(state->cellDigits[0]);
+    random.Seed(seed);
+    state->GeneratePuzzle(type, difficulty, random);
+    benchmark::DoNotOptimize(state->board.cellDigits[0]);
     seed = (seed + 1) % 200;
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/puzzle_state.h"
 #include "io/lzrw1.h"
 #include "io/puzzle_file.h"
 #include "io/settings_record.h"
@@ -63,20 +64,24 @@ BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond);
 void BM_SaveAutosave(benchmark::State& state) {
   BenchFolder folder;
   std::string path = folder.File("autosave.qrx");
-  PuzzleState puzzle;
-  for (auto _ : state) benchmark::DoNotOptimize(SavePuzzleFile(puzzle, path.c_str()));
+  PuzzleBoard board;
+  for (auto _ : state) benchmark::DoNotOptimize(SavePuzzleFile(board, path.c_str()));
 }
 BENCHMARK(BM_SaveAutosave)->Unit(benchmark::kMicrosecond);
 
-// Includes the recount of the loaded board, as a load always does.
+// Includes the recount of the loaded board, as the game's load always does.
 void BM_LoadAutosave(benchmark::State& state) {
   BenchFolder folder;
   std::string path = folder.File("autosave.qrx");
   PuzzleState puzzle;
-  for (int i = 0; i < 81; ++i) puzzle.solution[i] = 1 + (i / 9 * 3 + i / 27 + i % 9) % 9;
-  for (int i = 0; i < 81; i += 3) puzzle.cellDigits[i] = puzzle.solution[i];
-  SavePuzzleFile(puzzle, path.c_str());
-  for (auto _ : state) benchmark::DoNotOptimize(LoadPuzzleFile(puzzle, path.c_str()));
+  PuzzleBoard& board = puzzle.board;
+  for (int i = 0; i < 81; ++i) board.solution[i] = 1 + (i / 9 * 3 + i / 27 + i % 9) % 9;
+  for (int i = 0; i < 81; i += 3) board.cellDigits[i] = board.solution[i];
+  SavePuzzleFile(board, path.c_str());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LoadPuzzleFile(board, path.c_str()));
+    puzzle.SyncEngineAndSolve();
+  }
 }
 BENCHMARK(BM_LoadAutosave)->Unit(benchmark::kMicrosecond);
 

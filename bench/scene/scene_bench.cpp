@@ -1,14 +1,15 @@
 // One frame and one picking pass of the full scene at 1024 x 768 under Mesa's software
 // renderer, with the real models and pictures of the program directory: the board, the
 // main menu, the solver bar, a page and a popup, the status and pencil-mark texts; and the
-// resident memory that pick-and-frame cycles, as mouse moves bring them, add.
+// resident memory that pick-and-frame cycles, as mouse moves bring them, and changes of
+// number set add.
 #include <benchmark/benchmark.h>
 
 
 #include "bench_game.h"
 #include "resident_memory.h"
 #include "scene/board_geometry.h"
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 namespace {
 
@@ -16,19 +17,22 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr int kWarmUpCycles = 500;
 constexpr int kMeasuredCycles = 2000;
+constexpr int kWarmUpSwitches = 100;
+constexpr int kMeasuredSwitches = 1000;
 
 struct Scene : BenchGame {
   Scene() : BenchGame(kWidth, kHeight) {
     if (!ok) return;
     for (int cell = 0; cell < 81; cell += 4)
-      for (int digit = 1; digit <= 7; digit += 2) view->puzzle.pencilMarks[cell * 9 + digit - 1] = 1;
-    view->hoveredCell = 40;
-    view->OpenEndOfGamePage();
-    view->popupPanel.Open(view->fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
+      for (int digit = 1; digit <= 7; digit += 2)
+        view->session.puzzle.board.pencilMarks[cell * 9 + digit - 1] = 1;
+    view->scene.hoveredCell = 40;
+    view->scene.OpenEndOfGamePage(view->session);
+    view->scene.popupPanel.Open(view->scene.fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
     for (int digit = 1; digit <= 9; ++digit) {
       char text[2] = {char('0' + digit), 0};
-      view->popupPanel->AddButton(150 + digit, text, 0.02f + 0.15f * float((digit - 1) % 3),
-                                  0.17f + 0.15f * float((digit - 1) / 3), 0.16f, 0.159f, false);
+      view->scene.popupPanel->AddButton(150 + digit, text, 0.02f + 0.15f * float((digit - 1) % 3),
+                                        0.17f + 0.15f * float((digit - 1) / 3), 0.16f, 0.159f, false);
     }
     for (int i = 0; i < 10; ++i) view->RenderFrame();
   }
@@ -66,7 +70,7 @@ void BM_PickAt(benchmark::State& state) {
   int cell = 0, px, py;
   for (auto _ : state) {
     CellPixel(cell, &px, &py);
-    benchmark::DoNotOptimize(scene.view->PickAt(px, py));
+    benchmark::DoNotOptimize(scene.view->scene.PickAt(px, py, scene.view->session.puzzle.board));
     cell = (cell + 1) % 81;
   }
 }
@@ -84,7 +88,7 @@ void BM_PickAndFrameMemoryGrowth(benchmark::State& state) {
   int cell = 0, px, py;
   auto cycle = [&] {
     CellPixel(cell, &px, &py);
-    scene.view->PickAt(px, py);
+    scene.view->OnMouseMove(px, py);
     scene.view->RenderFrame();
     cell = (cell + 1) % 81;
   };
@@ -96,5 +100,33 @@ void BM_PickAndFrameMemoryGrowth(benchmark::State& state) {
       double(growth) * 1000.0 / double(state.iterations());
 }
 BENCHMARK(BM_PickAndFrameMemoryGrowth)->Iterations(kMeasuredCycles)->Unit(benchmark::kMillisecond);
+
+// One change of number set per iteration, as the Options page makes it (ten digit textures
+// loaded, the pieces' lists recompiled), then a mouse move: a picking pass and a frame.
+// Reports the resident memory the measured switches added, per 1,000 switches.
+void BM_NumberSetSwitchMemoryGrowth(benchmark::State& state) {
+  Scene& scene = TheScene();
+  if (!scene.ok) {
+    state.SkipWithError("no GL context or no program directory");
+    return;
+  }
+  CPuzzleView& view = *scene.view;
+  int cell = 0, px, py;
+  auto cycle = [&] {
+    view.session.settings.numberSet = uint8_t(1 - view.session.settings.numberSet);
+    view.scene.ReloadPieceTextures(view.session);
+    CellPixel(cell, &px, &py);
+    view.OnMouseMove(px, py);
+    view.RenderFrame();
+    cell = (cell + 1) % 81;
+  };
+  for (int i = 0; i < kWarmUpSwitches; ++i) cycle();
+  long before = ResidentKb();
+  for (auto _ : state) cycle();
+  long growth = ResidentKb() - before;
+  state.counters["rss_kB_per_1000_switches"] =
+      double(growth) * 1000.0 / double(state.iterations());
+}
+BENCHMARK(BM_NumberSetSwitchMemoryGrowth)->Iterations(kMeasuredSwitches)->Unit(benchmark::kMillisecond);
 
 }  // namespace

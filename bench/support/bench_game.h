@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gl_test_context.h"
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 // The real game for a benchmark: a `width` x `height` Mesa context with no X server and a
 // view created and sized in it, in a fresh program directory of its own whose models,

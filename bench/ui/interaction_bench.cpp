@@ -12,7 +12,7 @@
 
 #include "bench_game.h"
 #include "platform/platform.h"
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 #include "ui/panels/command_ids.h"
 
 namespace {
@@ -33,7 +33,7 @@ struct Game : BenchGame {
   // The frames step a clock of our own, and the commands play no sound.
   static void Configure(CPuzzleView& view) {
     PlatformOverrideClock(&FakeClock);
-    view.settings.sounds = 0;
+    view.session.settings.sounds = 0;
   }
   void Frame() {
     g_now += kFrameMilliseconds;
@@ -44,7 +44,7 @@ struct Game : BenchGame {
   }
   int FirstEmptyCell() const {
     for (int cell = 0; cell < 81; ++cell)
-      if (!view->puzzle.givenFlags[cell]) return cell;
+      if (!view->session.puzzle.board.givenFlags[cell]) return cell;
     return -1;
   }
 };
@@ -65,17 +65,17 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
     return;
   }
   CPuzzleView& view = *game.view;
-  view.ClosePage();
-  view.puzzle.solved = 0;
-  view.hoveredCell = game.FirstEmptyCell();
+  view.scene.ClosePage();
+  view.session.puzzle.board.solved = 0;
+  view.scene.hoveredCell = game.FirstEmptyCell();
   // Animation off: the frame right after the release commits the entry.
-  view.settings.animation = 0;
+  view.session.settings.animation = 0;
   int digit = 1;
   double slowest = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     view.OnLeftButtonDown(0, 0);
-    view.pickedId = kCommandDigitBase + digit;
+    view.scene.pickedId = kCommandDigitBase + digit;
     view.OnLeftButtonUp(0, 0);
     game.Frame();
     slowest = std::max(slowest, Milliseconds(std::chrono::steady_clock::now() - start));
@@ -83,7 +83,7 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
   }
   // Beside Solve's slowest frame: the slowest of these, on the same machine and load.
   state.counters["slowest_frame_ms"] = slowest;
-  view.settings.animation = 1;
+  view.session.settings.animation = 1;
 }
 BENCHMARK(BM_DigitEntryReleaseToCommitFrame)->Unit(benchmark::kMillisecond);
 
@@ -107,23 +107,26 @@ void BM_SolveHardPuzzleToEndOfGamePage(benchmark::State& state) {
   double slowestFrame = 0, frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    view.ClosePage();
-    view.puzzle.GeneratePuzzle(0, kHardDifficulty);
+    view.scene.ClosePage();
+    view.session.settings.symmetryType = 0;
+    view.session.settings.difficulty = kHardDifficulty;
+    view.session.NewPuzzle(view.random);
+    view.scene.pieces.StartFlyIn(view.random);
     game.Frames(int(state.range(0)));  // the pieces fly in, and come to rest
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
-    view.pickedId = kCommandSolve;
+    view.scene.pickedId = kCommandSolve;
     view.OnLeftButtonUp(0, 0);
     auto previous = std::chrono::steady_clock::now();
     double slowest = Milliseconds(previous - start);
     int frame = 0;
-    for (; frame < kMaxSolveFrames && !view.pagePanel; ++frame) {
+    for (; frame < kMaxSolveFrames && !view.scene.pagePanel; ++frame) {
       game.Frame();
       auto now = std::chrono::steady_clock::now();
       slowest = std::max(slowest, Milliseconds(now - previous));
       previous = now;
     }
-    if (!view.pagePanel) state.SkipWithError("Solve did not reach the end-of-game page");
+    if (!view.scene.pagePanel) state.SkipWithError("Solve did not reach the end-of-game page");
     slowestFrame = std::max(slowestFrame, slowest);
     frames += frame;
   }

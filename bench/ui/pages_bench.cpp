@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "engine/random_source.h"
 #include "engine/symmetry_orbits.h"
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 #include "ui/interaction/page_commands.h"
 #include "ui/panels/command_ids.h"
 
@@ -47,23 +46,23 @@ void BM_GenerateToNextFrame(benchmark::State& state) {
   std::vector<double> milliseconds;
   for (auto _ : state) {
     state.PauseTiming();
-    OpenNewPuzzlePage(view);
-    RunPageCommand(view, kCommandHarder);
-    RunPageCommand(view, kCommandAsymmetric + type);
+    OpenNewPuzzlePage(view.Play());
+    RunPageCommand(view.Play(), kCommandHarder);
+    RunPageCommand(view.Play(), kCommandAsymmetric + type);
     view.RenderFrame();
-    if (!view.pagePanel) {
+    if (!view.scene.pagePanel) {
       state.SkipWithError("the New Puzzle page did not open");
       break;
     }
-    ProgramRandom().Seed(seed);
+    view.random.Seed(seed);
     seed = (seed + 1) % kSeeds;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     // The release on "Generate", through the dispatcher, then the next frame.
-    view.pickedId = kCommandGenerate;
+    view.scene.pickedId = kCommandGenerate;
     view.OnLeftButtonUp(0, 0);
     view.RenderFrame();
-    if (view.pagePanel) {
+    if (view.scene.pagePanel) {
       state.SkipWithError("Generate left the page open");
       break;
     }

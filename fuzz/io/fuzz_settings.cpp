@@ -1,14 +1,28 @@
-// Settings file bytes into the loader, and the same bytes through the LZRW1 coder: the
-// decoder with a small exact-sized output, and a compress / decompress round trip.
+// Settings file bytes into the loader, with the background a loaded record shows once its
+// picture is gone, and the same bytes through the LZRW1 coder: the decoder with a small
+// exact-sized output, and a compress / decompress round trip.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "io/built_in_background.h"
 #include "io/lzrw1.h"
 #include "io/settings_record.h"
 
 namespace {
+
+// The stored path itself, or the data folder's built-in picture of the same name.
+void CheckBackgroundShown(const SettingsRecord& record) {
+  constexpr char kData[] = "/moved/quorix/";
+  char shown[sizeof record.backgroundPath];
+  BackgroundToShow(record.backgroundPath, false, kData, shown, sizeof shown);
+  if (!std::memchr(shown, '\0', sizeof shown)) std::abort();
+  if (std::strcmp(shown, record.backgroundPath) == 0) return;
+  const size_t dataLength = sizeof kData - 1;
+  if (std::strncmp(shown, kData, dataLength) != 0 || std::strlen(shown) != dataLength + kBuiltInBackgroundNameSize - 1)
+    std::abort();
+}
 
 void CheckLoad(const uint8_t* data, size_t size) {
   SettingsRecord record;
@@ -16,6 +30,7 @@ void CheckLoad(const uint8_t* data, size_t size) {
   SettingsRecord before = record;
   if (DecodeSettings(data, size, record)) {
     if (!record.IsValid()) std::abort();
+    CheckBackgroundShown(record);
   } else if (std::memcmp(&record, &before, sizeof record) != 0) {
     std::abort();  // a refused file must leave the record as it was
   }

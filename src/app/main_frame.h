@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 struct PlatformEvent;
 

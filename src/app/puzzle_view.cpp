@@ -1,64 +1,32 @@
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 #include <GL/glu.h>
 
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 
-#include "engine/random_source.h"
-#include "io/atomic_file.h"
 #include "platform/platform.h"
 #include "scene/scene_gl_state.h"
+#include "ui/interaction/cell_input.h"
+#include "ui/interaction/command_dispatcher.h"
 
-CPuzzleView::CPuzzleView(const char* directory) {
-  // The puzzle record and its solver's matrix are built by now (member order).
-  ProgramRandom().Seed(uint32_t(std::time(nullptr)));
-  ConstructSceneContent();
-  // A directory cut short would point somewhere else; with an empty one the game reads
-  // its data relative to the current directory and writes no files.
-  if (directory && std::strlen(directory) < sizeof programDirectory)
-    std::snprintf(programDirectory, sizeof programDirectory, "%s", directory);
-  FindFileFolders();
-  RemoveLeftoverTemporaryFiles();
-  settings.SetDefaults(dataDirectory);
-  char settingsPath[kProgramPathSize];
-  if (PlayerFilePath(settingsPath, playerFiles.settings, kSettingsFileName)) settings.LoadSettings(settingsPath);
+// The scene is constructed, empty, after the session (member order).
+CPuzzleView::CPuzzleView(const char* directory) : session(directory) {
+  random.Seed(uint32_t(std::time(nullptr)));
 }
-
-void CPuzzleView::FindFileFolders() {
-  PlatformFindDataDirectory(programDirectory, dataDirectory, sizeof dataDirectory);
-  char config[kPlatformFolderSize];
-  char state[kPlatformFolderSize];
-  PlatformUserFolderPath(PlatformUserFolder::Config, config, sizeof config);
-  PlatformUserFolderPath(PlatformUserFolder::State, state, sizeof state);
-  PlayerFileFacts facts;
-  facts.programDirectory = programDirectory;
-  facts.dataDirectory = dataDirectory;
-  facts.programDirectoryWritable = PlatformCanWriteDirectory(programDirectory);
-  facts.configFolder = config;
-  facts.stateFolder = state;
-  playerFiles = ChoosePlayerFileFolders(facts);
-}
-
-void CPuzzleView::RemoveLeftoverTemporaryFiles() {
-  // An unknown folder stays alone: an empty one would mean the current directory.
-  if (playerFiles.settings[0]) RemoveStaleTemporaryFiles(playerFiles.settings, {kSettingsFileName});
-  if (playerFiles.autosave[0]) RemoveStaleTemporaryFiles(playerFiles.autosave, {kAutosaveFileName});
-}
-
-CPuzzleView::~CPuzzleView() { FreeSceneContent(); }
 
 void CPuzzleView::OnCreate() {
   SetupSceneGlState();
   OnSize(400, 300);
   glEnable(GL_CULL_FACE);
 
-  LoadSceneContent();
+  scene.LoadContent(session);
 
-  char autosave[kProgramPathSize];
-  if (!PlayerFilePath(autosave, playerFiles.autosave, kAutosaveFileName) || !LoadPuzzleFile(puzzle, autosave))
-    puzzle.GeneratePuzzle(settings.symmetryType, settings.difficulty);
+  if (session.LoadAutosave()) {
+    scene.pieces.StartFadeIn();
+  } else {
+    session.NewPuzzle(random);
+    scene.pieces.StartFlyIn(random);
+  }
 }
 
 void CPuzzleView::OnSize(int width, int height) {
@@ -69,4 +37,17 @@ void CPuzzleView::OnSize(int width, int height) {
   glMatrixMode(GL_MODELVIEW);
 }
 
-void CPuzzleView::OnMouseMove(int x, int y) { PickAt(x, y); }
+void CPuzzleView::OnMouseMove(int x, int y) { scene.PickAt(x, y, session.puzzle.board); }
+void CPuzzleView::OnLeftButtonDown(int, int) { PressLeftButton(Play()); }
+void CPuzzleView::OnLeftButtonUp(int, int) { ReleaseLeftButton(Play()); }
+void CPuzzleView::OnRightButtonDown(int, int) { PressRightButton(Play()); }
+void CPuzzleView::OnRightButtonUp(int, int) { ReleaseRightButton(Play()); }
+
+void CPuzzleView::RenderFrame() {
+  const float frameSeconds = scene.frameClock.Advance(PlatformMilliseconds());
+  scene.StepFrame(session, frameSeconds);
+  scene.Draw(session, frameSeconds);
+  scene.WriteStatusText(session);
+  glFinish();
+  if (window) PlatformSwapBuffers(window);
+}

@@ -355,8 +355,31 @@ int DataFolderLength(const char* modelPath) {
   return int(folder - modelPath);
 }
 
-void EmitObject(const Model3ds& model, const MeshObject& object) {
-  bool haveColour = object.materialIndex < model.materialCount;
+// The object's faces, corner by corner, for its own display list: normals, texture
+// coordinates for a textured object, the vertices. The colour of an untextured object and
+// the texture state are set by the model's list around it.
+void EmitFaces(const MeshObject& object) {
+  glBegin(GL_TRIANGLES);
+  for (int f = 0; f < object.faceCount; ++f) {
+    for (int c = 0; c < 3; ++c) {
+      uint32_t j = object.faces[f * 3 + c];
+      glNormal3fv(&object.normals[j * 3]);
+      // Vertices past the stored coordinates take the texture's corner.
+      if (object.hasTexture && object.texCoordCount > 0) {
+        if (j < static_cast<uint32_t>(object.texCoordCount))
+          glTexCoord2fv(&object.texCoords[j * 2]);
+        else
+          glTexCoord2f(0.0f, 0.0f);
+      }
+      glVertex3fv(&object.vertices[j * 3]);
+    }
+  }
+  glEnd();
+}
+
+// The object's texture and blending state, or its material colour, around a call of its
+// faces' list `faces` (0: it has none).
+void EmitObject(const Model3ds& model, const MeshObject& object, GLuint faces) {
   if (object.hasTexture) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, model.textures[object.materialIndex]);
@@ -364,31 +387,20 @@ void EmitObject(const Model3ds& model, const MeshObject& object) {
     glEnable(GL_BLEND);
   } else {
     glDisable(GL_TEXTURE_2D);
+    // Every corner has the material's colour, opaque; one without faces sets none.
+    if (object.materialIndex < model.materialCount && object.faceCount > 0)
+      glColor3ubv(model.materials[object.materialIndex].colour);
   }
-  glBegin(GL_TRIANGLES);
-  for (int f = 0; f < object.faceCount; ++f) {
-    for (int c = 0; c < 3; ++c) {
-      uint32_t j = object.faces[f * 3 + c];
-      glNormal3fv(&object.normals[j * 3]);
-      if (object.hasTexture) {
-        // Vertices past the stored coordinates take the texture's corner.
-        if (object.texCoordCount > 0) {
-          if (j < static_cast<uint32_t>(object.texCoordCount))
-            glTexCoord2fv(&object.texCoords[j * 2]);
-          else
-            glTexCoord2f(0.0f, 0.0f);
-        }
-      } else if (haveColour) {
-        glColor3ubv(model.materials[object.materialIndex].colour);
-      }
-      glVertex3fv(&object.vertices[j * 3]);
-    }
-  }
-  glEnd();
+  if (faces != 0) glCallList(faces);
   if (object.hasTexture) {
     glDisable(GL_BLEND);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
   }
+}
+
+void DeleteList(GLuint* list, GLsizei count) {
+  if (*list != 0 && glIsList(*list)) glDeleteLists(*list, count);
+  *list = 0;
 }
 
 }  // namespace
@@ -418,12 +430,11 @@ void Model3ds::Load(const char* modelPath, const char* texturePath) {
   if (std::strlen(path) < sizeof fileName) std::snprintf(fileName, sizeof fileName, "%s", path);
   else fileName[0] = '\0';
   Import3ds(this, modelPath);
+  BuildObjectLists();
   LoadTextures(texturePath);
 }
 
 void Model3ds::LoadTextures(const char* texturePath) {
-  if (displayList != 0 && glIsList(displayList)) glDeleteLists(displayList, 1);
-  displayList = 0;
   for (int i = 0; i < materialCount; ++i) {
     const char* file = materials[i].textureFile;
     if (file[0] == '\0') continue;
@@ -435,16 +446,37 @@ void Model3ds::LoadTextures(const char* texturePath) {
       LoadTexture(path, &textures[i]);
     }
   }
-  BuildDisplayList();
+  // The mesh is unchanged, so its object lists stay.
+  BuildModelList();
 }
 
 void Model3ds::BuildDisplayList() {
-  if (displayList != 0 && glIsList(displayList)) glDeleteLists(displayList, 1);
+  BuildObjectLists();
+  BuildModelList();
+}
+
+void Model3ds::BuildObjectLists() {
+  DeleteList(&objectLists, objectListCount);
+  objectListCount = 0;
+  if (objectCount <= 0) return;
+  objectLists = glGenLists(objectCount);
+  if (objectLists == 0) return;
+  objectListCount = objectCount;
+  for (int i = 0; i < objectCount; ++i) {
+    glNewList(objectLists + GLuint(i), GL_COMPILE);
+    EmitFaces(objects[i]);
+    glEndList();
+  }
+}
+
+void Model3ds::BuildModelList() {
+  DeleteList(&displayList, 1);
   displayList = glGenLists(1);
   glNewList(displayList, GL_COMPILE);
   glPushMatrix();
   glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
-  for (int i = 0; i < objectCount; ++i) EmitObject(*this, objects[i]);
+  for (int i = 0; i < objectCount; ++i)
+    EmitObject(*this, objects[i], i < objectListCount ? objectLists + GLuint(i) : 0);
   glPopMatrix();
   glEndList();
 }
@@ -462,6 +494,7 @@ void Model3ds::Release() {
     if (texture != 0 && glIsTexture(texture)) glDeleteTextures(1, &texture);
     texture = 0;
   }
-  if (displayList != 0 && glIsList(displayList)) glDeleteLists(displayList, 1);
-  displayList = 0;
+  DeleteList(&displayList, 1);
+  DeleteList(&objectLists, objectListCount);
+  objectListCount = 0;
 }

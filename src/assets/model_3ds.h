@@ -27,9 +27,15 @@ struct MeshObject {
   std::vector<uint32_t> faces;   // faceCount × 3 corner indices, each < vertexCount
 };
 
-// A mesh model read from a .3ds file, with its textures and display list. It owns its
-// mesh arrays, its texture names and its display list; GL objects belong to the context
+// A mesh model read from a .3ds file, with its textures and display lists. It owns its
+// mesh arrays, its texture names and its display lists; GL objects belong to the context
 // current when they were made, and Release frees them.
+//
+// `displayList` draws the whole model: the turn, and per object its texture and blending
+// state or its colour around a call of that object's list of faces. The faces' lists are
+// compiled once per mesh, so a change of textures compiles only the small model list
+// again: some drivers keep memory from every list of vertices compiled after a selection
+// pass, and the number-set choice changes the textures of ten models at once.
 struct Model3ds {
   GLuint textures[kMaxModelMaterials] = {};  // texture name per material index, 0 = none
   int objectCount = 0;
@@ -38,19 +44,28 @@ struct Model3ds {
   std::vector<MeshObject> objects;
   char fileName[1024] = {};  // the path it was loaded from; empty when that did not fit
   GLuint displayList = 0;
+  GLuint objectLists = 0;   // first of objectListCount lists, object i's faces in the i-th
+  int objectListCount = 0;  // the objects there were when they were compiled
 
-  // Imports the model at `modelPath`, then LoadTextures(texturePath).
+  // Imports the model at `modelPath`, compiles its object lists, then
+  // LoadTextures(texturePath).
   void Load(const char* modelPath, const char* texturePath);
   // Loads every textured material's texture, from `texturePath` when not null, else
   // "textures/<textureFile>" in the folder above the model's own (the data directory for
   // "<data>/models/logo.3ds"; the current directory for "models/logo.3ds" and for a model
-  // read from memory); then rebuilds the display list.
+  // read from memory); then compiles the model list again over the object lists it has.
   void LoadTextures(const char* texturePath);
-  // Compiles a new display list from the mesh and texture names into `displayList`.
+  // Compiles the object lists and the model list anew from the mesh and texture names;
+  // for a mesh filled in by hand.
   void BuildDisplayList();
+  // Compiles one list of faces per object, in place of the old ones.
+  void BuildObjectLists();
+  // Compiles a new `displayList` from the texture names, the materials and the object
+  // lists; objects past objectListCount draw nothing.
+  void BuildModelList();
   // Calls the display list with the caller's matrix and colour.
   void Draw() const;
-  // Frees the mesh, deletes the textures and the display list; the model is empty after.
+  // Frees the mesh, deletes the textures and the display lists; the model is empty after.
   void Release();
 };
 

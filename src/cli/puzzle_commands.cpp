@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cli/puzzle_line.h"
+#include "engine/fly_in_draws.h"
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
 
@@ -25,13 +26,17 @@ int FinishOutput(FILE* out, int status) {
 int RunGenerate(const GenerateOptions& options, FILE* out) {
   // The record holds a whole solver; keep it off the stack.
   PuzzleState* state = new PuzzleState();
-  ProgramRandom().Seed(options.seed);
+  RandomSource random;
+  random.Seed(options.seed);
+  float flyIn[81][3];
   char line[82];
   line[81] = '\n';
   for (long long n = 0; n < options.count && !std::ferror(out); ++n) {
-    state->GeneratePuzzle(options.symmetryType, options.difficulty);
+    state->GeneratePuzzle(options.symmetryType, options.difficulty, random);
+    // The game's pieces fly in after each new puzzle; their draws come before the next one.
+    DrawFlyInAngles(random, flyIn);
     state->SyncEngineAndSolve();
-    FormatGrid(state->cellDigits, '.', line);
+    FormatGrid(state->board.cellDigits, '.', line);
     std::fwrite(line, 1, sizeof line, out);
   }
   delete state;

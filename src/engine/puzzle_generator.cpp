@@ -94,15 +94,15 @@ class PuzzleGenerator {
       : state_(state), type_(symmetryType), random_(random), orbits_(OrbitsOfType(symmetryType)) {}
 
   void Run(int target) {
-    state_.targetGivens = target;
+    target_ = target;
     log_.Start(state_.solver);
     for (int i = 0; i < 81; ++i) candidates_[i] = CandidatesOf(state_.engineGrid[i]);
     for (;;) {
       EmptyEngineGrid();
       if (type_ == kSymmetryCustom || PlaceOrbits()) {
-        state_.bestFilled = 2147483647;
+        bestFilled_ = 2147483647;
         ReduceGivens(0);
-        const int best = state_.bestFilled;
+        const int best = bestFilled_;
         if (target - 4 < best && best < target + 4) break;
       }
     }
@@ -110,7 +110,7 @@ class PuzzleGenerator {
   }
 
  private:
-  int Target() const { return state_.targetGivens; }
+  int Target() const { return target_; }
 
   static uint16_t CandidatesOf(int digit) {
     return static_cast<uint16_t>(digit > 0 ? 1u << (digit - 1) : 0x1ffu);
@@ -263,11 +263,11 @@ class PuzzleGenerator {
   void ReduceGivens(int firstPosition) {
     const int target = Target();
     if (std::llabs(static_cast<long long>(state_.engineFilled) - target) <
-        std::llabs(static_cast<long long>(state_.bestFilled) - target)) {
-      for (int i = 0; i < 81; ++i) state_.bestGrid[i] = state_.engineGrid[i];
-      state_.bestFilled = state_.engineFilled;
+        std::llabs(static_cast<long long>(bestFilled_) - target)) {
+      for (int i = 0; i < 81; ++i) bestGrid_[i] = state_.engineGrid[i];
+      bestFilled_ = state_.engineFilled;
     }
-    if (state_.bestFilled <= target || type_ == kSymmetryCustom) return;
+    if (bestFilled_ <= target || type_ == kSymmetryCustom) return;
     const int end = OrbitPositionCount(type_);
     int p = firstPosition;
     while (p < end && state_.engineGrid[orbits_[p].cells[0]] <= 0) ++p;
@@ -294,34 +294,21 @@ class PuzzleGenerator {
     return false;
   }
 
-  // Installs bestGrid as the new puzzle, with the pieces' fly-in start values.
+  // Installs bestGrid_ as the new puzzle.
   void WriteOut() {
+    PuzzleBoard& board = state_.board;
     for (int i = 0; i < 81; ++i) {
-      const int m = std::max(i / 9, i % 9);
-      const float factor = static_cast<float>(m + 1);
-      const int g = state_.bestGrid[i];
+      const int g = bestGrid_[i];
       SetEngineCell(i, g);
-      state_.cellDigits[i] = g;
-      state_.givenFlags[i] = g > 0 ? 1 : 0;
-      state_.pieceOffsets[i][0] = 0.0f;
-      state_.pieceOffsets[i][1] = 0.0f;
-      state_.pieceOffsets[i][2] = -0.05f * factor;
-      for (int axis = 0; axis < 3; ++axis) {
-        const float r = static_cast<float>(random_.Next());
-        state_.pieceAngles[i][axis] = (r * 0.021973327f - 360.0f) * factor;
-      }
-      state_.pieceColours[i][0] = 1.0f;
-      state_.pieceColours[i][1] = 1.0f;
-      state_.pieceColours[i][2] = 1.0f;
-      state_.pieceColours[i][3] = -factor;
-      state_.pendingDigits[i] = -1;
-      for (int d = 0; d < 9; ++d) state_.pencilMarks[i * 9 + d] = 0;
+      board.cellDigits[i] = g;
+      board.givenFlags[i] = g > 0 ? 1 : 0;
+      for (int d = 0; d < 9; ++d) board.pencilMarks[i * 9 + d] = 0;
     }
     log_.ApplyTo(state_.solver);
     state_.solver.Solve();
-    for (int i = 0; i < 81; ++i) state_.solution[i] = state_.solver.solutionDigits[i];
-    state_.elapsedSeconds = 0.0f;
-    state_.solved = 0;
+    for (int i = 0; i < 81; ++i) board.solution[i] = state_.solver.solutionDigits[i];
+    board.elapsedSeconds = 0.0f;
+    board.solved = 0;
   }
 
   PuzzleState& state_;
@@ -330,6 +317,9 @@ class PuzzleGenerator {
   const Orbit* const orbits_;  // of the type, by position; none for custom
   KnownSolutions known_;
   int32_t solution_[81] = {};  // the last solution a placement's search found
+  int target_ = 0;             // givens aimed at; 0 for a custom puzzle
+  int32_t bestGrid_[81] = {};  // the reducer's best grid so far
+  int bestFilled_ = 0;         // givens in bestGrid_
   MatrixChangeLog log_;        // the solver's row changes since the start
   uint16_t candidates_[81];    // of the engine grid: a digit's own, or all for empty
   // The grid that placements are tried on: its candidates narrowed, once they are.
@@ -339,10 +329,10 @@ class PuzzleGenerator {
 
 }  // namespace
 
-void PuzzleState::GeneratePuzzle(int symmetryType, int difficulty) {
+void PuzzleState::GeneratePuzzle(int symmetryType, int difficulty, RandomSource& random) {
   // The settings loader only lets valid values through; anything else would leave the
   // generator without orbits to draw, so it falls back to asymmetric, normal.
   if (symmetryType < 0 || symmetryType > kSymmetryCustom) symmetryType = 0;
   if (difficulty < 0 || difficulty > 2) difficulty = 1;
-  PuzzleGenerator(*this, symmetryType, ProgramRandom()).Run(TargetGivens(symmetryType, difficulty));
+  PuzzleGenerator(*this, symmetryType, random).Run(TargetGivens(symmetryType, difficulty));
 }

@@ -9,6 +9,6 @@ void PuzzleState::SetEngineCell(int index, int digit) {
 }
 
 void PuzzleState::SyncEngineAndSolve() {
-  for (int i = 0; i < 81; ++i) SetEngineCell(i, cellDigits[i]);
+  for (int i = 0; i < 81; ++i) SetEngineCell(i, board.cellDigits[i]);
   solver.Solve();
 }

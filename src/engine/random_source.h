@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 
-// The program's one pseudo-random source: a linear congruential generator
-// (state * 214013 + 2531011 mod 2^32) whose draws are bits 16..30 of the new state.
+// A pseudo-random source: a linear congruential generator (state * 214013 + 2531011 mod
+// 2^32) whose draws are bits 16..30 of the new state. The game keeps one, seeded with the
+// time once, and hands it to the generator and the spin kicks; the same seed gives the
+// same puzzles and spins.
 struct RandomSource {
   uint32_t state = 1;
 
@@ -14,7 +16,3 @@ struct RandomSource {
     return static_cast<int>((state >> 16) & 0x7fffu);
   }
 };
-
-// The program-wide instance; the game seeds it once with the time in seconds, the
-// generator and the spin kicks draw from it.
-RandomSource& ProgramRandom();

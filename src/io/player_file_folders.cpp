@@ -1,6 +1,11 @@
 #include "io/player_file_folders.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "io/puzzle_file.h"
+#include "io/settings_record.h"
+#include "io/temporary_file_name.h"
 
 namespace {
 
@@ -24,4 +29,9 @@ PlayerFileFolders ChoosePlayerFileFolders(const PlayerFileFacts& facts) {
     CopyFolder(folders.autosave, facts.stateFolder);
   }
   return folders;
+}
+
+int LongestPlayerFileName() {
+  constexpr int kLongestFileName = int(std::max(sizeof kSettingsFileName, sizeof kAutosaveFileName) - 1);
+  return kLongestFileName + kLongestTemporarySuffix;
 }

@@ -23,3 +23,7 @@ struct PlayerFileFolders {
 // empty when the program directory is unknown: a path relative to the current directory
 // would read or replace some other file.
 PlayerFileFolders ChoosePlayerFileFolders(const PlayerFileFacts& facts);
+
+// The longest name the game writes in a folder of its files: that of a temporary file of
+// the settings or the autosave at its longest. A folder that cannot take it cannot hold them.
+int LongestPlayerFileName();

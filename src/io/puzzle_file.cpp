@@ -59,57 +59,40 @@ void GetBooleans(const uint8_t* at, uint8_t (&flags)[N]) {
 
 }  // namespace
 
-void EncodePuzzleFile(const PuzzleState& state, uint8_t (&bytes)[kPuzzleFileSize]) {
-  PutDigits(bytes + kCellDigitsAt, state.cellDigits);
-  std::memcpy(bytes + kGivenFlagsAt, state.givenFlags, sizeof state.givenFlags);
-  std::memcpy(bytes + kPencilMarksAt, state.pencilMarks, sizeof state.pencilMarks);
-  PutFloat(bytes + kElapsedSecondsAt, state.elapsedSeconds);
-  bytes[kSolvedAt] = state.solved;
-  PutDigits(bytes + kSolutionAt, state.solution);
+void EncodePuzzleFile(const PuzzleBoard& board, uint8_t (&bytes)[kPuzzleFileSize]) {
+  PutDigits(bytes + kCellDigitsAt, board.cellDigits);
+  std::memcpy(bytes + kGivenFlagsAt, board.givenFlags, sizeof board.givenFlags);
+  std::memcpy(bytes + kPencilMarksAt, board.pencilMarks, sizeof board.pencilMarks);
+  PutFloat(bytes + kElapsedSecondsAt, board.elapsedSeconds);
+  bytes[kSolvedAt] = board.solved;
+  PutDigits(bytes + kSolutionAt, board.solution);
 }
 
-bool DecodePuzzleFile(const uint8_t* bytes, size_t length, SavedPuzzle& saved) {
+bool DecodePuzzleFile(const uint8_t* bytes, size_t length, PuzzleBoard& board) {
   if (length != kPuzzleFileSize) return false;
-  if (!GetDigits(bytes + kCellDigitsAt, 0, saved.cellDigits)) return false;
-  GetBooleans(bytes + kGivenFlagsAt, saved.givenFlags);
-  GetBooleans(bytes + kPencilMarksAt, saved.pencilMarks);
-  saved.elapsedSeconds = GetFloat(bytes + kElapsedSecondsAt);
-  if (!std::isfinite(saved.elapsedSeconds) || saved.elapsedSeconds < 0) return false;
-  saved.solved = bytes[kSolvedAt] != 0;
-  return GetDigits(bytes + kSolutionAt, 1, saved.solution);
+  if (!GetDigits(bytes + kCellDigitsAt, 0, board.cellDigits)) return false;
+  GetBooleans(bytes + kGivenFlagsAt, board.givenFlags);
+  GetBooleans(bytes + kPencilMarksAt, board.pencilMarks);
+  board.elapsedSeconds = GetFloat(bytes + kElapsedSecondsAt);
+  if (!std::isfinite(board.elapsedSeconds) || board.elapsedSeconds < 0) return false;
+  board.solved = bytes[kSolvedAt] != 0;
+  return GetDigits(bytes + kSolutionAt, 1, board.solution);
 }
 
-void ApplySavedPuzzle(const SavedPuzzle& saved, PuzzleState& state) {
-  std::memcpy(state.cellDigits, saved.cellDigits, sizeof state.cellDigits);
-  std::memcpy(state.givenFlags, saved.givenFlags, sizeof state.givenFlags);
-  std::memcpy(state.pencilMarks, saved.pencilMarks, sizeof state.pencilMarks);
-  state.elapsedSeconds = saved.elapsedSeconds;
-  state.solved = saved.solved;
-  std::memcpy(state.solution, saved.solution, sizeof state.solution);
-  for (int i = 0; i < 81; ++i) {
-    state.pendingDigits[i] = -1;
-    for (float& v : state.pieceOffsets[i]) v = 0;
-    for (float& v : state.pieceAngles[i]) v = 0;
-    for (float& v : state.pieceColours[i]) v = 0;
-  }
-  state.SyncEngineAndSolve();
-}
-
-bool SavePuzzleFile(const PuzzleState& state, const char* path) {
+bool SavePuzzleFile(const PuzzleBoard& board, const char* path) {
   uint8_t bytes[kPuzzleFileSize];
-  EncodePuzzleFile(state, bytes);
+  EncodePuzzleFile(board, bytes);
   return WriteFileAtomically(path, bytes, sizeof bytes);
 }
 
-bool LoadPuzzleFile(PuzzleState& state, const char* path) {
+bool LoadPuzzleFile(PuzzleBoard& board, const char* path) {
   // One byte more than a saved puzzle, so a longer file shows itself.
   uint8_t bytes[kPuzzleFileSize + 1];
   size_t length = 0;
-  SavedPuzzle saved;
-  if (!ReadSmallFile(path, bytes, sizeof bytes, &length) ||
-      !DecodePuzzleFile(bytes, length, saved)) {
+  PuzzleBoard read;
+  if (!ReadSmallFile(path, bytes, sizeof bytes, &length) || !DecodePuzzleFile(bytes, length, read)) {
     return false;
   }
-  ApplySavedPuzzle(saved, state);
+  board = read;
   return true;
 }

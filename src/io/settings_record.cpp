@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "io/atomic_file.h"
+#include "io/built_in_background.h"
 #include "io/lzrw1.h"
 #include "io/program_path.h"
 #include "io/small_file_read.h"
@@ -33,7 +34,9 @@ void SettingsRecord::SetDefaults(const char* dataDirectory) {
   showAllMistakes = 0;
   sounds = 1;
   solverBar = 1;
-  FormatProgramPath(backgroundPath, dataDirectory, "textures/back1.jpg");
+  char firstPicture[kBuiltInBackgroundNameSize];
+  BuiltInBackgroundName(1, firstPicture, sizeof firstPicture);
+  FormatProgramPath(backgroundPath, dataDirectory, firstPicture);
   numberSet = 0;
 }
 

@@ -4,10 +4,6 @@
 
 namespace {
 
-// Longest pid (a 32-bit number in decimal) and serial (32 bits in hexadecimal) written.
-constexpr long kMaxPidDigits = 10;
-constexpr long kMaxSerialDigits = 8;
-
 bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
 bool IsLowerHex(char c) { return IsDecimal(c) || (c >= 'a' && c <= 'f'); }
 

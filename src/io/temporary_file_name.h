@@ -6,6 +6,11 @@
 
 // What WriteFileAtomically puts between a file's name and the writer's pid.
 constexpr char kTemporaryInfix[] = ".tmp";
+// Longest pid (a 32-bit number in decimal) and serial (32 bits in hexadecimal) written.
+constexpr int kMaxPidDigits = 10;
+constexpr int kMaxSerialDigits = 8;
+// How much longer than its file's name a temporary file's name can be.
+constexpr int kLongestTemporarySuffix = int(sizeof kTemporaryInfix - 1) + kMaxPidDigits + 1 + kMaxSerialDigits;
 
 // The writer's pid when `entry` is exactly the name of a temporary file for one of
 // `names` (null and empty names match nothing), else 0.

@@ -19,10 +19,13 @@ struct PlatformEvent {
 constexpr int kPlatformDefaultWindowWidth = 1024;
 constexpr int kPlatformDefaultWindowHeight = 768;
 
-// Opens a resizable top-level window with a current double-buffered RGBA OpenGL
-// compatibility context (24 colour bits, 32 depth bits or the closest the system offers)
-// and asks for vsync. Returns null when there is no real display (also under SDL's
-// offscreen or dummy video drivers) or no usable context; one line on stderr says why.
+// Opens a resizable top-level window, its client area `width` x `height`, with a current
+// double-buffered RGBA OpenGL compatibility context (24 colour bits, 32 depth bits or the
+// closest the system offers) and asks for vsync. On Windows the size is meant at 100 %:
+// it is scaled to the monitor's DPI and shrunk, keeping its shape, to the work area, and a
+// move to a monitor of another scale resizes the window as the system suggests. Returns
+// null when there is no real display (also under SDL's offscreen or dummy video drivers)
+// or no usable context; one line on stderr says why.
 PlatformWindow* PlatformCreateWindow(const char* title, int width, int height);
 // Makes no context current, deletes the context and closes the window; null is ignored.
 void PlatformDestroyWindow(PlatformWindow* window);
@@ -79,8 +82,14 @@ bool PlatformFindDataDirectory(const char* programDirectory, char* out, int size
 // PlatformFindDataDirectory of PlatformProgramDirectory(), found once; empty when that
 // fails. The returned text lives for the whole process.
 const char* PlatformDataDirectory();
-// True when this process may create and replace files in the existing folder `directory`.
-bool PlatformCanWriteDirectory(const char* directory);
+// True when this process may create and replace files whose names have up to
+// `longestName` characters in the existing folder `directory`. On Windows such a file's
+// whole path must also stay below MAX_PATH characters, which the game's paths are held to.
+bool PlatformCanWriteDirectory(const char* directory, int longestName);
+// True when `path` names a file or folder that this process can see; a link counts as
+// what it leads to on Linux, as itself on Windows. Nothing is opened. False for null, ""
+// and a path that is not valid on this system.
+bool PlatformPathExists(const char* path);
 // The two per-user folders of an installed game.
 enum class PlatformUserFolder {
   Config,  // $XDG_CONFIG_HOME/quorix/, by default ~/.config/quorix/

@@ -1,4 +1,4 @@
-#include "scene/puzzle_view.h"
+#include "scene/puzzle_scene.h"
 
 namespace {
 // Every page's title: top left, white.
@@ -7,7 +7,7 @@ constexpr float kPageTitleY = 0.2f;
 constexpr float kPageTitleSize = 0.008f;
 }  // namespace
 
-ScenePanel* CPuzzleView::OpenPage(const char* title, float x, float y, float width, float height) {
+ScenePanel* PuzzleScene::OpenPage(const char* title, float x, float y, float width, float height) {
   ScenePanel* page = pagePanel.Open(fontTexture, x, y, width, height);
   page->AddLabel(-1, title, kPageTitleX, kPageTitleY, 1, 1, 1, kPageTitleSize);
   return page;

@@ -2,10 +2,10 @@
 
 #include "scene/board_geometry.h"
 #include "scene/pick_hits.h"
-#include "scene/puzzle_view.h"
+#include "scene/puzzle_scene.h"
 #include "scene/scene_gl_state.h"
 
-int CPuzzleView::PickAt(int x, int y) {
+int PuzzleScene::PickAt(int x, int y, const PuzzleBoard& board) {
   glSelectBuffer(kSelectionBufferEntries, selectionBuffer);
   glRenderMode(GL_SELECT);
 
@@ -20,7 +20,7 @@ int CPuzzleView::PickAt(int x, int y) {
   glInitNames();
 
   // A solved board takes no more input, so it offers nothing to pick.
-  if (!puzzle.solved) PickBoard();
+  if (!board.solved) PickBoard(board);
   DrawPanels(0, true, -1);
 
   glMatrixMode(GL_PROJECTION);
@@ -34,7 +34,7 @@ int CPuzzleView::PickAt(int x, int y) {
   return pickedId;
 }
 
-void CPuzzleView::PickBoard() {
+void PuzzleScene::PickBoard(const PuzzleBoard& board) {
   // The pieces at rest: none of the renderer's offsets, spins or scale apply.
   glPushMatrix();
   glTranslatef(kBoardTranslateX, kBoardTranslateY, kBoardTranslateZ);
@@ -45,7 +45,7 @@ void CPuzzleView::PickBoard() {
     glPushMatrix();
     glTranslatef(x, y, 0);
     glPushName(GLuint(cell));
-    PieceFor(puzzle.cellDigits[cell]).Draw();
+    PieceFor(board.cellDigits[cell]).Draw();
     glPopName();
     glPopMatrix();
   }

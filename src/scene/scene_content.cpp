@@ -2,30 +2,37 @@
 
 #include "assets/texture_loader.h"
 #include "assets/tga_image.h"
-#include "scene/puzzle_view.h"
+#include "io/built_in_background.h"
+#include "platform/platform.h"
+#include "scene/puzzle_scene.h"
 #include "ui/panels/permanent_panels.h"
 
-void CPuzzleView::ConstructSceneContent() {
+PuzzleScene::PuzzleScene() {
   // The models are empty by construction; the panels get their font texture once it exists.
   InitMainMenuPanel(&mainMenuPanel, 0);
   InitSolverBarPanel(&solverBarPanel, 0);
 }
 
-void CPuzzleView::LoadSceneContent() {
-  LoadTexture(settings.backgroundPath, &backgroundTexture);
-  LoadFontTexture();
+void PuzzleScene::LoadContent(const GameSession& session) {
+  // A portable folder moved since its settings were written still shows its own picture.
+  const SettingsRecord& settings = session.settings;
+  char background[sizeof settings.backgroundPath];
+  BackgroundToShow(settings.backgroundPath, PlatformPathExists(settings.backgroundPath), session.dataDirectory,
+                   background, sizeof background);
+  LoadTexture(background, &backgroundTexture);
+  LoadFontTexture(session);
   char logo[kProgramPathSize];
-  DataPath(logo, "models/logo.3ds");
+  session.DataPath(logo, "models/logo.3ds");
   logoModel.Load(logo, nullptr);
   AddMainMenuItems(&mainMenuPanel, &logoModel);
   AddSolverBarItems(&solverBarPanel);
-  LoadPieceModels();
+  LoadPieceModels(session);
 }
 
-void CPuzzleView::LoadFontTexture() {
+void PuzzleScene::LoadFontTexture(const GameSession& session) {
   TgaImage image;
   char path[kProgramPathSize];
-  DataPath(path, "textures/europe.tga");
+  session.DataPath(path, "textures/europe.tga");
   image.Load(path);
   glGenTextures(1, &fontTexture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -41,32 +48,32 @@ void CPuzzleView::LoadFontTexture() {
   solverBarPanel.fontTexture = fontTexture;
 }
 
-bool CPuzzleView::PieceTexturePath(char (&out)[kProgramPathSize], int digit) const {
+bool PuzzleScene::PieceTexturePath(const GameSession& session, char (&out)[kProgramPathSize], int digit) {
   char name[32];
-  std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(settings.numberSet));
+  std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(session.settings.numberSet));
   // A path that does not fit comes back empty: no texture rather than some other file.
-  return DataPath(out, name);
+  return session.DataPath(out, name);
 }
 
-void CPuzzleView::LoadPieceModels() {
+void PuzzleScene::LoadPieceModels(const GameSession& session) {
   for (int digit = 0; digit < kPieceModelCount; ++digit) {
     char texture[kProgramPathSize];
-    PieceTexturePath(texture, digit);
+    PieceTexturePath(session, texture, digit);
     char model[kProgramPathSize];
-    DataPath(model, "models/piece1.3ds");
+    session.DataPath(model, "models/piece1.3ds");
     pieceModels[digit].Load(model, texture);
   }
 }
 
-void CPuzzleView::ReloadPieceTextures() {
+void PuzzleScene::ReloadPieceTextures(const GameSession& session) {
   for (int digit = 0; digit < kPieceModelCount; ++digit) {
     char texture[kProgramPathSize];
-    PieceTexturePath(texture, digit);
+    PieceTexturePath(session, texture, digit);
     pieceModels[digit].LoadTextures(texture);
   }
 }
 
-void CPuzzleView::FreeSceneContent() {
+void PuzzleScene::FreeContent() {
   popupPanel.Close();
   pagePanel.Close();
   solverBarPanel.Clear();

@@ -1,32 +1,14 @@
-#include "engine/symmetry_orbits.h"
-#include "platform/platform.h"
 #include "scene/board_geometry.h"
-#include "scene/cell_colours.h"
 #include "scene/game_texts.h"
-#include "scene/piece_fade.h"
-#include "scene/puzzle_view.h"
+#include "scene/puzzle_scene.h"
 #include "ui/panels/client_arrays.h"
 #include "ui/panels/permanent_panels.h"
 
-void CPuzzleView::RenderFrame() {
-  float frameSeconds = frameClock.Advance(PlatformMilliseconds());
-  if (!puzzle.solved) puzzle.elapsedSeconds += frameSeconds;
-  TurnLogo(frameSeconds);
-  solverBarPanel.visible = settings.solverBar != 0;
-
+void PuzzleScene::Draw(const GameSession& session, float frameSeconds) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawBackground();
-  DrawBoard(FadeFactor(frameSeconds));
+  DrawBoard(session);
   DrawPanels(4 * frameSeconds, false, pickedId);
-  WriteStatusText();
-
-  glFinish();
-  if (window) PlatformSwapBuffers(window);
-}
-
-void CPuzzleView::TurnLogo(float frameSeconds) {
-  PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
-  if (logo) logo->rotY = AdvanceLogoTurn(logo->rotY, frameSeconds);
 }
 
 namespace {
@@ -39,7 +21,7 @@ constexpr GLfloat kBackgroundTexCoords[4 * 2] = {0, 0, 1, 0, 1, 1, 0, 1};
 
 }  // namespace
 
-void CPuzzleView::DrawBackground() {
+void PuzzleScene::DrawBackground() {
   glEnable(GL_TEXTURE_2D);
   // The picture shows in its own colours, whatever mode the last text left behind.
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
@@ -48,28 +30,19 @@ void CPuzzleView::DrawBackground() {
   DrawClientArrays(GL_QUADS, 4, 3, kBackgroundCorners, kBackgroundTexCoords);
 }
 
-void CPuzzleView::DrawBoard(float fadeFactor) {
+void PuzzleScene::DrawBoard(const GameSession& session) {
   glPushMatrix();
   glTranslatef(kBoardTranslateX, kBoardTranslateY, kBoardTranslateZ);
   glScalef(kBoardScale, kBoardScale, kBoardScale);
-  for (int cell = 0; cell < 81; ++cell) DrawCell(cell, fadeFactor);
+  for (int cell = 0; cell < 81; ++cell) DrawCell(session, cell);
   glPopMatrix();
 }
 
-void CPuzzleView::DrawCell(int cell, float fadeFactor) {
-  bool animation = settings.animation != 0;
-  CellColourRules rules;
-  rules.showHints = settings.showHints != 0;
-  rules.showBasicMistakes = settings.showBasicMistakes != 0;
-  rules.showAllMistakes = settings.showAllMistakes != 0;
-  rules.customPuzzle = settings.symmetryType == kSymmetryCustom;
-  rules.solved = puzzle.solved != 0;
-  CellTarget target = TargetForCell(puzzle.cellDigits, puzzle.solution, puzzle.givenFlags, cell,
-                                    hoveredCell, rules);
-  float* colour = puzzle.pieceColours[cell];
-  const float* offset = puzzle.pieceOffsets[cell];
-  const float* angles = puzzle.pieceAngles[cell];
-  FadePiece(colour, puzzle.pieceOffsets[cell], puzzle.pieceAngles[cell], target, fadeFactor, animation);
+void PuzzleScene::DrawCell(const GameSession& session, int cell) {
+  const bool animation = session.settings.animation != 0;
+  const float* colour = pieces.colours[cell];
+  const float* offset = pieces.offsets[cell];
+  const float* angles = pieces.angles[cell];
 
   float x, y;
   CellCentreInBoard(cell, &x, &y);
@@ -84,34 +57,34 @@ void CPuzzleView::DrawCell(int cell, float fadeFactor) {
     glRotatef(angles[2], 0, 0, 1);
     glTranslatef(offset[0], offset[1], offset[2]);
   }
-  // A commit here shows the new digit in this same frame.
-  CommitCheck(cell);
   glColor4fv(colour);
-  PieceFor(puzzle.cellDigits[cell]).Draw();
+  PieceFor(session.puzzle.board.cellDigits[cell]).Draw();
   if (animation) glPopMatrix();
-  DrawPencilMarks(cell);
+  DrawPencilMarks(session.puzzle.board, cell);
   glPopMatrix();
 }
 
-void CPuzzleView::DrawPencilMarks(int cell) {
+void PuzzleScene::DrawPencilMarks(const PuzzleBoard& board, int cell) {
   char text[16];
-  ComposePencilText(text, sizeof text, &puzzle.pencilMarks[cell * 9]);
+  ComposePencilText(text, sizeof text, &board.pencilMarks[cell * 9]);
   if (text[0] == '\0') return;
-  float alpha = puzzle.pieceColours[cell][3];
+  float alpha = pieces.colours[cell][3];
   mainMenuPanel.DrawText(text, -0.64f, 0.37f, 0.025f, 0, 0, 0, 0.7f * alpha);
   mainMenuPanel.DrawText(text, -0.67f, 0.4f, 0.025f, 1, 1, 0, alpha);
 }
 
-void CPuzzleView::DrawPanels(float fadeStep, bool picking, int hoveredId) {
+void PuzzleScene::DrawPanels(float fadeStep, bool picking, int hoveredId) {
   mainMenuPanel.Draw(fadeStep, picking, hoveredId);
   solverBarPanel.Draw(fadeStep, picking, hoveredId);
   if (pagePanel) pagePanel->Draw(fadeStep, picking, hoveredId);
   if (popupPanel) popupPanel->Draw(fadeStep, picking, hoveredId);
 }
 
-void CPuzzleView::WriteStatusText() {
+void PuzzleScene::WriteStatusText(const GameSession& session) {
   PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   if (!status) return;
+  const SettingsRecord& settings = session.settings;
+  const PuzzleState& puzzle = session.puzzle;
   ComposeStatusText(status->text, sizeof status->text, settings.difficulty, settings.symmetryType,
-                    puzzle.solved != 0, puzzle.solver.solutionCount, puzzle.elapsedSeconds);
+                    puzzle.board.solved != 0, puzzle.solver.solutionCount, puzzle.board.elapsedSeconds);
 }

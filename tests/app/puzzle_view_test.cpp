@@ -1,4 +1,4 @@
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -32,25 +32,25 @@ class PuzzleViewTest : public ::testing::Test {
 
 TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
-  EXPECT_EQ(std::string(view->programDirectory), directory);
-  EXPECT_EQ(view->pickedId, -1);
-  EXPECT_EQ(view->hoveredCell, -1);
-  EXPECT_FALSE(view->pagePanel);
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_EQ(std::string(view->session.programDirectory), directory);
+  EXPECT_EQ(view->scene.pickedId, -1);
+  EXPECT_EQ(view->scene.hoveredCell, -1);
+  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   EXPECT_EQ(view->window, nullptr);
   // With no settings file the options are the defaults, with the background beside the
   // program (the default values themselves are the settings record's own tests).
   SettingsRecord defaults;
   defaults.SetDefaults(directory.c_str());
-  EXPECT_EQ(std::memcmp(&view->settings, &defaults, sizeof defaults), 0);
-  EXPECT_EQ(std::string(view->settings.backgroundPath), directory + "textures/back1.jpg");
+  EXPECT_EQ(std::memcmp(&view->session.settings, &defaults, sizeof defaults), 0);
+  EXPECT_EQ(std::string(view->session.settings.backgroundPath), directory + "textures/back1.jpg");
   // The permanent panels wait, transparent, for their items and font.
-  EXPECT_FLOAT_EQ(view->mainMenuPanel.originX, -2.7f);
-  EXPECT_FLOAT_EQ(view->solverBarPanel.originY, -1.2f);
-  EXPECT_EQ(view->mainMenuPanel.alpha, 0.0f);
-  EXPECT_TRUE(view->mainMenuPanel.visible);
-  EXPECT_EQ(view->mainMenuPanel.buttonCount, 0);
-  EXPECT_EQ(view->puzzle.solver.solutionCount, 2);
+  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.originX, -2.7f);
+  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.originY, -1.2f);
+  EXPECT_EQ(view->scene.mainMenuPanel.alpha, 0.0f);
+  EXPECT_TRUE(view->scene.mainMenuPanel.visible);
+  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 0);
+  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 2);
 }
 
 TEST_F(PuzzleViewTest, ReadsTheSettingsFileOfItsProgramDirectory) {
@@ -61,17 +61,17 @@ TEST_F(PuzzleViewTest, ReadsTheSettingsFileOfItsProgramDirectory) {
   stored.solverBar = 0;
   ASSERT_TRUE(stored.SaveSettings((directory + kSettingsFileName).c_str()));
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
-  EXPECT_EQ(view->settings.difficulty, 2);
-  EXPECT_EQ(view->settings.numberSet, 1);
-  EXPECT_EQ(view->settings.solverBar, 0);
+  EXPECT_EQ(view->session.settings.difficulty, 2);
+  EXPECT_EQ(view->session.settings.numberSet, 1);
+  EXPECT_EQ(view->session.settings.solverBar, 0);
 }
 
 TEST_F(PuzzleViewTest, ADirectoryThatDoesNotFitIsNotCutShort) {
   std::string longDirectory = "/" + std::string(600, 'd') + "/";
   auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
-  EXPECT_STREQ(view->programDirectory, "");
+  EXPECT_STREQ(view->session.programDirectory, "");
   auto none = std::make_unique<CPuzzleView>(nullptr);
-  EXPECT_STREQ(none->programDirectory, "");
+  EXPECT_STREQ(none->session.programDirectory, "");
 }
 
 // Where the files the game writes go: beside a portable program that may be written, else
@@ -97,13 +97,12 @@ class PlayerFilesTest : public PuzzleViewTest {
     std::filesystem::create_directories(directory + "prefix/share/quorix/models");
     return directory + "prefix/bin/";
   }
-  // One entry committed, as a frame's commit checks of every cell in order do for a piece
-  // at rest: the last check writes the files.
+  // One entry committed with the files that follow a frame's commits.
   static void CommitOneEntry(CPuzzleView* view) {
-    std::fill(std::begin(view->puzzle.pendingDigits), std::end(view->puzzle.pendingDigits), -1);
-    view->puzzle.pendingDigits[40] = 5;
-    for (int cell = 0; cell < 81; ++cell) view->CommitCheck(cell);
-    EXPECT_EQ(view->puzzle.cellDigits[40], 5);
+    view->session.pendingDigits[40] = 5;
+    view->session.CommitCell(40);
+    view->session.WriteFilesOfCommits();
+    EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 5);
   }
   static std::filesystem::perms Permissions(const std::string& path) {
     return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
@@ -113,7 +112,7 @@ class PlayerFilesTest : public PuzzleViewTest {
 
 TEST_F(PlayerFilesTest, APortableProgramKeepsItsFilesBesideIt) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
-  EXPECT_EQ(std::string(view->dataDirectory), directory);
+  EXPECT_EQ(std::string(view->session.dataDirectory), directory);
   CommitOneEntry(view.get());
   EXPECT_TRUE(std::filesystem::exists(directory + kSettingsFileName));
   EXPECT_TRUE(std::filesystem::exists(directory + kAutosaveFileName));
@@ -128,21 +127,21 @@ TEST_F(PlayerFilesTest, AnInstalledGameWritesIntoTheUsersFolders) {
   // is that nothing lands in the tree).
   for (const std::string& folder : {program, data, directory + "prefix/"}) ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
   auto view = std::make_unique<CPuzzleView>(program.c_str());
-  EXPECT_EQ(std::string(view->dataDirectory), data);
-  EXPECT_EQ(std::string(view->settings.backgroundPath), data + "textures/back1.jpg");
+  EXPECT_EQ(std::string(view->session.dataDirectory), data);
+  EXPECT_EQ(std::string(view->session.settings.backgroundPath), data + "textures/back1.jpg");
   CommitOneEntry(view.get());
   EXPECT_TRUE(std::filesystem::is_empty(program));
   EXPECT_EQ(Permissions(config + "/quorix"), std::filesystem::perms::owner_all);
   EXPECT_EQ(Permissions(state + "/quorix"), std::filesystem::perms::owner_all);
   SettingsRecord written;
   ASSERT_TRUE(written.LoadSettings((config + "/quorix/" + kSettingsFileName).c_str()));
-  EXPECT_STREQ(written.backgroundPath, view->settings.backgroundPath);
+  EXPECT_STREQ(written.backgroundPath, view->session.settings.backgroundPath);
   EXPECT_GT(std::filesystem::file_size(state + "/quorix/" + kAutosaveFileName), 0u);
   // The next start reads them back.
-  view->settings.difficulty = 2;
-  view->WriteSettings();
+  view->session.settings.difficulty = 2;
+  view->session.WriteSettings();
   auto next = std::make_unique<CPuzzleView>(program.c_str());
-  EXPECT_EQ(next->settings.difficulty, 2);
+  EXPECT_EQ(next->session.settings.difficulty, 2);
   for (const std::string& folder : {program, data, directory + "prefix/"}) chmod(folder.c_str(), 0755);
 }
 
@@ -154,9 +153,9 @@ TEST_F(PlayerFilesTest, UnwritableUserFoldersLeaveTheGamePlaying) {
   setenv("XDG_STATE_HOME", (directory + "plain/state").c_str(), 1);
   auto view = std::make_unique<CPuzzleView>(program.c_str());
   CommitOneEntry(view.get());
-  view->puzzle.pendingDigits[41] = 6;
-  view->CommitCell(41);
-  EXPECT_EQ(view->puzzle.cellDigits[41], 6);
+  view->session.pendingDigits[41] = 6;
+  view->session.CommitCell(41);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[41], 6);
   EXPECT_TRUE(std::filesystem::is_empty(program));
 }
 
@@ -168,7 +167,7 @@ TEST_F(PlayerFilesTest, AnUnknownProgramDirectoryWritesNothing) {
   std::filesystem::current_path(directory);
   auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
   CommitOneEntry(view.get());
-  view->WriteSettings();
+  view->session.WriteSettings();
   std::filesystem::current_path(previous);
   EXPECT_TRUE(std::filesystem::is_empty(directory));
 }
@@ -192,26 +191,26 @@ TEST_F(PuzzleViewGlTest, CreationWithoutAnAutosaveGeneratesAPuzzle) {
   view->OnCreate();
   int givens = 0;
   for (int cell = 0; cell < 81; ++cell) {
-    givens += view->puzzle.givenFlags[cell] != 0;
-    EXPECT_EQ(view->puzzle.pendingDigits[cell], -1);
+    givens += view->session.puzzle.board.givenFlags[cell] != 0;
+    EXPECT_EQ(view->session.pendingDigits[cell], -1);
   }
   EXPECT_GT(givens, 16);
-  EXPECT_EQ(view->puzzle.solver.solutionCount, 1);
-  EXPECT_FALSE(view->puzzle.solved);
+  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 1);
+  EXPECT_FALSE(view->session.puzzle.board.solved);
   // The permanent panels got their items and the font texture.
-  EXPECT_EQ(view->mainMenuPanel.buttonCount, 9);
-  EXPECT_EQ(view->solverBarPanel.buttonCount, 2);
-  EXPECT_NE(view->fontTexture, 0u);
-  EXPECT_EQ(view->mainMenuPanel.fontTexture, view->fontTexture);
-  EXPECT_EQ(view->solverBarPanel.fontTexture, view->fontTexture);
-  ASSERT_NE(view->mainMenuPanel.FindModelItem(0), nullptr);
-  EXPECT_EQ(view->mainMenuPanel.FindModelItem(0)->model, &view->logoModel);
+  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 9);
+  EXPECT_EQ(view->scene.solverBarPanel.buttonCount, 2);
+  EXPECT_NE(view->scene.fontTexture, 0u);
+  EXPECT_EQ(view->scene.mainMenuPanel.fontTexture, view->scene.fontTexture);
+  EXPECT_EQ(view->scene.solverBarPanel.fontTexture, view->scene.fontTexture);
+  ASSERT_NE(view->scene.mainMenuPanel.FindModelItem(0), nullptr);
+  EXPECT_EQ(view->scene.mainMenuPanel.FindModelItem(0)->model, &view->scene.logoModel);
   // Nothing is written by starting.
   EXPECT_TRUE(std::filesystem::is_empty(directory));
 }
 
 TEST_F(PuzzleViewGlTest, CreationResumesTheAutosave) {
-  auto stored = std::make_unique<PuzzleState>();
+  auto stored = std::make_unique<PuzzleBoard>();
   stored->cellDigits[0] = 5;
   stored->givenFlags[0] = 1;
   stored->elapsedSeconds = 42.5f;
@@ -224,10 +223,10 @@ TEST_F(PuzzleViewGlTest, CreationResumesTheAutosave) {
 
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
   view->OnCreate();
-  EXPECT_EQ(view->puzzle.cellDigits[0], stored->solution[0]);
-  EXPECT_EQ(view->puzzle.cellDigits[1], 0);
-  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 42.5f);
-  EXPECT_EQ(view->puzzle.solver.solutionCount, 2);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[0], stored->solution[0]);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[1], 0);
+  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 42.5f);
+  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 2);
 }
 
 TEST_F(PuzzleViewGlTest, SizeSetsTheViewportAndTheFixedProjection) {
@@ -258,13 +257,13 @@ TEST_F(PuzzleViewGlTest, SizeSetsTheViewportAndTheFixedProjection) {
 TEST_F(PuzzleViewGlTest, TeardownFreesTheOpenPanels) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
   view->OnCreate();
-  view->pagePanel.Open(view->fontTexture, 0, 0, 1, 1);
-  view->popupPanel.Open(view->fontTexture, 0, 0, 1, 1);
-  view->FreeSceneContent();
-  EXPECT_FALSE(view->pagePanel);
-  EXPECT_FALSE(view->popupPanel);
-  EXPECT_EQ(view->mainMenuPanel.buttonCount, 0);
-  EXPECT_EQ(view->pieceModels[3].displayList, 0u);
+  view->scene.pagePanel.Open(view->scene.fontTexture, 0, 0, 1, 1);
+  view->scene.popupPanel.Open(view->scene.fontTexture, 0, 0, 1, 1);
+  view->scene.FreeContent();
+  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 0);
+  EXPECT_EQ(view->scene.pieceModels[3].displayList, 0u);
 }
 
 TEST_F(PuzzleViewTest, ConstructionRemovesTemporariesThatEndedWritersLeft) {

@@ -263,10 +263,13 @@ TEST_F(ModelGlTest, LoadTexturesKeepsOneListAndReleaseFreesEverything) {
   EXPECT_STREQ(model.fileName, File("model.3ds", SquareModel(true)).c_str());
   GLuint firstList = model.displayList;
   GLuint firstTexture = model.textures[1];
+  GLuint faces = model.objectLists;
   ASSERT_TRUE(glIsList(firstList));
+  ASSERT_TRUE(glIsList(faces));
   std::string blue = File("blue.bmp", Bitmap24(2, 2, false, Solid(2, 2, 0, 0, 255)));
   model.LoadTextures(blue.c_str());
   ASSERT_TRUE(glIsList(model.displayList));
+  EXPECT_EQ(model.objectLists, faces) << "a new texture does not compile the mesh again";
   if (model.displayList != firstList) {
     EXPECT_FALSE(glIsList(firstList));
   }
@@ -283,8 +286,10 @@ TEST_F(ModelGlTest, LoadTexturesKeepsOneListAndReleaseFreesEverything) {
   GLuint list = model.displayList, texture = model.textures[1];
   model.Release();
   EXPECT_FALSE(glIsList(list));
+  EXPECT_FALSE(glIsList(faces));
   EXPECT_FALSE(glIsTexture(texture));
   EXPECT_EQ(model.displayList, 0u);
+  EXPECT_EQ(model.objectLists, 0u);
   EXPECT_EQ(model.textures[1], 0u);
   EXPECT_EQ(model.objectCount, 0);
   EXPECT_EQ(model.materialCount, 0);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cli/puzzle_commands.h"
+#include "engine/fly_in_draws.h"
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
 #include "quorix_version.h"
@@ -119,11 +120,12 @@ TEST(QuorixPuzzleToolTest, SolveMarksBadLinesAndKeepsTheRestAligned) {
                             "\n" +                      // line 5: empty
                             kUnique + std::string(5000, ' ') + "\n" +        // long, but blank
                             kUnique + std::string(5000, ' ') + "7\n" +       // line 7: inner blanks
+                            "\x1a\n" +                  // line 8: Ctrl-Z is a byte, not the end
                             kNone;                      // last line without newline
   const ToolRun run = RunTool("solve", input);
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 8u);
+  ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[0], ExpectedAnswer(kUnique));
   EXPECT_EQ(lines[1], "error");
   EXPECT_EQ(lines[2], ExpectedAnswer(kMany));
@@ -131,13 +133,15 @@ TEST(QuorixPuzzleToolTest, SolveMarksBadLinesAndKeepsTheRestAligned) {
   EXPECT_EQ(lines[4], "error");
   EXPECT_EQ(lines[5], lines[0]);
   EXPECT_EQ(lines[6], "error");
-  EXPECT_EQ(lines[7], "none");
+  EXPECT_EQ(lines[7], "error");
+  EXPECT_EQ(lines[8], "none");
   const std::vector<std::string> errors = Lines(run.err);
-  ASSERT_EQ(errors.size(), 4u) << run.err;
+  ASSERT_EQ(errors.size(), 5u) << run.err;
   EXPECT_NE(errors[0].find("line 2: expected 81 cells, found 80"), std::string::npos);
   EXPECT_NE(errors[1].find("line 4: invalid character 'h' at column 1"), std::string::npos);
   EXPECT_NE(errors[2].find("line 5: expected 81 cells, found 0"), std::string::npos);
   EXPECT_NE(errors[3].find("line 7: invalid character byte 0x20 at column 82"), std::string::npos) << errors[3];
+  EXPECT_NE(errors[4].find("line 8: invalid character byte 0x1a at column 1"), std::string::npos) << errors[4];
 }
 
 // Many shells and scripts run the tool with SIGPIPE ignored: when the reader goes after
@@ -204,14 +208,15 @@ TEST(QuorixPuzzleToolTest, SolveOfNothingPrintsNothing) {
 TEST(FreshPuzzleSolverTest, AnswersDoNotDependOnEarlierPuzzles) {
   auto tool = std::make_unique<FreshPuzzleSolver>();
   auto state = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(2024);
+  RandomSource random;
+  random.Seed(2024);
   for (int k = 0; k < 12; ++k) {
-    state->GeneratePuzzle(k % 5, k % 3);
+    state->GeneratePuzzle(k % 5, k % 3, random);
     std::string puzzle;
     for (int i = 0; i < 81; ++i) {
       // Every third puzzle loses givens so that it has many solutions.
       const bool drop = k % 3 == 0 && i % 4 == 0;
-      puzzle += state->cellDigits[i] > 0 && !drop ? static_cast<char>('0' + state->cellDigits[i]) : '.';
+      puzzle += state->board.cellDigits[i] > 0 && !drop ? static_cast<char>('0' + state->board.cellDigits[i]) : '.';
     }
     int32_t digits[81];
     for (int i = 0; i < 81; ++i) digits[i] = puzzle[i] == '.' ? 0 : puzzle[i] - '0';
@@ -234,12 +239,16 @@ TEST(QuorixPuzzleToolTest, GenerateIsRepeatableAndMatchesTheGamesGenerateButton)
   ASSERT_EQ(lines.size(), 3u);
 
   auto state = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(99);
+  RandomSource random;
+  random.Seed(99);
+  float flyIn[81][3];
   for (const std::string& line : lines) {
-    state->GeneratePuzzle(2, 2);
+    // As "Generate" does: the puzzle, then its pieces' fly-in, then the recount.
+    state->GeneratePuzzle(2, 2, random);
+    DrawFlyInAngles(random, flyIn);
     state->SyncEngineAndSolve();
     std::string expected;
-    for (int d : state->cellDigits) expected += d > 0 ? static_cast<char>('0' + d) : '.';
+    for (int d : state->board.cellDigits) expected += d > 0 ? static_cast<char>('0' + d) : '.';
     EXPECT_EQ(line, expected);
     EXPECT_EQ(ExpectedAnswer(line).substr(0, 7), "unique ");
   }

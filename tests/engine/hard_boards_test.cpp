@@ -22,7 +22,7 @@ std::string AnswerOf(const ExactCoverSolver& solver) {
 }
 
 void LoadBoard(PuzzleState& state, const char* board) {
-  for (int i = 0; i < 81; ++i) state.cellDigits[i] = board[i] >= '1' && board[i] <= '9' ? board[i] - '0' : 0;
+  for (int i = 0; i < 81; ++i) state.board.cellDigits[i] = board[i] >= '1' && board[i] <= '9' ? board[i] - '0' : 0;
   state.SyncEngineAndSolve();
 }
 

@@ -51,7 +51,7 @@ void ExpectWholeOrbits(const PuzzleState& state, int type) {
     int cells[kMaxOrbitCells];
     const int n = OrbitCells(type, p, cells);
     for (int k = 1; k < n; ++k) {
-      EXPECT_EQ(state.cellDigits[cells[0]] > 0, state.cellDigits[cells[k]] > 0)
+      EXPECT_EQ(state.board.cellDigits[cells[0]] > 0, state.board.cellDigits[cells[k]] > 0)
           << "orbit " << p << " cell " << cells[k];
     }
   }
@@ -60,112 +60,105 @@ void ExpectWholeOrbits(const PuzzleState& state, int type) {
 class GeneratorPairTest : public ::testing::TestWithParam<Pair> {};
 
 TEST_P(GeneratorPairTest, GivesAUniqueSymmetricPuzzleNearTheTarget) {
+  RandomSource random;
   const Pair pair = GetParam();
   const int target = TargetGivens(pair.type, pair.difficulty);
   auto state = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(1000u + static_cast<uint32_t>(pair.type * 3 + pair.difficulty));
-  state->GeneratePuzzle(pair.type, pair.difficulty);
+  random.Seed(1000u + static_cast<uint32_t>(pair.type * 3 + pair.difficulty));
+  state->GeneratePuzzle(pair.type, pair.difficulty, random);
 
-  const int givens = CountGivens(state->cellDigits);
-  EXPECT_EQ(state->targetGivens, target);
+  const int givens = CountGivens(state->board.cellDigits);
   EXPECT_EQ(state->engineFilled, givens);
-  EXPECT_EQ(state->bestFilled, givens);
   EXPECT_GT(givens, target - 4);
   EXPECT_LT(givens, target + 4);
   for (int i = 0; i < 81; ++i) {
-    EXPECT_EQ(state->engineGrid[i], state->cellDigits[i]) << i;
-    EXPECT_EQ(state->bestGrid[i], state->cellDigits[i]) << i;
-    EXPECT_EQ(state->givenFlags[i], state->cellDigits[i] > 0 ? 1 : 0) << i;
+    EXPECT_EQ(state->engineGrid[i], state->board.cellDigits[i]) << i;
+    EXPECT_EQ(state->board.givenFlags[i], state->board.cellDigits[i] > 0 ? 1 : 0) << i;
   }
   ExpectWholeOrbits(*state, pair.type);
 
   int32_t fresh[81];
-  const int count = FreshCount(state->cellDigits, fresh);
+  const int count = FreshCount(state->board.cellDigits, fresh);
   const bool custom = pair.type == kSymmetryCustom;
   EXPECT_EQ(count, custom ? 2 : 1);
   EXPECT_EQ(state->solver.solutionCount, custom ? 2 : 1);
-  EXPECT_EQ(std::memcmp(state->solution, state->solver.solutionDigits, sizeof state->solution), 0);
+  EXPECT_EQ(std::memcmp(state->board.solution, state->solver.solutionDigits, sizeof state->board.solution), 0);
   if (!custom) {
-    EXPECT_EQ(std::memcmp(state->solution, fresh, sizeof fresh), 0);
+    EXPECT_EQ(std::memcmp(state->board.solution, fresh, sizeof fresh), 0);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypesAndDifficulties, GeneratorPairTest,
                          ::testing::ValuesIn(AllPairs()), PairName);
 
-TEST(GeneratorTest, ResetsPlayAndSetsUpTheFlyIn) {
+TEST(GeneratorTest, ResetsPlay) {
+  RandomSource random;
   auto state = std::make_unique<PuzzleState>();
-  state->elapsedSeconds = 99;
-  state->solved = 1;
-  std::fill(std::begin(state->pendingDigits), std::end(state->pendingDigits), 4);
-  std::fill(std::begin(state->pencilMarks), std::end(state->pencilMarks), 1);
-  ProgramRandom().Seed(5);
-  state->GeneratePuzzle(0, 0);
-  EXPECT_EQ(state->elapsedSeconds, 0.0f);
-  EXPECT_EQ(state->solved, 0);
-  for (int i = 0; i < 81; ++i) {
-    const int m = std::max(i / 9, i % 9);
-    EXPECT_EQ(state->pendingDigits[i], -1);
-    for (int d = 0; d < 9; ++d) EXPECT_EQ(state->pencilMarks[i * 9 + d], 0);
-    EXPECT_EQ(state->pieceColours[i][3], -static_cast<float>(m + 1));
-    EXPECT_FLOAT_EQ(state->pieceOffsets[i][2], -0.05f * (m + 1));
-    for (int a = 0; a < 3; ++a) EXPECT_LE(std::abs(state->pieceAngles[i][a]), 360.0f * (m + 1));
-  }
-  EXPECT_EQ(state->pieceColours[0][3], -1.0f);
-  EXPECT_FLOAT_EQ(state->pieceOffsets[80][2], -0.45f);
-  EXPECT_EQ(state->pieceColours[8][3], -9.0f);
+  state->board.elapsedSeconds = 99;
+  state->board.solved = 1;
+  std::fill(std::begin(state->board.pencilMarks), std::end(state->board.pencilMarks), 1);
+  random.Seed(5);
+  state->GeneratePuzzle(0, 0, random);
+  EXPECT_EQ(state->board.elapsedSeconds, 0.0f);
+  EXPECT_EQ(state->board.solved, 0);
+  for (uint8_t mark : state->board.pencilMarks) EXPECT_EQ(mark, 0);
 }
 
-TEST(GeneratorTest, SameSeedGivesTheSamePuzzle) {
-  auto a = std::make_unique<PuzzleState>();
-  auto b = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(77);
-  a->GeneratePuzzle(2, 1);
-  ProgramRandom().Seed(77);
-  b->GeneratePuzzle(2, 1);
-  EXPECT_EQ(std::memcmp(a->cellDigits, b->cellDigits, sizeof a->cellDigits), 0);
-  EXPECT_EQ(std::memcmp(a->pieceAngles, b->pieceAngles, sizeof a->pieceAngles), 0);
+TEST(GeneratorTest, SameSeedGivesTheSamePuzzleAndTheSameDrawsAfterIt) {
+  RandomSource a, b;
+  auto first = std::make_unique<PuzzleState>();
+  auto second = std::make_unique<PuzzleState>();
+  a.Seed(77);
+  first->GeneratePuzzle(2, 1, a);
+  b.Seed(77);
+  second->GeneratePuzzle(2, 1, b);
+  EXPECT_EQ(std::memcmp(first->board.cellDigits, second->board.cellDigits, sizeof first->board.cellDigits), 0);
+  EXPECT_EQ(a.Next(), b.Next());
 }
 
 TEST(GeneratorTest, CustomGivesAnEmptyBoardWithManySolutions) {
+  RandomSource random;
   auto state = std::make_unique<PuzzleState>();
-  state->cellDigits[3] = 2;
+  state->board.cellDigits[3] = 2;
   state->SyncEngineAndSolve();
-  state->GeneratePuzzle(kSymmetryCustom, 2);
-  EXPECT_EQ(state->targetGivens, 0);
-  EXPECT_EQ(CountGivens(state->cellDigits), 0);
+  state->GeneratePuzzle(kSymmetryCustom, 2, random);
+  EXPECT_EQ(CountGivens(state->board.cellDigits), 0);
   EXPECT_EQ(state->engineFilled, 0);
-  for (uint8_t flag : state->givenFlags) EXPECT_EQ(flag, 0);
+  for (uint8_t flag : state->board.givenFlags) EXPECT_EQ(flag, 0);
   EXPECT_EQ(state->solver.solutionCount, 2);
 }
 
 TEST(GeneratorTest, AfterASolvedBoardKeepsEveryGuarantee) {
+  RandomSource random;
   const char solved[] =
       "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
   auto state = std::make_unique<PuzzleState>();
-  for (int i = 0; i < 81; ++i) state->cellDigits[i] = solved[i] - '0';
+  for (int i = 0; i < 81; ++i) state->board.cellDigits[i] = solved[i] - '0';
   state->SyncEngineAndSolve();
   ASSERT_EQ(state->solver.solutionCount, 1);
-  ProgramRandom().Seed(31);
-  state->GeneratePuzzle(1, 1);
-  const int givens = CountGivens(state->cellDigits);
+  random.Seed(31);
+  state->GeneratePuzzle(1, 1, random);
+  const int givens = CountGivens(state->board.cellDigits);
   EXPECT_GT(givens, 24);
   EXPECT_LT(givens, 32);
   ExpectWholeOrbits(*state, 1);
   int32_t fresh[81];
-  EXPECT_EQ(FreshCount(state->cellDigits, fresh), 1);
-  EXPECT_EQ(std::memcmp(state->solution, fresh, sizeof fresh), 0);
+  EXPECT_EQ(FreshCount(state->board.cellDigits, fresh), 1);
+  EXPECT_EQ(std::memcmp(state->board.solution, fresh, sizeof fresh), 0);
 }
 
 TEST(GeneratorTest, ValuesOutOfRangeFallBackToAsymmetricNormal) {
+  RandomSource random;
   auto a = std::make_unique<PuzzleState>();
   auto b = std::make_unique<PuzzleState>();
-  ProgramRandom().Seed(9);
-  a->GeneratePuzzle(17, -3);
-  ProgramRandom().Seed(9);
-  b->GeneratePuzzle(0, 1);
-  EXPECT_EQ(a->targetGivens, 25);
-  EXPECT_EQ(std::memcmp(a->cellDigits, b->cellDigits, sizeof a->cellDigits), 0);
+  random.Seed(9);
+  a->GeneratePuzzle(17, -3, random);
+  random.Seed(9);
+  b->GeneratePuzzle(0, 1, random);
+  const int givens = CountGivens(a->board.cellDigits);
+  EXPECT_GT(givens, TargetGivens(0, 1) - 4);
+  EXPECT_LT(givens, TargetGivens(0, 1) + 4);
+  EXPECT_EQ(std::memcmp(a->board.cellDigits, b->board.cellDigits, sizeof a->board.cellDigits), 0);
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST_F(PuzzleStateTest, SettingACellToWhatItHoldsLeavesTheMatrixUntouched) {
 }
 
 TEST_F(PuzzleStateTest, BoardWithTwoFivesInARowHasNoSolution) {
-  state.cellDigits[9] = 5;
-  state.cellDigits[17] = 5;
+  state.board.cellDigits[9] = 5;
+  state.board.cellDigits[17] = 5;
   state.SyncEngineAndSolve();
   EXPECT_EQ(state.solver.solutionCount, 0);
   EXPECT_EQ(state.engineFilled, 2);
@@ -83,9 +83,9 @@ TEST_F(PuzzleStateTest, EmptyBoardHasManySolutionsAndAValidFirstOne) {
 }
 
 TEST_F(PuzzleStateTest, SyncCopiesEveryCellAndIgnoresBadIndexes) {
-  for (int i = 0; i < 81; i += 10) state.cellDigits[i] = 1 + i % 9;
+  for (int i = 0; i < 81; i += 10) state.board.cellDigits[i] = 1 + i % 9;
   state.SyncEngineAndSolve();
-  for (int i = 0; i < 81; ++i) EXPECT_EQ(state.engineGrid[i], state.cellDigits[i]) << i;
+  for (int i = 0; i < 81; ++i) EXPECT_EQ(state.engineGrid[i], state.board.cellDigits[i]) << i;
   state.SetEngineCell(81, 4);
   state.SetEngineCell(-1, 4);
   EXPECT_EQ(state.engineFilled, 9);

@@ -122,15 +122,15 @@ TEST(ReferenceEquivalenceTest, EmptyColumnBehindSizeOneColumnsAgrees) {
 
 void ExpectSameGeneration(PuzzleState& fast, ReferencePuzzle& plain, int type, int difficulty,
                           uint32_t seed, const std::string& where) {
-  ProgramRandom().Seed(seed);
-  fast.GeneratePuzzle(type, difficulty);
-  const int fastNext = ProgramRandom().Next();
-  ProgramRandom().Seed(seed);
-  plain.GeneratePuzzle(type, difficulty);
-  const int plainNext = ProgramRandom().Next();
-  EXPECT_EQ(std::memcmp(fast.cellDigits, plain.cellDigits, sizeof fast.cellDigits), 0) << where;
-  EXPECT_EQ(std::memcmp(fast.solution, plain.solution, sizeof fast.solution), 0) << where;
-  EXPECT_EQ(std::memcmp(fast.pieceAngles, plain.pieceAngles, sizeof fast.pieceAngles), 0) << where;
+  RandomSource random;
+  random.Seed(seed);
+  fast.GeneratePuzzle(type, difficulty, random);
+  const int fastNext = random.Next();
+  random.Seed(seed);
+  plain.GeneratePuzzle(type, difficulty, random);
+  const int plainNext = random.Next();
+  EXPECT_EQ(std::memcmp(fast.board.cellDigits, plain.cellDigits, sizeof fast.board.cellDigits), 0) << where;
+  EXPECT_EQ(std::memcmp(fast.board.solution, plain.solution, sizeof fast.board.solution), 0) << where;
   EXPECT_EQ(fastNext, plainNext) << where << ": a different number of draws";
   EXPECT_TRUE(Snapshot(fast.solver) == Snapshot(plain.solver)) << where;
 }

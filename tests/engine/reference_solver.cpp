@@ -1,6 +1,5 @@
 #include "reference_solver.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -206,8 +205,7 @@ void ReferencePuzzle::SetEngineCell(int index, int digit) {
   solver.SetCellDigit(index / 9, index % 9, digit);
 }
 
-void ReferencePuzzle::GeneratePuzzle(int s, int d) {
-  RandomSource& random = ProgramRandom();
+void ReferencePuzzle::GeneratePuzzle(int s, int d, RandomSource& random) {
   type_ = s;
   const int t = TargetGivens(s, d);
   targetGivens = t;
@@ -259,13 +257,9 @@ void ReferencePuzzle::GeneratePuzzle(int s, int d) {
     }
   }
   for (int i = 0; i < 81; ++i) {
-    const int m = std::max(i / 9, i % 9);
     SetEngineCell(i, bestGrid[i]);
     cellDigits[i] = bestGrid[i];
     givenFlags[i] = bestGrid[i] > 0;
-    for (int a = 0; a < 3; ++a) {
-      pieceAngles[i][a] = (random.Next() * 0.021973327f - 360.0f) * (m + 1);
-    }
   }
   solver.Solve();
   std::memcpy(solution, solver.solutionDigits, sizeof solution);

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/random_source.h"
+
 // The plain algorithm, written as literally as possible so the fast engine can be
 // checked against it: headers and nodes allocated one by one and linked by pointers,
 // and a search that walks every uncovered column to find the smallest.
@@ -56,7 +58,6 @@ struct ReferencePuzzle {
   int32_t cellDigits[81] = {};
   uint8_t givenFlags[81] = {};
   int32_t solution[81] = {};
-  float pieceAngles[81][3] = {};
   int32_t engineGrid[81] = {};
   int32_t engineFilled = 0;
   int32_t bestGrid[81] = {};
@@ -64,8 +65,8 @@ struct ReferencePuzzle {
   ReferenceSolver solver;
 
   void SetEngineCell(int index, int digit);
-  // Draws from the program's random source like PuzzleState::GeneratePuzzle.
-  void GeneratePuzzle(int symmetryType, int difficulty);
+  // Draws from `random` like PuzzleState::GeneratePuzzle.
+  void GeneratePuzzle(int symmetryType, int difficulty, RandomSource& random);
 
  private:
   void ReduceGivens(int p0);

@@ -1,6 +1,7 @@
 // WriteFileAtomically on every system: a file is made, then replaced, and nothing else
 // stays in its folder. The cases that depend on the system's files are in
-// atomic_file_test.cpp and win32/atomic_file_test.cpp.
+// atomic_file_test.cpp and win32/atomic_file_test.cpp, the order of the flushes on Linux in
+// atomic_file_flush_test.cpp.
 #include "io/atomic_file.h"
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "io/atomic_file.h"
 
+#include <dirent.h>
+#include <limits.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,17 +21,176 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// The usual umask for one test, whatever the test runner's is.
+struct UsualUmask {
+  mode_t previous = umask(022);
+  ~UsualUmask() { umask(previous); }
+};
+
 TEST(WriteFileAtomically, NewFileGetsTheUsualPermissions) {
   ScratchDirectory dir;
   std::string path = dir.File("out.bin");
-  mode_t previous = umask(022);
+  UsualUmask usual;
   const Bytes data = {7};
-  bool written = WriteFileAtomically(path.c_str(), data.data(), data.size());
-  umask(previous);
-  ASSERT_TRUE(written);
+  ASSERT_TRUE(WriteFileAtomically(path.c_str(), data.data(), data.size()));
   struct stat info;
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+// The mode of the file at `path`, without its type bits; 0 when there is none.
+mode_t ModeOf(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// A file the player made private, or shared with a group, stays so once replaced; set-id
+// bits are not handed on to the new content.
+TEST(WriteFileAtomically, ReplacementKeepsThePermissionBits) {
+  const struct {
+    mode_t before, after;
+  } cases[] = {{0600, 0600}, {0640, 0640}, {0604, 0604}, {0755, 0755}, {0400, 0400}, {04755, 0755}};
+  UsualUmask usual;
+  for (const auto& c : cases) {
+    ScratchDirectory dir;
+    std::string path = dir.File("private.qrx");
+    WriteBytes(path, {1});
+    ASSERT_EQ(chmod(path.c_str(), c.before), 0);
+    const Bytes fresh = {2, 3};
+    EXPECT_TRUE(WriteFileAtomically(path.c_str(), fresh.data(), fresh.size()));
+    EXPECT_EQ(ModeOf(path), c.after) << std::oct << c.before;
+    EXPECT_EQ(ReadBytes(path), fresh);
+  }
+}
+
+TEST(WriteFileAtomically, ReplacementKeepsTheOwnerWhereTheSystemAllows) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  ScratchDirectory dir;
+  std::string path = dir.File("theirs.qrx");
+  WriteBytes(path, {1});
+  const uid_t owner = 4321;
+  const gid_t group = 4322;
+  ASSERT_EQ(chown(path.c_str(), owner, group), 0);
+  const Bytes fresh = {2};
+  ASSERT_TRUE(WriteFileAtomically(path.c_str(), fresh.data(), fresh.size()));
+  struct stat info;
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, owner);
+  EXPECT_EQ(info.st_gid, group);
+}
+
+// A folder tree of files and symbolic links for the cases below, each entry relative to
+// the scratch directory: a link when `link` is set, else a file holding {9}.
+struct TreeEntry {
+  const char* path;
+  const char* link;
+};
+
+void MakeTree(const ScratchDirectory& dir, std::initializer_list<TreeEntry> entries) {
+  for (const TreeEntry& entry : entries) {
+    std::string path = dir.File(entry.path);
+    for (size_t slash = path.find('/', dir.path().size() + 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+      mkdir(path.substr(0, slash).c_str(), 0700);
+    if (!entry.link) {
+      WriteBytes(path, {9});
+      ASSERT_EQ(chmod(path.c_str(), 0600), 0) << path;
+    } else if (entry.link[0] == '@') {  // "@name": absolute, to that name in the directory
+      ASSERT_EQ(symlink(dir.File(entry.link + 1).c_str(), path.c_str()), 0) << path;
+    } else {
+      ASSERT_EQ(symlink(entry.link, path.c_str()), 0) << path;
+    }
+  }
+}
+
+// Every entry of the tree with what it is: "path -> link" for a link, else "path".
+std::vector<std::string> TreeListing(const std::string& root, const std::string& prefix = "") {
+  std::vector<std::string> listing;
+  if (DIR* folder = opendir(root.c_str())) {
+    while (const dirent* entry = readdir(folder)) {
+      std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      std::string path = root + "/" + name;
+      struct stat info;
+      if (lstat(path.c_str(), &info) != 0) continue;
+      if (S_ISLNK(info.st_mode)) {
+        char text[PATH_MAX];
+        ssize_t length = readlink(path.c_str(), text, sizeof text - 1);
+        listing.push_back(prefix + name + " -> " + std::string(text, size_t(length > 0 ? length : 0)));
+      } else if (S_ISDIR(info.st_mode)) {
+        std::vector<std::string> inner = TreeListing(path, prefix + name + "/");
+        listing.push_back(prefix + name + "/");
+        listing.insert(listing.end(), inner.begin(), inner.end());
+      } else {
+        listing.push_back(prefix + name);
+      }
+    }
+    closedir(folder);
+  }
+  std::sort(listing.begin(), listing.end());
+  return listing;
+}
+
+// A chosen path that is a link stays a link: the file at the end of its chain is replaced
+// in its own folder and keeps its mode, and nothing else in the tree changes.
+TEST(WriteFileAtomically, WritesThroughSymbolicLinksToTheFileTheyName) {
+  const struct {
+    const char* name;
+    std::initializer_list<TreeEntry> tree;
+    const char* chosen;   // the path written to
+    const char* written;  // the file that must hold the new bytes
+  } cases[] = {
+      {"relative link", {{"real.qrx", nullptr}, {"chosen.qrx", "real.qrx"}}, "chosen.qrx", "real.qrx"},
+      {"absolute link", {{"real.qrx", nullptr}, {"chosen.qrx", "@real.qrx"}}, "chosen.qrx", "real.qrx"},
+      {"link into another folder",
+       {{"saves/real.qrx", nullptr}, {"desk/chosen.qrx", "../saves/real.qrx"}},
+       "desk/chosen.qrx",
+       "saves/real.qrx"},
+      // The second link's text counts from its own folder, not from the chosen path's.
+      {"chain of links",
+       {{"a/real.qrx", nullptr}, {"real.qrx", nullptr}, {"a/hop.qrx", "real.qrx"}, {"chosen.qrx", "a/hop.qrx"}},
+       "chosen.qrx",
+       "a/real.qrx"},
+      {"link to a missing file",
+       {{"saves/keep", nullptr}, {"chosen.qrx", "saves/new.qrx"}},
+       "chosen.qrx",
+       "saves/new.qrx"},
+  };
+  UsualUmask usual;
+  for (const auto& c : cases) {
+    ScratchDirectory dir;
+    MakeTree(dir, c.tree);
+    std::vector<std::string> expected = TreeListing(dir.path());
+    const bool created = access(dir.File(c.written).c_str(), F_OK) != 0;
+    if (created) expected.push_back(c.written);
+    std::sort(expected.begin(), expected.end());
+    const Bytes fresh = {4, 5, 6};
+    EXPECT_TRUE(WriteFileAtomically(dir.File(c.chosen).c_str(), fresh.data(), fresh.size())) << c.name;
+    EXPECT_EQ(ReadBytes(dir.File(c.written)), fresh) << c.name;
+    EXPECT_EQ(ModeOf(dir.File(c.written)), created ? 0644u : 0600u) << c.name;
+    EXPECT_EQ(TreeListing(dir.path()), expected) << c.name;
+  }
+}
+
+// A link that leads nowhere writable, or round in a circle, writes nothing and is kept.
+TEST(WriteFileAtomically, LinksThatNameNoFileWriteNothing) {
+  const struct {
+    const char* name;
+    std::initializer_list<TreeEntry> tree;
+  } cases[] = {
+      {"into a missing folder", {{"chosen.qrx", "absent/real.qrx"}}},
+      {"in a circle", {{"b.qrx", "chosen.qrx"}, {"chosen.qrx", "b.qrx"}}},
+      {"to itself", {{"chosen.qrx", "chosen.qrx"}}},
+      {"to a folder", {{"saves/keep", nullptr}, {"chosen.qrx", "saves"}}},
+  };
+  for (const auto& c : cases) {
+    ScratchDirectory dir;
+    MakeTree(dir, c.tree);
+    const std::vector<std::string> before = TreeListing(dir.path());
+    const Bytes fresh = {4};
+    EXPECT_FALSE(WriteFileAtomically(dir.File("chosen.qrx").c_str(), fresh.data(), fresh.size())) << c.name;
+    EXPECT_EQ(TreeListing(dir.path()), before) << c.name;
+  }
 }
 
 TEST(WriteFileAtomically, FailedPathsWriteNothing) {

@@ -1,5 +1,9 @@
 #include "io/player_file_folders.h"
 
+#include "io/puzzle_file.h"
+#include "io/settings_record.h"
+#include "io/temporary_file_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +34,16 @@ TEST(ChoosePlayerFileFolders, BesideAWritablePortableProgramElseTheUsersFolders)
     EXPECT_EQ(folders.settings, c.settings) << c.what;
     EXPECT_EQ(folders.autosave, c.autosave) << c.what;
   }
+}
+
+// The folder check is made with this length: a writer's temporary name must never be longer.
+TEST(LongestPlayerFileName, IsThatOfTheLongestTemporaryFile) {
+  for (const char* name : {kSettingsFileName, kAutosaveFileName}) {
+    const std::string longest = std::string(name) + ".tmp4294967295-ffffffff";
+    EXPECT_EQ(TemporaryFileWriter(longest.c_str(), {name}), 4294967295u) << name;
+    EXPECT_LE(longest.size(), size_t(LongestPlayerFileName())) << name;
+  }
+  EXPECT_EQ(LongestPlayerFileName(), 35);
 }
 
 }  // namespace

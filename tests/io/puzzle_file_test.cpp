@@ -24,46 +24,32 @@ int GridDigit(int cell) {
 }
 
 // A game in progress: the grid with the diagonal emptied (each row then misses one digit,
-// so the solution is unique), pencil marks, a clock, and animation state that a load
-// must reset.
-void FillGame(PuzzleState& state) {
+// so the solution is unique), pencil marks and a clock.
+void FillGame(PuzzleBoard& board) {
   for (int i = 0; i < 81; ++i) {
-    state.solution[i] = GridDigit(i);
-    state.cellDigits[i] = i / 9 == i % 9 ? 0 : GridDigit(i);
-    state.givenFlags[i] = i % 4 == 0 && state.cellDigits[i] != 0;
-    state.pendingDigits[i] = i % 10;
-    state.pieceAngles[i][1] = 360;
-    state.pieceOffsets[i][2] = -0.5f;
-    state.pieceColours[i][3] = 1;
+    board.solution[i] = GridDigit(i);
+    board.cellDigits[i] = i / 9 == i % 9 ? 0 : GridDigit(i);
+    board.givenFlags[i] = i % 4 == 0 && board.cellDigits[i] != 0;
   }
-  for (int i = 0; i < 81 * 9; i += 7) state.pencilMarks[i] = 1;
-  state.elapsedSeconds = 1234.5678f;
-  state.solved = 0;
+  for (int i = 0; i < 81 * 9; i += 7) board.pencilMarks[i] = 1;
+  board.elapsedSeconds = 1234.5678f;
+  board.solved = 0;
 }
 
-void ExpectSameRecord(const PuzzleState& a, const PuzzleState& b) {
+void ExpectSameBoard(const PuzzleBoard& a, const PuzzleBoard& b) {
 #define QUORIX_EXPECT_SAME_FIELD(field) EXPECT_EQ(std::memcmp(&a.field, &b.field, sizeof a.field), 0) << #field
-  QUORIX_EXPECT_SAME_FIELD(targetGivens);
   QUORIX_EXPECT_SAME_FIELD(cellDigits);
-  QUORIX_EXPECT_SAME_FIELD(pendingDigits);
   QUORIX_EXPECT_SAME_FIELD(givenFlags);
   QUORIX_EXPECT_SAME_FIELD(pencilMarks);
-  QUORIX_EXPECT_SAME_FIELD(solution);
-  QUORIX_EXPECT_SAME_FIELD(pieceOffsets);
-  QUORIX_EXPECT_SAME_FIELD(pieceAngles);
-  QUORIX_EXPECT_SAME_FIELD(pieceColours);
   QUORIX_EXPECT_SAME_FIELD(elapsedSeconds);
   QUORIX_EXPECT_SAME_FIELD(solved);
-  QUORIX_EXPECT_SAME_FIELD(engineGrid);
-  QUORIX_EXPECT_SAME_FIELD(engineFilled);
-  QUORIX_EXPECT_SAME_FIELD(solver.solutionCount);
-  QUORIX_EXPECT_SAME_FIELD(solver.solutionDigits);
+  QUORIX_EXPECT_SAME_FIELD(solution);
 #undef QUORIX_EXPECT_SAME_FIELD
 }
 
-Bytes Encoded(const PuzzleState& state) {
+Bytes Encoded(const PuzzleBoard& board) {
   uint8_t bytes[kPuzzleFileSize];
-  EncodePuzzleFile(state, bytes);
+  EncodePuzzleFile(board, bytes);
   return Bytes(bytes, bytes + kPuzzleFileSize);
 }
 
@@ -78,7 +64,7 @@ void PutFloat(Bytes& bytes, size_t at, float value) {
 }
 
 TEST(PuzzleFile, FieldsSitAtTheirOffsetsLittleEndian) {
-  PuzzleState state;
+  PuzzleBoard state;
   FillGame(state);
   state.cellDigits[80] = 7;
   state.givenFlags[0] = 1;
@@ -100,77 +86,38 @@ TEST(PuzzleFile, FieldsSitAtTheirOffsetsLittleEndian) {
   EXPECT_EQ(Bytes(bytes.begin() + 1459, bytes.end()), Bytes({uint8_t(GridDigit(80)), 0, 0, 0}));
 }
 
-TEST(PuzzleFile, LoadGivesBackTheSavedGameAndRebuildsTheRest) {
+TEST(PuzzleFile, LoadGivesBackTheSavedGame) {
   ScratchDirectory dir;
   std::string path = dir.File(kAutosaveFileName);
-  PuzzleState saved;
+  PuzzleBoard saved;
   FillGame(saved);
   saved.solved = 1;
   ASSERT_TRUE(SavePuzzleFile(saved, path.c_str()));
   EXPECT_EQ(ReadBytes(path).size(), kPuzzleFileSize);
 
-  PuzzleState loaded;
+  PuzzleBoard loaded;
   ASSERT_TRUE(LoadPuzzleFile(loaded, path.c_str()));
-  EXPECT_EQ(std::memcmp(loaded.cellDigits, saved.cellDigits, sizeof saved.cellDigits), 0);
-  EXPECT_EQ(std::memcmp(loaded.givenFlags, saved.givenFlags, sizeof saved.givenFlags), 0);
-  EXPECT_EQ(std::memcmp(loaded.pencilMarks, saved.pencilMarks, sizeof saved.pencilMarks), 0);
-  EXPECT_EQ(std::memcmp(&loaded.elapsedSeconds, &saved.elapsedSeconds, 4), 0);
+  ExpectSameBoard(loaded, saved);
   EXPECT_EQ(loaded.solved, 1);
-  EXPECT_EQ(std::memcmp(loaded.solution, saved.solution, sizeof saved.solution), 0);
-  for (int i = 0; i < 81; ++i) {
-    EXPECT_EQ(loaded.pendingDigits[i], -1);
-    EXPECT_EQ(loaded.engineGrid[i], saved.cellDigits[i]);
-    for (float v : loaded.pieceOffsets[i]) EXPECT_EQ(v, 0);
-    for (float v : loaded.pieceAngles[i]) EXPECT_EQ(v, 0);
-    for (float v : loaded.pieceColours[i]) EXPECT_EQ(v, 0);
-  }
-  EXPECT_EQ(loaded.engineFilled, 72);
-  EXPECT_EQ(loaded.solver.solutionCount, 1);
-  EXPECT_EQ(std::memcmp(loaded.solver.solutionDigits, saved.solution, sizeof saved.solution), 0);
-}
-
-TEST(PuzzleFile, SolutionCountFollowsTheLoadedBoard) {
-  struct Case {
-    const char* what;
-    std::function<void(PuzzleState&)> board;
-    int32_t count;
-  };
-  const Case cases[] = {
-      {"diagonal missing", [](PuzzleState&) {}, 1},
-      {"two 5s in a row", [](PuzzleState& s) { s.cellDigits[0] = 5; }, 0},  // column 4 holds the other
-      {"empty board", [](PuzzleState& s) { std::memset(s.cellDigits, 0, sizeof s.cellDigits); }, 2},
-  };
-  ScratchDirectory dir;
-  std::string path = dir.File("game.qrx");
-  // One record through every load, as in the game: each load must recount from scratch.
-  PuzzleState loaded;
-  for (const Case& c : cases) {
-    PuzzleState saved;
-    FillGame(saved);
-    c.board(saved);
-    ASSERT_TRUE(SavePuzzleFile(saved, path.c_str()));
-    ASSERT_TRUE(LoadPuzzleFile(loaded, path.c_str())) << c.what;
-    EXPECT_EQ(loaded.solver.solutionCount, c.count) << c.what;
-  }
 }
 
 TEST(PuzzleFile, NonZeroFlagsReadAsOne) {
-  PuzzleState state;
+  PuzzleBoard state;
   FillGame(state);
   Bytes bytes = Encoded(state);
   bytes[324 + 3] = 0x80;   // givenFlags[3]
   bytes[405 + 5] = 0xFF;   // pencilMarks[5]
   bytes[1138] = 2;         // solved
-  SavedPuzzle saved;
+  PuzzleBoard saved;
   ASSERT_TRUE(DecodePuzzleFile(bytes.data(), bytes.size(), saved));
   EXPECT_EQ(saved.givenFlags[3], 1);
   EXPECT_EQ(saved.pencilMarks[5], 1);
   EXPECT_EQ(saved.solved, 1);
 }
 
-// A refused file changes nothing at all in the live record, solver included.
-TEST(PuzzleFile, RefusedFilesLeaveTheRecordUntouched) {
-  PuzzleState source;
+// A refused file changes nothing at all in the board it was to be read into.
+TEST(PuzzleFile, RefusedFilesLeaveTheBoardUntouched) {
+  PuzzleBoard source;
   FillGame(source);
   const Bytes valid = Encoded(source);
   auto changed = [&valid](std::function<void(Bytes&)> change) {
@@ -198,14 +145,13 @@ TEST(PuzzleFile, RefusedFilesLeaveTheRecordUntouched) {
   };
   ScratchDirectory dir;
   std::string path = dir.File("damaged.qrx");
-  PuzzleState live;
+  PuzzleBoard live;
   FillGame(live);
-  live.SyncEngineAndSolve();
-  const PuzzleState before = live;
+  const PuzzleBoard before = live;
   for (const Case& c : cases) {
     WriteBytes(path, c.file);
     EXPECT_FALSE(LoadPuzzleFile(live, path.c_str())) << c.what;
-    ExpectSameRecord(live, before);
+    ExpectSameBoard(live, before);
   }
 }
 
@@ -219,11 +165,11 @@ TEST(PuzzleFile, PathsThatAreNotSavedPuzzlesAreRefused) {
 #endif
   // A fifo with no writer would block a plain open; a directory opens but cannot be read.
   for (const std::string& path : paths) {
-    PuzzleState live;
+    PuzzleBoard live;
     FillGame(live);
-    const PuzzleState before = live;
+    const PuzzleBoard before = live;
     EXPECT_FALSE(LoadPuzzleFile(live, path.c_str())) << path;
-    ExpectSameRecord(live, before);
+    ExpectSameBoard(live, before);
   }
 }
 
@@ -231,7 +177,7 @@ TEST(PuzzleFile, SavingOverAnExistingFileReplacesIt) {
   ScratchDirectory dir;
   std::string path = dir.File("game.qrx");
   WriteBytes(path, Bytes(5000, 0xEE));
-  PuzzleState state;
+  PuzzleBoard state;
   FillGame(state);
   ASSERT_TRUE(SavePuzzleFile(state, path.c_str()));
   EXPECT_EQ(ReadBytes(path), Encoded(state));

@@ -120,10 +120,26 @@ TEST_F(PlatformFiles, PrivateFoldersAreMadeWithTheirParents) {
   EXPECT_FALSE(PlatformCreatePrivateDirectory((root + "file/quorix/").c_str()));
   EXPECT_FALSE(PlatformCreatePrivateDirectory("relative/quorix/"));
   EXPECT_FALSE(PlatformCreatePrivateDirectory(""));
-  EXPECT_TRUE(PlatformCanWriteDirectory(root.c_str()));
-  EXPECT_FALSE(PlatformCanWriteDirectory((root + "file").c_str()));
-  EXPECT_FALSE(PlatformCanWriteDirectory((root + "missing/").c_str()));
-  EXPECT_FALSE(PlatformCanWriteDirectory(""));
+  EXPECT_TRUE(PlatformCanWriteDirectory(root.c_str(), 40));
+  EXPECT_TRUE(PlatformCanWriteDirectory(root.c_str(), 255));
+  EXPECT_FALSE(PlatformCanWriteDirectory(root.c_str(), 256)) << "longer than the file system's names";
+  EXPECT_FALSE(PlatformCanWriteDirectory((root + "file").c_str(), 40));
+  EXPECT_FALSE(PlatformCanWriteDirectory((root + "missing/").c_str(), 40));
+  EXPECT_FALSE(PlatformCanWriteDirectory("", 40));
+}
+
+TEST_F(PlatformFiles, PathsExistWhenTheyLeadToAFileOrFolder) {
+  std::ofstream(root + "file") << "x";
+  fs::create_directory(root + "folder");
+  fs::create_symlink(root + "file", root + "link");
+  fs::create_symlink(root + "gone", root + "dangling");
+  ASSERT_EQ(mkfifo((root + "fifo").c_str(), 0600), 0);  // never opened, so never waited on
+  for (const char* name : {"file", "folder", "folder/", "link", "fifo"})
+    EXPECT_TRUE(PlatformPathExists((root + name).c_str())) << name;
+  for (const char* name : {"gone", "dangling", "file/inside", "folder/gone"})
+    EXPECT_FALSE(PlatformPathExists((root + name).c_str())) << name;
+  EXPECT_FALSE(PlatformPathExists(""));
+  EXPECT_FALSE(PlatformPathExists(nullptr));
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ class EntryCommitTest : public SceneViewTest {
   }
   // Sets cell `cell` to wait for `digit` with a spin of `spin` degrees about x.
   void Enter(int cell, int digit, float spin) {
-    view->puzzle.pendingDigits[cell] = digit;
-    view->puzzle.pieceAngles[cell][0] = spin;
+    view->session.pendingDigits[cell] = digit;
+    view->scene.pieces.angles[cell][0] = spin;
   }
   const PanelLabel* PageLabel(int index) {
-    return view->pagePanel && index < view->pagePanel->labelCount ? &view->pagePanel->labels[index] : nullptr;
+    return view->scene.pagePanel && index < view->scene.pagePanel->labelCount ? &view->scene.pagePanel->labels[index] : nullptr;
   }
 };
 
@@ -43,47 +43,47 @@ TEST_F(EntryCommitTest, SpinCommitsWhenEdgeOnAtEachFrameRate) {
   };
   for (const Case& c : cases) {
     SetPuzzle({20});
-    view->settings.animation = c.animation;
+    view->session.settings.animation = c.animation;
     Enter(20, grid[20], 360);
     int frame = 0;
     uint32_t start = now;
-    for (frame = 1; frame <= 30 && view->puzzle.cellDigits[20] == 0; ++frame) {
+    for (frame = 1; frame <= 30 && view->session.puzzle.board.cellDigits[20] == 0; ++frame) {
       uint32_t target = start + uint32_t(std::lround(frame * 1000.0 / c.framesPerSecond));
       Frame(target - now);
     }
     EXPECT_EQ(frame - 1, c.frame) << c.rate;
-    EXPECT_NEAR(view->puzzle.pieceAngles[20][0], c.angle, 1.0f) << c.rate;
-    EXPECT_EQ(view->puzzle.pendingDigits[20], -1) << c.rate;
+    EXPECT_NEAR(view->scene.pieces.angles[20][0], c.angle, 1.0f) << c.rate;
+    EXPECT_EQ(view->session.pendingDigits[20], -1) << c.rate;
   }
 }
 
 TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   SetPuzzle({20, 60});
-  view->settings.difficulty = 2;
-  view->settings.symmetryType = 3;
-  view->puzzle.elapsedSeconds = 125.5f;
+  view->session.settings.difficulty = 2;
+  view->session.settings.symmetryType = 3;
+  view->session.puzzle.board.elapsedSeconds = 125.5f;
   Enter(20, grid[20], 0);
   Frame(100);
-  EXPECT_EQ(view->puzzle.cellDigits[20], grid[20]);
-  EXPECT_FALSE(view->puzzle.solved);
-  EXPECT_FALSE(view->pagePanel);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[20], grid[20]);
+  EXPECT_FALSE(view->session.puzzle.board.solved);
+  EXPECT_FALSE(view->scene.pagePanel);
 
   Enter(60, grid[60], 0);
   Frame(100);
-  EXPECT_TRUE(view->puzzle.solved);
-  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 125.7f);
+  EXPECT_TRUE(view->session.puzzle.board.solved);
+  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 125.7f);
   Frame(100);
-  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 125.7f);  // stopped
-  EXPECT_STREQ(view->solverBarPanel.FindLabel(kStatusLabelId)->text,
+  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 125.7f);  // stopped
+  EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
                "Hard, vertical symmtr\nPuzzle solved.\nTime elapsed: 2:05");
 
-  ASSERT_TRUE(view->pagePanel);
-  const ScenePanel& page = *view->pagePanel;
+  ASSERT_TRUE(view->scene.pagePanel);
+  const ScenePanel& page = *view->scene.pagePanel;
   EXPECT_FLOAT_EQ(page.originX, -0.6f);
   EXPECT_FLOAT_EQ(page.originY, 1.0f);
   EXPECT_FLOAT_EQ(page.width, 2.0f);
   EXPECT_FLOAT_EQ(page.height, 1.5f);
-  EXPECT_EQ(page.fontTexture, view->fontTexture);
+  EXPECT_EQ(page.fontTexture, view->scene.fontTexture);
   ASSERT_EQ(page.labelCount, 2);
   EXPECT_STREQ(page.labels[0].text, "Game over");
   EXPECT_STREQ(page.labels[1].text,
@@ -96,23 +96,23 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   Screenshot("scene_end_of_game");
 
   // Nothing more is committed once solved.
-  view->puzzle.pendingDigits[0] = 0;
+  view->session.pendingDigits[0] = 0;
   Frame(100);
-  EXPECT_EQ(view->puzzle.cellDigits[0], grid[0]);
-  EXPECT_EQ(view->puzzle.pendingDigits[0], 0);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[0], grid[0]);
+  EXPECT_EQ(view->session.pendingDigits[0], 0);
 }
 
 TEST_F(EntryCommitTest, EveryCommitWritesTheAutosaveAndTheSettings) {
   SetPuzzle({20, 21});
-  view->settings.showHints = 1;
+  view->session.settings.showHints = 1;
   EXPECT_FALSE(FileExists("autosave.qrx"));
   EXPECT_FALSE(FileExists(kSettingsFileName));
   Enter(20, grid[20], 0);
   Frame(100);
 
-  auto saved = std::make_unique<PuzzleState>();
+  auto saved = std::make_unique<PuzzleBoard>();
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
-  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(saved->cellDigits[cell], view->puzzle.cellDigits[cell]);
+  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(saved->cellDigits[cell], view->session.puzzle.board.cellDigits[cell]);
   EXPECT_EQ(saved->cellDigits[20], grid[20]);
   EXPECT_EQ(saved->cellDigits[21], 0);
   SettingsRecord settings;
@@ -121,8 +121,8 @@ TEST_F(EntryCommitTest, EveryCommitWritesTheAutosaveAndTheSettings) {
 
   // The next commit rewrites both.
   Enter(21, 0, 0);
-  view->settings.showHints = 0;
-  view->puzzle.cellDigits[21] = 4;  // so that emptying it is a change
+  view->session.settings.showHints = 0;
+  view->session.puzzle.board.cellDigits[21] = 4;  // so that emptying it is a change
   Frame(100);
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
   EXPECT_EQ(saved->cellDigits[21], 0);
@@ -137,57 +137,71 @@ TEST_F(EntryCommitTest, FramesWithoutACommitWriteNothing) {
   EXPECT_FALSE(FileExists(kSettingsFileName));
 }
 
+// The commit belongs to the step before the drawing: drawing alone, however often, takes
+// no entry and writes no file.
+TEST_F(EntryCommitTest, DrawingAloneCommitsAndWritesNothing) {
+  SetPuzzle({20});
+  Enter(20, grid[20], 0);
+  for (int i = 0; i < 3; ++i) view->scene.Draw(view->session, 0.1f);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[20], 0);
+  EXPECT_EQ(view->session.pendingDigits[20], grid[20]);
+  EXPECT_FALSE(FileExists("autosave.qrx"));
+  view->scene.StepFrame(view->session, 0.1f);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[20], grid[20]);
+  EXPECT_TRUE(FileExists("autosave.qrx"));
+}
+
 TEST_F(EntryCommitTest, WrongCompleteBoardIsNotSolved) {
   SetPuzzle({20});
   Enter(20, grid[20] % 9 + 1, 0);
   Frame(100);
-  EXPECT_FALSE(view->puzzle.solved);
-  EXPECT_FALSE(view->pagePanel);
-  EXPECT_EQ(view->puzzle.solver.solutionCount, 0);
+  EXPECT_FALSE(view->session.puzzle.board.solved);
+  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 0);
   Frame(100);
-  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 0.2f);
+  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 0.2f);
 }
 
 TEST_F(EntryCommitTest, CustomPuzzleCountsAnyValidCompleteBoard) {
   SetPuzzle({20});
-  view->settings.symmetryType = 5;
-  for (int& digit : view->puzzle.solution) digit = 0;  // not the player's puzzle
+  view->session.settings.symmetryType = 5;
+  for (int& digit : view->session.puzzle.board.solution) digit = 0;  // not the player's puzzle
   Enter(20, grid[20], 0);
   Frame(100);
-  EXPECT_TRUE(view->puzzle.solved);
-  ASSERT_TRUE(view->pagePanel);
-  EXPECT_NE(std::string(view->pagePanel->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
+  EXPECT_TRUE(view->session.puzzle.board.solved);
+  ASSERT_TRUE(view->scene.pagePanel);
+  EXPECT_NE(std::string(view->scene.pagePanel->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
 }
 
 TEST_F(EntryCommitTest, AnOpenPageKeepsTheEndOfGamePageAway) {
   SetPuzzle({20});
-  ScenePanel* options = view->pagePanel.Open(view->fontTexture, -1, 1, 2, 2);
+  ScenePanel* options = view->scene.pagePanel.Open(view->scene.fontTexture, -1, 1, 2, 2);
   Enter(20, grid[20], 0);
   Frame(100);
-  EXPECT_TRUE(view->puzzle.solved);
-  EXPECT_EQ(view->pagePanel.Get(), options);
+  EXPECT_TRUE(view->session.puzzle.board.solved);
+  EXPECT_EQ(view->scene.pagePanel.Get(), options);
 }
 
 TEST_F(EntryCommitTest, PendingZeroEmptiesTheCellAndRecounts) {
   SetPuzzle({});
   Enter(33, 0, 0);
-  view->puzzle.solved = 0;
+  view->session.puzzle.board.solved = 0;
   Frame(100);
-  EXPECT_EQ(view->puzzle.cellDigits[33], 0);
-  EXPECT_EQ(view->puzzle.engineGrid[33], 0);
-  EXPECT_EQ(view->puzzle.solver.solutionCount, 1);
-  EXPECT_FALSE(view->puzzle.solved);
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[33], 0);
+  EXPECT_EQ(view->session.puzzle.engineGrid[33], 0);
+  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 1);
+  EXPECT_FALSE(view->session.puzzle.board.solved);
 }
 
 TEST_F(EntryCommitTest, SeveralCommitsInOneFrameEachRunInCellOrder) {
   SetPuzzle({1, 2, 3});
   for (int cell : {1, 2, 3}) Enter(cell, grid[cell], 0);
   Frame(100);
-  for (int cell : {1, 2, 3}) EXPECT_EQ(view->puzzle.cellDigits[cell], grid[cell]);
-  EXPECT_TRUE(view->puzzle.solved);
-  ASSERT_TRUE(view->pagePanel);
+  for (int cell : {1, 2, 3}) EXPECT_EQ(view->session.puzzle.board.cellDigits[cell], grid[cell]);
+  EXPECT_TRUE(view->session.puzzle.board.solved);
+  ASSERT_TRUE(view->scene.pagePanel);
   // The frame's files hold the last of its commits.
-  auto saved = std::make_unique<PuzzleState>();
+  auto saved = std::make_unique<PuzzleBoard>();
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
   for (int cell : {1, 2, 3}) EXPECT_EQ(saved->cellDigits[cell], grid[cell]);
   EXPECT_TRUE(saved->solved);

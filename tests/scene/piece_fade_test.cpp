@@ -96,14 +96,3 @@ TEST(CommitWindow, Bounds) {
   for (const Case& c : cases) EXPECT_EQ(IsInCommitWindow(c.x, c.y, true), c.commit) << c.x << " " << c.y;
   EXPECT_TRUE(IsInCommitWindow(350, 0, false));
 }
-
-TEST(SolvedTest, EveryCellMustMatch) {
-  int32_t digits[81], reference[81];
-  for (int i = 0; i < 81; ++i) digits[i] = reference[i] = 1 + i % 9;
-  EXPECT_TRUE(BoardMatches(digits, reference));
-  digits[80] = 0;
-  EXPECT_FALSE(BoardMatches(digits, reference));
-  digits[80] = reference[80];
-  digits[0] = 9;
-  EXPECT_FALSE(BoardMatches(digits, reference));
-}

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "assets/texture_loader.h"
 #include "scene_view_fixture.h"
 #include "ui/panels/permanent_panels.h"
 
@@ -33,18 +34,18 @@ TEST_F(RenderingTest, BackgroundShowsWhereNothingCoversIt) {
 TEST_F(RenderingTest, HoveredPieceIsLighterThanItsNeighbours) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->PickAt(x, y);
+  view->scene.PickAt(x, y, view->session.puzzle.board);
   Frames(40);
   Screenshot("scene_hovered_40");
   int hovered = Brightness(CellPixel(40));
   for (int neighbour : {31, 39, 41, 49}) EXPECT_GT(hovered, Brightness(CellPixel(neighbour)) + 60) << neighbour;
-  EXPECT_FLOAT_EQ(view->puzzle.pieceOffsets[40][2], 0.05f);  // raised
+  EXPECT_FLOAT_EQ(view->scene.pieces.offsets[40][2], 0.05f);  // raised
 }
 
 TEST_F(RenderingTest, MistakeIsRed) {
   // Cell 4 (box 1, a blue box) gets the digit of its row neighbour: both are red.
   SetPuzzle({4});
-  view->puzzle.cellDigits[4] = view->puzzle.cellDigits[3];
+  view->session.puzzle.board.cellDigits[4] = view->session.puzzle.board.cellDigits[3];
   Frames(40);
   Screenshot("scene_mistake");
   for (int cell : {3, 4}) {
@@ -58,9 +59,9 @@ TEST_F(RenderingTest, MistakeIsRed) {
 
 TEST_F(RenderingTest, PanelIsTranslucent) {
   Frames(5);
-  ASSERT_FLOAT_EQ(view->mainMenuPanel.alpha, 1.0f);
+  ASSERT_FLOAT_EQ(view->scene.mainMenuPanel.alpha, 1.0f);
   // On the menu between the name and the first button: black at 0.6 over the green.
-  const ScenePanel& menu = view->mainMenuPanel;
+  const ScenePanel& menu = view->scene.mainMenuPanel;
   int x, y;
   Project(menu.originX + 1.2f, menu.originY - 1.3f, 0, &x, &y);
   std::vector<uint8_t> panel = PixelAt(x, y);
@@ -71,8 +72,8 @@ TEST_F(RenderingTest, PanelIsTranslucent) {
 TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->PickAt(x, y);
-  const ScenePanel& menu = view->mainMenuPanel;
+  view->scene.PickAt(x, y, view->session.puzzle.board);
+  const ScenePanel& menu = view->scene.mainMenuPanel;
   const PanelButton* options = nullptr;
   for (int b = 0; b < menu.buttonCount; ++b)
     if (menu.buttons[b].id == 102) options = &menu.buttons[b];
@@ -82,7 +83,7 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
           &bx, &by);
   Frames(5);
   std::vector<uint8_t> before = PixelAt(bx, by);
-  EXPECT_EQ(view->PickAt(bx, by), 102);
+  EXPECT_EQ(view->scene.PickAt(bx, by, view->session.puzzle.board), 102);
   Frame(100);
   Screenshot("scene_button_glow");
   // The text of the button (a plain quad without the font image) turns from white to amber.
@@ -90,38 +91,38 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
   EXPECT_GT(before[2], 120);
   EXPECT_GT(glowing[0], 200);
   EXPECT_LT(glowing[2], 60);
-  EXPECT_EQ(view->hoveredCell, 40);
+  EXPECT_EQ(view->scene.hoveredCell, 40);
 }
 
 TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
   Frame(100);  // starts the clock: no time has passed yet
-  EXPECT_FLOAT_EQ(view->mainMenuPanel.alpha, 0.0f);
+  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.alpha, 0.0f);
   const float expected[] = {0.4f, 0.8f, 1.0f};
   for (float alpha : expected) {
     Frame(100);
-    EXPECT_FLOAT_EQ(view->mainMenuPanel.alpha, alpha);
-    EXPECT_FLOAT_EQ(view->solverBarPanel.alpha, alpha);
+    EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.alpha, alpha);
+    EXPECT_FLOAT_EQ(view->scene.solverBarPanel.alpha, alpha);
   }
-  view->settings.solverBar = 0;
+  view->session.settings.solverBar = 0;
   Frames(3);
-  EXPECT_FLOAT_EQ(view->solverBarPanel.alpha, 0.0f);
-  EXPECT_NE(view->solverBarPanel.FindLabel(kStatusLabelId)->text[0], '1');  // still written
+  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.alpha, 0.0f);
+  EXPECT_NE(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text[0], '1');  // still written
 }
 
 TEST_F(RenderingTest, ClockLogoAndStatusAdvanceWithCappedFrameTime) {
   Frame(0);
-  view->puzzle.elapsedSeconds = 186.95f;
-  float logo = view->mainMenuPanel.FindModelItem(kLogoModelId)->rotY;
+  view->session.puzzle.board.elapsedSeconds = 186.95f;
+  float logo = view->scene.mainMenuPanel.FindModelItem(kLogoModelId)->rotY;
   EXPECT_FLOAT_EQ(logo, -15.0f);
   Frame(5000);  // a stall counts as 0.1 s
-  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 187.05f);
-  EXPECT_FLOAT_EQ(view->mainMenuPanel.FindModelItem(kLogoModelId)->rotY, -14.6f);
-  EXPECT_STREQ(view->solverBarPanel.FindLabel(kStatusLabelId)->text,
+  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 187.05f);
+  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.FindModelItem(kLogoModelId)->rotY, -14.6f);
+  EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
                "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
-  view->puzzle.solved = 1;
+  view->session.puzzle.board.solved = 1;
   Frame(100);
-  EXPECT_FLOAT_EQ(view->puzzle.elapsedSeconds, 187.05f);
-  EXPECT_STREQ(view->solverBarPanel.FindLabel(kStatusLabelId)->text,
+  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 187.05f);
+  EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
                "Normal, asymmetric\nPuzzle solved.\nTime elapsed: 3:07");
 }
 
@@ -130,7 +131,7 @@ TEST_F(RenderingTest, PencilMarksShowOnTheirCell) {
   Frames(3);
   Settle();
   std::vector<uint8_t> before = frame;
-  for (int d : {1, 2, 3, 4, 5, 6}) view->puzzle.pencilMarks[40 * 9 + d - 1] = 1;
+  for (int d : {1, 2, 3, 4, 5, 6}) view->session.puzzle.board.pencilMarks[40 * 9 + d - 1] = 1;
   Settle();
   Screenshot("scene_pencil_marks");
   // The marks change pixels near cell 40 only.
@@ -152,12 +153,34 @@ TEST_F(RenderingTest, PencilMarksLeaveTheNextCellInItsOwnColour) {
   Frames(3);
   Settle();
   std::vector<uint8_t> plain = CellPixel(41);
-  for (int d : {2, 4}) view->puzzle.pencilMarks[40 * 9 + d - 1] = 1;
+  for (int d : {2, 4}) view->session.puzzle.board.pencilMarks[40 * 9 + d - 1] = 1;
   Settle();
   Settle();
   Screenshot("scene_pencil_marks_next_cell");
   std::vector<uint8_t> after = CellPixel(41);
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(after[c], plain[c], 2) << c;
+}
+
+}  // namespace
+
+namespace {
+
+// A portable game folder moved or renamed after its settings were written: they name a
+// built-in picture in a folder that no longer exists.
+class MovedFolderTest : public SceneViewTest {};
+
+TEST_F(MovedFolderTest, ShowsTheBuiltInBackgroundFromTheDataFolder) {
+  storedBackground = "/no-such-folder-quorix-moved/textures/back3.jpg";
+  if (!Open(1024, 768, true)) GTEST_SKIP() << "the build's data files are not there";
+  Frames(5);
+  Screenshot("scene_moved_folder_background");
+  const std::vector<std::vector<uint8_t>> moved = {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)};
+  EXPECT_EQ(std::string(view->session.settings.backgroundPath), storedBackground) << "the settings keep their bytes";
+  // The same frame with the picture named where it is.
+  LoadTexture(QUORIX_BIN_DIR "/textures/back3.jpg", &view->scene.backgroundTexture);
+  Frames(5);
+  const std::vector<std::vector<uint8_t>> direct = {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)};
+  EXPECT_EQ(moved, direct);  // an untextured background shows grey
 }
 
 }  // namespace

@@ -65,24 +65,35 @@ bool SceneViewTest::Open(int width, int height, bool realData) {
   directory = std::string(pattern) + "/";
   gl = std::make_unique<GlTestContext>(width, height);
   if (!gl->ok()) return false;
-  std::string background = ProgramFile("green.tga");
+  realData_ = realData;
+  background_ = ProgramFile("green.tga");
   if (realData) {
     if (!std::filesystem::exists(QUORIX_BIN_DIR "/models/piece1.3ds")) return false;
-    background = QUORIX_BIN_DIR "/textures/back1.jpg";
+    background_ = QUORIX_BIN_DIR "/textures/back1.jpg";
   } else {
-    WriteSolidTga(background, 0, 160, 0);
+    WriteSolidTga(background_, 0, 160, 0);
   }
-  view = std::make_unique<CPuzzleView>(directory.c_str());
-  // The build's data, whatever the current directory; the files it writes stay in ours.
-  if (realData) std::snprintf(view->dataDirectory, sizeof view->dataDirectory, "%s/", QUORIX_BIN_DIR);
-  std::snprintf(view->settings.backgroundPath, sizeof view->settings.backgroundPath, "%s",
-                background.c_str());
-  view->OnCreate();
-  view->OnSize(width, height);
-  if (!realData)
-    for (Model3ds& piece : view->pieceModels) MakeStandInPiece(&piece);
+  if (!storedBackground.empty()) background_ = storedBackground;
+  CreateView();
   SetPuzzle({});
   return true;
+}
+
+void SceneViewTest::Restart() {
+  view.reset();
+  CreateView();
+}
+
+void SceneViewTest::CreateView() {
+  view = std::make_unique<CPuzzleView>(directory.c_str());
+  // The build's data, whatever the current directory; the files it writes stay in ours.
+  if (realData_) std::snprintf(view->session.dataDirectory, sizeof view->session.dataDirectory, "%s/", QUORIX_BIN_DIR);
+  std::snprintf(view->session.settings.backgroundPath, sizeof view->session.settings.backgroundPath, "%s",
+                background_.c_str());
+  view->OnCreate();
+  view->OnSize(gl->width, gl->height);
+  if (!realData_)
+    for (Model3ds& piece : view->scene.pieceModels) MakeStandInPiece(&piece);
 }
 
 void SceneViewTest::TearDown() {
@@ -93,26 +104,27 @@ void SceneViewTest::TearDown() {
 }
 
 void SceneViewTest::SetPuzzle(const std::vector<int>& emptyCells) {
-  PuzzleState& p = view->puzzle;
+  PuzzleBoard& p = view->session.puzzle.board;
   for (int cell = 0; cell < 81; ++cell) {
     int row = cell / 9, col = cell % 9;
     grid[cell] = (row * 3 + row / 3 + col) % 9 + 1;
     p.solution[cell] = grid[cell];
     p.cellDigits[cell] = grid[cell];
     p.givenFlags[cell] = 1;
-    p.pendingDigits[cell] = -1;
+    view->session.pendingDigits[cell] = -1;
   }
   for (int cell : emptyCells) {
     p.cellDigits[cell] = 0;
     p.givenFlags[cell] = 0;
   }
   std::memset(p.pencilMarks, 0, sizeof p.pencilMarks);
-  std::memset(p.pieceOffsets, 0, sizeof p.pieceOffsets);
-  std::memset(p.pieceAngles, 0, sizeof p.pieceAngles);
-  for (auto& colour : p.pieceColours) colour[0] = colour[1] = colour[2] = colour[3] = 1;
+  PieceAnimation& pieces = view->scene.pieces;
+  std::memset(pieces.offsets, 0, sizeof pieces.offsets);
+  std::memset(pieces.angles, 0, sizeof pieces.angles);
+  for (auto& colour : pieces.colours) colour[0] = colour[1] = colour[2] = colour[3] = 1;
   p.elapsedSeconds = 0;
   p.solved = 0;
-  p.SyncEngineAndSolve();
+  view->session.Recount();
 }
 
 void SceneViewTest::Frame(uint32_t milliseconds) {
@@ -122,10 +134,10 @@ void SceneViewTest::Frame(uint32_t milliseconds) {
 }
 
 void SceneViewTest::Settle() {
-  uint8_t animation = view->settings.animation;
-  view->settings.animation = 0;
+  uint8_t animation = view->session.settings.animation;
+  view->session.settings.animation = 0;
   Frame(100);
-  view->settings.animation = animation;
+  view->session.settings.animation = animation;
 }
 
 void SceneViewTest::Screenshot(const std::string& name) const {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gl_test_context.h"
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 
 // A view in a real Mesa context, with a temporary program directory, the clock under the
 // test's control and stand-in pieces: flat squares 1.4 board units wide, tinted by the
@@ -21,6 +21,9 @@ class SceneViewTest : public ::testing::Test {
   // `realData` the view reads the build's data folder instead, with its models, pictures
   // and font; false when they are not there.
   bool Open(int width, int height, bool realData = false);
+  // A new start in the same context and program directory: a fresh view that resumes the
+  // autosave found there (or generates a puzzle), the stand-in pieces put in again.
+  void Restart();
   // The known puzzle: a complete valid grid whose cells in `emptyCells` are empty; every
   // other cell is a given. Nothing is pending, spinning or fading, the clock reads 0.
   void SetPuzzle(const std::vector<int>& emptyCells);
@@ -48,6 +51,14 @@ class SceneViewTest : public ::testing::Test {
   std::unique_ptr<GlTestContext> gl;
   std::unique_ptr<CPuzzleView> view;
   std::string directory;  // ends in '/'
+  // When set before Open, the background path the settings hold instead of the picture
+  // Open chooses.
+  std::string storedBackground;
   std::vector<uint8_t> frame;  // last frame read back
   int32_t grid[81] = {};   // the complete grid of the known puzzle
+
+ private:
+  void CreateView();
+  bool realData_ = false;
+  std::string background_;
 };

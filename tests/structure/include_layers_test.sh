@@ -9,11 +9,12 @@ declare -A below=(
   [platform]=""
   [engine]=""
   [io]="engine platform"
+  [game]="engine io platform"
   [assets]="platform"
   [ui/panels]="assets platform"
-  [scene]="ui/panels assets engine io platform"
-  [ui/interaction]="scene ui/panels assets engine io platform"
-  [app]="ui/interaction scene ui/panels assets engine io platform"
+  [scene]="game ui/panels assets engine io platform"
+  [ui/interaction]="scene game ui/panels assets engine io platform"
+  [app]="ui/interaction scene game ui/panels assets engine io platform"
   [cli]="engine"
 )
 # Headers made by the build, found by name.

@@ -68,6 +68,21 @@ snapshot() { (cd "$game" && find . -type f -printf '%p %s %T@\n' | sort); }
 
 # Pixel (x, y) of a screenshot as "r g b".
 pixel() { convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)] %[fx:int(255*p{'"$2"','"$3"'}.g)] %[fx:int(255*p{'"$2"','"$3"'}.b)]' info:; echo; }
+# The background's colours in a 1024 x 768 window of the game, one "r g b" line per spot
+# that nothing else covers: above and below the board, and to its right.
+background_pixels() { for spot in 600,4 1020,4 1020,764 600,764; do pixel "$1" "${spot%,*}" "${spot#*,}"; done; }
+# same_background REFERENCE SHOT: whether SHOT shows the coloured picture of REFERENCE there,
+# each channel within 6 (the untextured background is grey); says what differs otherwise.
+same_background() {
+  local reference shot
+  reference=$(background_pixels "$1") shot=$(background_pixels "$2")
+  if ! echo "$reference" | awk '$1 != $2 || $2 != $3 { coloured = 1 } END { exit !coloured }'; then
+    echo "the reference shows no picture: $(echo $reference)"; return 1
+  fi
+  paste <(echo "$reference") <(echo "$shot") |
+    awk '{ for (i = 1; i <= 3; ++i) if ($i - $(i + 3) > 6 || $(i + 3) - $i > 6) bad = 1 } END { exit bad }' && return 0
+  echo "$(echo $shot) instead of $(echo $reference)"; return 1
+}
 # Window pixel of cell (row, col): the board's fixed 4:3 projection stretched over a window
 # of WIDTH x HEIGHT (1024 x 768 unless given).
 cell_x() { awk -v c="$1" -v w="${2:-1024}" 'BEGIN { x = -2 + 0.5 * (1.6 * c + 0.1 * int(c / 3)); printf "%d", (x / 4.97056 + 1) * w / 2 }'; }
@@ -80,6 +95,22 @@ scene_y() { awk -v y="$1" -v h="${2:-768}" 'BEGIN { printf "%d", (1 - y / 2.0710
 button_centre() {
   echo "$(scene_x "$(awk -v o="$1" -v x="$3" -v w="$5" 'BEGIN { print o + x + w / 2 }')")" \
        "$(scene_y "$(awk -v o="$2" -v y="$4" -v h="$6" 'BEGIN { print o - y + h / 2 }')")"
+}
+
+# wait_until COMMAND...: polls for up to 10 s until COMMAND succeeds (a commit waits for
+# its piece's spin, which a loaded machine draws in fewer frames).
+wait_until() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
+
+# expect_end_of_game_page BEFORE AFTER: fails unless screenshot AFTER shows the end-of-game
+# page where screenshot BEFORE shows none, by the page's "OK" (origin (-0.6, 1.0), button
+# at (0.28, 1.35), 1.5 x 0.161).
+expect_end_of_game_page() {
+  local okx oky r0 g0 b0 r1 g1 b1
+  read -r okx oky < <(button_centre -0.6 1.0 0.28 1.35 1.5 0.161)
+  read -r r0 g0 b0 < <(pixel "$1" "$okx" "$oky")
+  read -r r1 g1 b1 < <(pixel "$2" "$okx" "$oky")
+  [ $(( (r1 - r0) * (r1 - r0) + (g1 - g0) * (g1 - g0) + (b1 - b0) * (b1 - b0) )) -gt 300 ] ||
+    fail "no end-of-game page where its OK button lies: $r0 $g0 $b0 -> $r1 $g1 $b1"
 }
 
 # Mouse moves, then a press and a release of button 1 (left) or 3 (right) at (px, py);

@@ -27,9 +27,6 @@ popup_button() {
   button_centre "$ox" "$oy" "$(awk -v d="$d" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
                 "$(awk -v d="$d" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159
 }
-# wait_until COMMAND...: polls for up to 10 s until COMMAND succeeds (a commit waits for
-# its piece's spin, which a loaded machine draws in fewer frames).
-wait_until() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
 autosave_digit_is() { [ "$(saved_digit "$game/autosave.qrx" "$1")" -eq "$2" ]; }
 autosave_solved() { [ "$(saved_solved "$game/autosave.qrx")" -eq 1 ]; }
 cell_px() { echo "$(cell_x $(( $1 % 9 )))" "$(cell_y $(( $1 / 9 )))"; }
@@ -94,12 +91,7 @@ wait_until autosave_solved || fail "the autosave is not solved after Solve"
 sleep 1  # the page fades in
 screenshot play_solved
 [ "$(saved_board "$game/autosave.qrx")" = "$solution" ] || fail "the board is not the solution: $(saved_board "$game/autosave.qrx")"
-# The page's "OK" (origin (-0.6, 1.0), button at (0.28, 1.35), 1.5 x 0.161) glows under the mouse.
-read -r okx oky < <(button_centre -0.6 1.0 0.28 1.35 1.5 0.161)
-read -r r0 g0 b0 < <(pixel "$output/play_start.png" "$okx" "$oky")
-read -r r1 g1 b1 < <(pixel "$output/play_solved.png" "$okx" "$oky")
-[ $(( (r1 - r0) * (r1 - r0) + (g1 - g0) * (g1 - g0) + (b1 - b0) * (b1 - b0) )) -gt 300 ] ||
-  fail "no end-of-game page where its OK button lies: $r0 $g0 $b0 -> $r1 $g1 $b1"
+expect_end_of_game_page "$output/play_start.png" "$output/play_solved.png"
 
 # 6. "Quit" while the page is open only closes the page; the second one ends the game
 # with status 0, writing the settings file and nothing else.

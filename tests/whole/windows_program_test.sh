@@ -2,7 +2,9 @@
 # The Windows game under Wine, started as a player starts it: from a fresh portable folder
 # with no autosave and no settings, on a private Xvfb, driven with xdotool; then from an
 # autosave of a known puzzle and a stale temporary file, a digit entered by mouse and
-# "Quit". Then quorix-puzzle.exe against the Linux build on the same seeds and puzzles.
+# "Quit"; then from that folder moved, from a folder too deep for its files, and on screens
+# scaled to 150 %. Then quorix-puzzle.exe against the Linux build on the same seeds and
+# puzzles.
 # Usage: windows_program_test.sh FOLDER LINUX_QUORIX_PUZZLE SEND_CLOSE_REQUEST OUTPUT_DIR
 #   FOLDER   the portable folder (quorix.exe, quorix-puzzle.exe and the data folders)
 # WINEPREFIX names the Wine prefix to use (made by the caller: making one takes a while).
@@ -12,8 +14,15 @@ folder=$(realpath "$1") linux_tool=$(realpath "$2") send_close=$(realpath "$3") 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 source "$(dirname "$0")/game_session.sh"
+# The screen scale Wine gives its programs, in dots per inch (96 is 100 %).
+set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+dpi_set= small_xvfb_pid=
+restore_dpi() {
+  [ -z "$dpi_set" ] || wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+  [ -z "$small_xvfb_pid" ] || kill "$small_xvfb_pid" 2>/dev/null || true
+}
 # Wine's own processes of this prefix end with the test.
-trap 'cleanup; wineserver -k 2>/dev/null || true' EXIT
+trap 'restore_dpi; cleanup; wineserver -k 2>/dev/null || true' EXIT
 
 # A screen larger than the window: Wine draws the frame itself when no window manager runs.
 work=$(mktemp -d /tmp/quorix-wine-XXXXXX)
@@ -28,11 +37,19 @@ export DISPLAY=:$(head -n1 "$work/display")
 before=$(snapshot)
 
 # The window's X twin is its client area: screenshots and mouse positions are relative to it.
-(cd "$game" && exec wine quorix.exe) >>"$work/stderr" 2>&1 &
-game_pid=$!
-window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
-sleep 6
+start_wine_game() {
+  (cd "$game" && exec wine quorix.exe) >>"$work/stderr" 2>&1 &
+  game_pid=$!
+  window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window from $game"
+  sleep 6
+}
 shot() { import -window "$window" "$output/$1.png"; }
+# The window's client area as "left top width height" on the screen.
+client_geometry() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                                /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+start_wine_game
 shot wine_board
 colours=$(convert "$output/wine_board.png" -format %k info:)
 [ "$colours" -ge 200 ] || fail "the board shows only $colours colours"
@@ -137,12 +154,95 @@ if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/de
   wait_game_exit
   [ "$game_status" -eq 0 ] || fail "Quit ended the game with status $game_status"
   [ -f "$game/settings.dat" ] || fail "Quit did not write the settings file"
+
+  # The folder moved: its settings name the first built-in background in the old folder.
+  # The game shows the same picture from its own data and keeps the settings' bytes.
+  cp "$game/settings.dat" "$work/settings.before"
+  mv "$game" "$work/moved"
+  game=$work/moved
+  start_wine_game
+  shot wine_moved_folder
+  "$send_close" "$window"
+  wait_game_exit
+  difference=$(same_background "$output/wine_board.png" "$output/wine_moved_folder.png") ||
+    fail "the moved game does not show its background: $difference"
+  cmp -s "$work/settings.before" "$game/settings.dat" || fail "the moved game changed its settings file"
 else
   echo "skipped: digits through the popup, the file dialogs and Quit (cell input and menu commands are not built)"
 fi
 
-# quorix-puzzle.exe prints what the Linux build prints; Windows ends its lines with CR LF.
-windows_tool() { (cd "$game" && wine quorix-puzzle.exe "$@") | tr -d '\r'; }
+# A program folder so deep that the temporary name of the autosave or the settings would
+# pass MAX_PATH, where Windows fails every write: the game keeps its files in
+# %APPDATA%\Quorix\ instead. (Wine itself takes longer paths; the game holds to Windows'.)
+appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/Quorix
+rm -rf "$appdata"
+deep=$work/deep/$(printf '%*s' $((230 - ${#work} - 6)) '' | tr ' ' d)  # "Z:" and it: 232 characters
+mkdir -p "$(dirname "$deep")"
+cp -r "$folder" "$deep"
+game=$deep
+start_wine_game
+click_at $(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)
+wait_game_exit
+[ "$game_status" -eq 0 ] || fail "Quit in the deep folder ended the game with status $game_status"
+[ ! -e "$deep/settings.dat" ] || fail "the settings file was written in the folder too deep for its temporary file"
+[ -f "$appdata/settings.dat" ] || fail "Quit in the deep folder wrote no $appdata/settings.dat"
+rm -rf "$appdata"
+
+# A screen scaled to 150 %: the window's client area is 1024 x 768 at that scale, 4:3,
+# within the work area, and the mouse still finds the cells. Wine has one scale for all
+# its monitors and never changes it while a program runs, so a move to a monitor of
+# another scale is not seen here; nor is the blur Windows gives a program that does not
+# declare its scale, since Wine does not stretch such windows.
+dpi_set=1
+set_dpi 144
+game=$work/scaled
+cp -r "$folder" "$game"
+start_wine_game
+read -r left top width height < <(client_geometry)
+[ $((width * 3)) -eq $((height * 4)) ] || fail "the scaled client area is ${width} x ${height}, not 4:3"
+[ "$width" -gt 1024 ] || fail "the client area is ${width} x ${height} at 150 %, not scaled"
+[ $((left + width)) -le 1280 ] && [ $((top + height)) -le 1024 ] ||
+  fail "the scaled window passes the 1280 x 1024 screen: ${width} x ${height} at $left,$top"
+echo "150 % on 1280 x 1024: client area ${width} x ${height} at $left,$top"
+hx=$(cell_x 4 "$width") hy=$(cell_y 4 "$height")
+xdotool mousemove --window "$window" "$hx" "$hy"
+sleep 2
+shot wine_scaled_hover
+read -r r g b < <(pixel "$output/wine_scaled_hover.png" $((hx - 25 * width / 1024)) $((hy - 25 * width / 1024)))
+[ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] || fail "no hover on the centre piece at 150 %: $r $g $b"
+"$send_close" "$window"
+wait_game_exit
+
+# 1366 x 768 at 150 % with a taskbar 60 pixels high: the window shrinks, still 4:3, so
+# that the solver bar stays above the taskbar. Wine takes the work area from the screen's
+# _NET_WORKAREA, which a desktop's panel would set.
+wineserver -k 2>/dev/null || true
+wineserver --wait
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$work/small_display" 2>/dev/null &
+small_xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/small_display" ] && break; sleep 0.1; done
+[ -s "$work/small_display" ] || fail "the 1366 x 768 Xvfb did not start"
+large_display=$DISPLAY
+export DISPLAY=:$(head -n1 "$work/small_display")
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1366, 708"
+start_wine_game
+read -r left top width height < <(client_geometry)
+shot wine_scaled_1366x768
+"$send_close" "$window"
+wait_game_exit
+[ $((width * 3)) -eq $((height * 4)) ] || fail "the client area on 1366 x 768 is ${width} x ${height}, not 4:3"
+[ $((left + width)) -le 1366 ] && [ $((top + height)) -le 708 ] ||
+  fail "the window passes the work area of 1366 x 708: ${width} x ${height} at $left,$top"
+echo "150 % on 1366 x 768 with a taskbar: client area ${width} x ${height} at $left,$top"
+wineserver -k 2>/dev/null || true
+wineserver --wait
+restore_dpi
+dpi_set= small_xvfb_pid=
+export DISPLAY=$large_display
+
+# quorix-puzzle.exe prints what the Linux build prints, byte for byte: its streams are
+# binary, so its lines end in LF alone.
+windows_tool() { (cd "$game" && wine quorix-puzzle.exe "$@"); }
 windows_tool generate --seed 7 --count 20 >"$output/wine_generate.txt"
 "$linux_tool" generate --seed 7 --count 20 >"$output/linux_generate.txt"
 [ "$(wc -l <"$output/linux_generate.txt")" -eq 20 ] || fail "the Linux tool did not print 20 puzzles"
@@ -153,19 +253,27 @@ for options in "--type central --difficulty hard --seed 11 --count 3" "--type cu
   [ "$(windows_tool generate $options)" = "$("$linux_tool" generate $options)" ] || fail "generate $options differs"
 done
 
-# solve: the generated puzzles, an empty board (many), a contradiction (none) and a line
-# that is no puzzle (error, status 1), answered alike.
+# solve: the generated puzzles, a line of one Ctrl-Z byte (a text-mode read would end
+# there), an empty board (many) ending in CR LF, a contradiction (none) and a line that is
+# no puzzle (error, status 1), answered alike.
 {
-  cat "$output/linux_generate.txt"
-  printf '%81s\n' '' | tr ' ' '.'
+  head -n 10 "$output/linux_generate.txt"
+  printf '\032\n'
+  tail -n 10 "$output/linux_generate.txt"
+  printf '%81s\r\n' '' | tr ' ' '.'
   printf '11%79s\n' '' | tr ' ' '.'
   echo "not a puzzle"
 } >"$work/solve.in"
 wine_status=0 linux_status=0
-(cd "$game" && wine quorix-puzzle.exe solve) <"$work/solve.in" 2>/dev/null | tr -d '\r' >"$output/wine_solve.txt" || wine_status=$?
-"$linux_tool" solve <"$work/solve.in" >"$output/linux_solve.txt" 2>/dev/null || linux_status=$?
+(cd "$game" && wine quorix-puzzle.exe solve) <"$work/solve.in" 2>"$work/wine_solve.err" >"$output/wine_solve.txt" ||
+  wine_status=$?
+"$linux_tool" solve <"$work/solve.in" >"$output/linux_solve.txt" 2>"$work/linux_solve.err" || linux_status=$?
 cmp -s "$output/wine_solve.txt" "$output/linux_solve.txt" ||
   fail "solve differs: $(diff "$output/linux_solve.txt" "$output/wine_solve.txt" | head -5)"
 [ "$(grep -c '^unique ' "$output/wine_solve.txt")" -eq 20 ] || fail "the generated puzzles are not all unique"
+[ "$(sed -n 11p "$output/wine_solve.txt")" = error ] || fail "the Ctrl-Z line is not answered as an error"
 [ "$linux_status" -eq 1 ] || fail "the Linux tool ended with $linux_status on a bad line"
+[ "$wine_status" -eq 1 ] || fail "quorix-puzzle.exe ended with $wine_status on bad lines"
+cmp -s <(tr -d '\r' <"$work/wine_solve.err") "$work/linux_solve.err" ||
+  fail "solve's messages differ: $(diff "$work/linux_solve.err" <(tr -d '\r' <"$work/wine_solve.err") | head -5)"
 echo "windows program test passed"

@@ -15,9 +15,25 @@ constexpr int kNameAttempts = 64;
 // Room for a folder entry's name in UTF-8: up to 255 UTF-16 units, 3 bytes each at most.
 constexpr int kEntryNameBytes = 256 * 3;
 
-// Creates "<path>.tmp<pid>-<n>" exclusively (the names temporary_file_name.h reads),
-// trying further names while one exists.
-HANDLE CreateTemporaryBeside(const std::wstring& path, std::wstring* temporary) {
+// What of the replaced file's attributes the new one takes: how the player had it shown
+// and indexed. Archive is set anew, as on any changed file; a read-only file is not
+// replaced at all.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The attributes to create the replacement of `path` with: those kept of the file there,
+// else the usual ones.
+DWORD AttributesToKeep(const std::wstring& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return FILE_ATTRIBUTE_NORMAL;
+  DWORD kept = attributes & kKeptAttributes;
+  return kept ? kept : FILE_ATTRIBUTE_NORMAL;  // NORMAL stands only alone
+}
+
+// Creates "<path>.tmp<pid>-<n>" exclusively with `attributes` (the names
+// temporary_file_name.h reads), trying further names while one exists.
+HANDLE CreateTemporaryBeside(const std::wstring& path, DWORD attributes, std::wstring* temporary) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     unsigned serial = counter++ ^ (unsigned(std::time(nullptr)) << 8);
@@ -26,7 +42,7 @@ HANDLE CreateTemporaryBeside(const std::wstring& path, std::wstring* temporary) 
                   static_cast<unsigned long>(GetCurrentProcessId()), serial);
     *temporary = path + suffix;
     HANDLE file = CreateFileW(temporary->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+                              attributes, nullptr);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
   }
   return INVALID_HANDLE_VALUE;
@@ -97,12 +113,13 @@ int RemoveStaleTemporaryFiles(const char* directory, std::initializer_list<const
 bool WriteFileAtomically(const char* path, const void* data, size_t length) {
   std::wstring widePath, temporary;
   if (!path || !*path || !WidePathFromUtf8(path, &widePath)) return false;
-  HANDLE file = CreateTemporaryBeside(widePath, &temporary);
+  HANDLE file = CreateTemporaryBeside(widePath, AttributesToKeep(widePath), &temporary);
   if (file == INVALID_HANDLE_VALUE) return false;
   bool ok = WriteAll(file, static_cast<const unsigned char*>(data), length);
   ok = ok && FlushFileBuffers(file);
   ok = CloseHandle(file) && ok;
-  // Unlike the C library's rename, this one replaces a file that exists.
+  // Unlike the C library's rename, this one replaces a file that exists. Write-through is
+  // the flush Windows offers for the new name; it has no flush of a folder.
   ok = ok && MoveFileExW(temporary.c_str(), widePath.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!ok) DeleteFileW(temporary.c_str());

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/data_directory.h"
@@ -28,9 +29,20 @@ std::string CanonicalPath(const std::string& path) {
   return realpath(path.c_str(), resolved) ? resolved : "";
 }
 
-bool PlatformCanWriteDirectory(const char* directory) {
-  return directory && directory[0] != '\0' && IsExistingDirectory(directory) &&
-         access(directory, W_OK | X_OK) == 0;
+// The folder's file system says how long its names may be; -1 means no limit.
+bool NamesFit(const char* directory, int longestName) {
+  long nameMax = pathconf(directory, _PC_NAME_MAX);
+  return (nameMax < 0 || longestName <= nameMax) && std::strlen(directory) + size_t(longestName) < PATH_MAX;
+}
+
+bool PlatformCanWriteDirectory(const char* directory, int longestName) {
+  return directory && directory[0] != '\0' && longestName >= 0 && IsExistingDirectory(directory) &&
+         access(directory, W_OK | X_OK) == 0 && NamesFit(directory, longestName);
+}
+
+bool PlatformPathExists(const char* path) {
+  struct stat st;
+  return path && path[0] != '\0' && stat(path, &st) == 0;
 }
 
 bool PlatformUserFolderPath(PlatformUserFolder folder, char* out, int size) {

@@ -51,18 +51,31 @@ std::string CanonicalPath(const std::string& path) {
 
 // The folder's permissions are access lists that only the system can weigh, and a folder
 // under "Program Files" reads as writable by its attributes: a file really made and dropped
-// again is the one answer that holds.
-bool PlatformCanWriteDirectory(const char* directory) {
+// again, with a name as long as the longest to be written, is the one answer that holds.
+// The game's paths carry no "\\?\" prefix and the program does not declare itself aware of
+// long paths, so Windows refuses any path of MAX_PATH characters or more; Wine takes them,
+// so that limit is checked here first, as Windows applies it.
+bool PlatformCanWriteDirectory(const char* directory, int longestName) {
   std::wstring folder;
-  if (!directory || directory[0] == '\0' || !WidePathFromUtf8(directory, &folder) || !IsDirectory(folder))
+  if (!directory || directory[0] == '\0' || longestName < 0 || !WidePathFromUtf8(directory, &folder) ||
+      !IsDirectory(folder))
     return false;
   if (folder.back() != L'\\') folder += L'\\';
-  std::wstring probe = folder + L".quorix-write-test-" + std::to_wstring(GetCurrentProcessId());
-  HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  if (folder.size() + size_t(longestName) >= MAX_PATH) return false;
+  std::wstring name = L".quorix-write-test-" + std::to_wstring(GetCurrentProcessId());
+  if (name.size() < size_t(longestName)) name.append(size_t(longestName) - name.size(), L'_');
+  HANDLE file = CreateFileW((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
   return true;
+}
+
+// Only the attributes: opening the path could connect to a pipe or a device.
+bool PlatformPathExists(const char* path) {
+  std::wstring wide;
+  return path && path[0] != '\0' && WidePathFromUtf8(path, &wide) &&
+         GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // Both folders are the player's roaming application data folder, as Windows programs keep

@@ -2,9 +2,12 @@
 #include <windowsx.h>
 #include <mmsystem.h>
 #include <objbase.h>
+#include <shellscalingapi.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "platform/first_window_size.h"
 #include "platform/frame_pacing.h"
 #include "platform/platform.h"
 #include "platform/win32/wide_text.h"
@@ -79,6 +82,13 @@ void PushSize(PlatformWindow* w, WPARAM kind, LPARAM lParam) {
   PushEvent(w, event);
 }
 
+// Moved to a monitor of another scale, the window takes the size and place the system
+// suggests for it there; the WM_SIZE that follows resizes the scene.
+void TakeSuggestedRectangle(HWND hwnd, const RECT& suggested) {
+  SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Returns true when the message became an event (or needs nothing more).
 bool HandleMessage(PlatformWindow* w, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -89,6 +99,7 @@ bool HandleMessage(PlatformWindow* w, UINT message, WPARAM wParam, LPARAM lParam
     case WM_RBUTTONUP: PushButton(w, PlatformEventType::RightUp, false, lParam); return true;
     case WM_CAPTURECHANGED: w->buttonsDown = 0; return true;
     case WM_SIZE: PushSize(w, wParam, lParam); return true;
+    case WM_DPICHANGED: TakeSuggestedRectangle(w->hwnd, *reinterpret_cast<const RECT*>(lParam)); return true;
     case WM_CLOSE: {
       // The game decides; the window goes only with PlatformDestroyWindow.
       PlatformEvent event{};
@@ -140,6 +151,31 @@ HWND CreateGameWindow(PlatformWindow* w, const wchar_t* title, int width, int he
   return CreateWindowExW(0, kWindowClass, title, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                          GetModuleHandleW(nullptr), w);
+}
+
+// Before the window is first shown: its client area becomes `width` x `height` scaled to
+// its monitor's DPI and shrunk, keeping its shape, to what the monitor's work area leaves
+// beside the frame, so that no part of it lies under the taskbar or off the screen. The
+// frame is measured on the window itself, as the system draws it at that DPI.
+void FitToMonitor(HWND hwnd, int width, int height) {
+  HMONITOR monitor = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST);
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  RECT window, client;
+  if (!monitor || !GetMonitorInfoW(monitor, &info) || !GetWindowRect(hwnd, &window) || !GetClientRect(hwnd, &client))
+    return;
+  UINT dpiX = 0, dpiY = 0;
+  if (FAILED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY))) dpiY = 0;
+  const RECT& work = info.rcWork;
+  const int frameWidth = (window.right - window.left) - client.right;
+  const int frameHeight = (window.bottom - window.top) - client.bottom;
+  const WindowClientSize size = FirstWindowClientSize(width, height, int(dpiY), work.right - work.left - frameWidth,
+                                                      work.bottom - work.top - frameHeight);
+  const int outerWidth = size.width + frameWidth, outerHeight = size.height + frameHeight;
+  // Where the system placed it, moved back inside the work area where it would stick out.
+  const int x = std::max<int>(work.left, std::min<int>(window.left, work.right - outerWidth));
+  const int y = std::max<int>(work.top, std::min<int>(window.top, work.bottom - outerHeight));
+  SetWindowPos(hwnd, nullptr, x, y, outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Double-buffered RGBA with 24 colour bits and `depthBits`: the closest format the system
@@ -224,6 +260,7 @@ PlatformWindow* PlatformCreateWindow(const char* title, int width, int height) {
   AskForVsync();
   // Sleeps in PlatformSwapBuffers keep to the millisecond, not to the 15.6 ms tick.
   timeBeginPeriod(1);
+  FitToMonitor(w->hwnd, width, height);
   ShowWindow(w->hwnd, SW_SHOW);
   UpdateWindow(w->hwnd);
   // What came while the window was made describes the size at creation, which the caller

@@ -27,4 +27,4 @@ constexpr PageLayout kAboutPage = MakePageLayout("About", -0.6f, 1.1f, 2.2f, 1.5
 
 }  // namespace
 
-void OpenAboutPage(CPuzzleView& view) { OpenPageFromLayout(view, kAboutPage); }
+void OpenAboutPage(const PlayContext& play) { OpenPageFromLayout(play, kAboutPage); }

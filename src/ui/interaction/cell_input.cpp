@@ -1,22 +1,19 @@
 // Cell input: the popups that the mouse buttons open over a cell, the digit step and the
-// pencil marks. Each handler acts on the last picking result, not on the pixel it gets.
+// pencil marks.
 #include "ui/interaction/cell_input.h"
 
-#include <cstring>
-
-#include "engine/random_source.h"
-#include "scene/puzzle_view.h"
 #include "ui/interaction/cell_input_rules.h"
+#include "ui/interaction/play_context.h"
 #include "ui/interaction/release_rules.h"
 
 namespace {
 
 // Opens the popup over the hovered cell; digit d's button is selected when `selected`
 // (nine flags, digit 1 first) says so, or none without it.
-void OpenPopup(CPuzzleView& view, const uint8_t* selected) {
+void OpenPopup(PuzzleScene& scene, const uint8_t* selected) {
   float x, y;
-  PopupOrigin(view.hoveredCell, &x, &y);
-  ScenePanel* popup = view.popupPanel.Open(view.fontTexture, x, y, kPopupWidth, kPopupHeight);
+  PopupOrigin(scene.hoveredCell, &x, &y);
+  ScenePanel* popup = scene.popupPanel.Open(scene.fontTexture, x, y, kPopupWidth, kPopupHeight);
   for (const PopupButtonSpec& button : kPopupButtons) {
     bool on = selected && selected[DigitOfCommand(button.id) - 1];
     popup->AddButton(button.id, button.text, button.x, button.y, kPopupButtonWidth,
@@ -26,36 +23,35 @@ void OpenPopup(CPuzzleView& view, const uint8_t* selected) {
 
 }  // namespace
 
-void StartPieceSpin(PuzzleState& puzzle, int cell) {
-  StartSpin(puzzle.pieceAngles[cell], ProgramRandom().Next());
+void StartPieceSpin(const PlayContext& play, int cell) {
+  StartSpin(play.scene.pieces.angles[cell], play.random.Next());
 }
 
-void RunDigitStep(CPuzzleView& view, int digit) {
-  int cell = view.hoveredCell;
-  if (cell < 0 || cell > 80 || digit < 1 || digit > 9) return;
-  view.PlaySound(kRollSound);
-  view.puzzle.pendingDigits[cell] = digit;
-  std::memset(&view.puzzle.pencilMarks[cell * 9], 0, 9);
-  StartPieceSpin(view.puzzle, cell);
+void RunDigitStep(const PlayContext& play, int digit) {
+  const int cell = play.scene.hoveredCell;
+  if (!play.session.ChooseDigit(cell, digit)) return;
+  play.PlaySound(kRollSound);
+  StartPieceSpin(play, cell);
 }
 
-void CPuzzleView::OnLeftButtonDown(int, int) {
-  if (MayOpenNumberPopup(hoveredCell, bool(popupPanel), puzzle.givenFlags)) OpenPopup(*this, nullptr);
+void PressLeftButton(const PlayContext& play) {
+  PuzzleScene& scene = play.scene;
+  if (MayOpenNumberPopup(scene.hoveredCell, bool(scene.popupPanel), play.session.puzzle.board.givenFlags))
+    OpenPopup(scene, nullptr);
 }
 
-void CPuzzleView::OnRightButtonDown(int, int) {
-  if (!MayOpenPencilPopup(hoveredCell, bool(popupPanel), bool(pagePanel), puzzle.givenFlags)) return;
-  uint8_t* marks = &puzzle.pencilMarks[hoveredCell * 9];
-  if (MoveShownDigitToMarks(puzzle.cellDigits[hoveredCell], marks, &puzzle.pendingDigits[hoveredCell]))
-    StartPieceSpin(puzzle, hoveredCell);
-  OpenPopup(*this, marks);
+void PressRightButton(const PlayContext& play) {
+  PuzzleScene& scene = play.scene;
+  const int cell = scene.hoveredCell;
+  PuzzleBoard& board = play.session.puzzle.board;
+  if (!MayOpenPencilPopup(cell, bool(scene.popupPanel), bool(scene.pagePanel), board.givenFlags)) return;
+  if (play.session.MoveShownDigitToMarks(cell)) StartPieceSpin(play, cell);
+  OpenPopup(scene, &board.pencilMarks[cell * 9]);
 }
 
-void CPuzzleView::OnRightButtonUp(int, int) {
-  int digit = PencilToggleOfRightRelease(pickedId, bool(popupPanel));
-  if (digit) {
-    uint8_t& mark = puzzle.pencilMarks[hoveredCell * 9 + digit - 1];
-    mark = !mark;
-  }
-  popupPanel.Close();
+void ReleaseRightButton(const PlayContext& play) {
+  PuzzleScene& scene = play.scene;
+  int digit = PencilToggleOfRightRelease(scene.pickedId, bool(scene.popupPanel));
+  if (digit) play.session.ToggleMark(scene.hoveredCell, digit);
+  scene.popupPanel.Close();
 }

@@ -1,11 +1,24 @@
 #pragma once
 
-class CPuzzleView;
-struct PuzzleState;
+struct PlayContext;
 
-// Kicks cell `cell`'s piece into a spin with the next draw of the program's random source.
-void StartPieceSpin(PuzzleState& puzzle, int cell);
+// The mouse buttons over the cells. Each acts on the scene's last picking result, not on
+// the pixel of the event.
+
+// Left press: the number popup over the hovered cell, unless it is a given or a popup is
+// open already.
+void PressLeftButton(const PlayContext& play);
+// Right press: unless a page or a popup is open or the hovered cell is a given, a digit the
+// cell shows moves into its pencil marks and its piece spins, then the pencil popup opens
+// with the cell's marks selected.
+void PressRightButton(const PlayContext& play);
+// Right release: a digit button of the popup toggles that mark of the hovered cell; the
+// popup closes in any case.
+void ReleaseRightButton(const PlayContext& play);
+
+// Kicks cell `cell`'s piece into a spin with the next draw of the random source.
+void StartPieceSpin(const PlayContext& play, int cell);
 // The digit step of a left release: `digit` (1..9) becomes the hovered cell's pending
 // digit, its nine pencil marks are cleared, its piece spins and the rolling sound plays.
 // Nothing without a hovered cell.
-void RunDigitStep(CPuzzleView& view, int digit);
+void RunDigitStep(const PlayContext& play, int digit);

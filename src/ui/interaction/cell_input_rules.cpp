@@ -32,9 +32,3 @@ void StartSpin(float angles[3], int draw) {
   angles[kind / 2] = kind % 2 == 0 ? kSpinDegrees : -kSpinDegrees;
 }
 
-bool MoveShownDigitToMarks(int shownDigit, uint8_t marks[9], int32_t* pendingDigit) {
-  if (shownDigit < 1 || shownDigit > 9) return false;
-  marks[shownDigit - 1] = 1;
-  *pendingDigit = 0;
-  return true;
-}

@@ -41,7 +41,3 @@ bool MayOpenPencilPopup(int hoveredCell, bool popupOpen, bool pageOpen, const ui
 // angles keep their values.
 void StartSpin(float angles[3], int draw);
 
-// The right press on a cell showing `shownDigit` (0 = empty): when it shows a digit, that
-// digit is pencilled in, the cell's pending digit becomes 0 (the commit empties it) and
-// true says its piece spins; an empty cell changes nothing and false is returned.
-bool MoveShownDigitToMarks(int shownDigit, uint8_t marks[9], int32_t* pendingDigit);

@@ -2,8 +2,8 @@
 
 #include "io/html_export.h"
 #include "platform/platform.h"
-#include "scene/puzzle_view.h"
 #include "ui/interaction/output_commands.h"
+#include "ui/interaction/play_context.h"
 
 namespace {
 
@@ -12,10 +12,11 @@ constexpr const char* kErrorCaption = "Error";
 
 }  // namespace
 
-void ExportHtmlCommand(CPuzzleView& view) {
+void ExportHtmlCommand(const PlayContext& play) {
   char path[PATH_MAX];
   const PlatformFileDialog dialog = {kHtmlExportFilter, kHtmlExportExtension, kHtmlExportDefaultName};
-  if (!PlatformSaveFileDialog(view.window, dialog, path, sizeof path)) return;
+  if (!PlatformSaveFileDialog(play.window, dialog, path, sizeof path)) return;
   // An existing file is replaced without asking; one that cannot be written stays as it was.
-  if (!WriteHtmlExport(path, view.puzzle.cellDigits)) PlatformMessageBox(kExportFailedText, kErrorCaption);
+  if (!WriteHtmlExport(path, play.session.puzzle.board.cellDigits))
+    PlatformMessageBox(kExportFailedText, kErrorCaption);
 }

@@ -25,4 +25,4 @@ constexpr PageLayout kInstructionsPage =
 
 }  // namespace
 
-void OpenInstructionsPage(CPuzzleView& view) { OpenPageFromLayout(view, kInstructionsPage); }
+void OpenInstructionsPage(const PlayContext& play) { OpenPageFromLayout(play, kInstructionsPage); }

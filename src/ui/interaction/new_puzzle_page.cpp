@@ -1,10 +1,10 @@
 #include "ui/interaction/new_puzzle_page.h"
 
 #include "engine/symmetry_orbits.h"
-#include "scene/puzzle_view.h"
 #include "ui/interaction/option_rules.h"
 #include "ui/interaction/page_commands.h"
 #include "ui/interaction/page_layout.h"
+#include "ui/interaction/play_context.h"
 #include "ui/panels/command_ids.h"
 
 static_assert(SymmetryOfCommand(kCommandCustomPuzzle) == kSymmetryCustom,
@@ -42,28 +42,29 @@ constexpr PageLayout kNewPuzzlePage =
 
 // Builds the new puzzle of the type and difficulty in force, inside the click: the next
 // frame is drawn only once it is there.
-void Generate(CPuzzleView& view) {
-  view.puzzle.GeneratePuzzle(view.settings.symmetryType, view.settings.difficulty);
-  view.WriteSettings();
-  view.puzzle.SyncEngineAndSolve();
-  view.ClosePage();
+void Generate(const PlayContext& play) {
+  play.session.NewPuzzle(play.random);
+  play.scene.pieces.StartFlyIn(play.random);
+  play.session.WriteSettings();
+  play.session.Recount();
+  play.scene.ClosePage();
 }
 
 }  // namespace
 
-void OpenNewPuzzlePage(CPuzzleView& view) { OpenPageFromLayout(view, kNewPuzzlePage); }
+void OpenNewPuzzlePage(const PlayContext& play) { OpenPageFromLayout(play, kNewPuzzlePage); }
 
-bool RunNewPuzzleCommand(CPuzzleView& view, int id) {
+bool RunNewPuzzleCommand(const PlayContext& play, int id) {
   if (DifficultyOfCommand(id) >= 0) {
-    view.settings.difficulty = uint8_t(DifficultyOfCommand(id));
+    play.session.settings.difficulty = uint8_t(DifficultyOfCommand(id));
   } else if (SymmetryOfCommand(id) >= 0) {
-    view.settings.symmetryType = uint8_t(SymmetryOfCommand(id));
+    play.session.settings.symmetryType = uint8_t(SymmetryOfCommand(id));
   } else if (id == kCommandGenerate) {
-    Generate(view);
+    Generate(play);
     return true;
   } else {
     return false;
   }
-  if (view.pagePanel) ShowOptionStates(*view.pagePanel, view.settings);
+  if (play.scene.pagePanel) ShowOptionStates(*play.scene.pagePanel, play.session.settings);
   return true;
 }

@@ -3,8 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "io/built_in_background.h"
 #include "ui/panels/command_ids.h"
 #include "ui/panels/scene_panel.h"
+
+static_assert(BackgroundOfCommand(kCommandBackground4) == kBuiltInBackgroundCount,
+              "one background button per built-in picture");
 
 uint8_t* SwitchedOption(SettingsRecord& settings, int id) {
   switch (id) {
@@ -48,17 +52,6 @@ void ShowOptionStates(ScenePanel& page, const SettingsRecord& settings) {
     button.selected = IsButtonSelected(settings, button.id);
     if (IsSwitchCommand(button.id)) button.text[0] = SwitchMark(button.selected);
   }
-}
-
-bool BuiltInBackgroundName(int number, char* out, size_t size) {
-  if (size > 0) out[0] = '\0';
-  if (number < 1 || number > BackgroundOfCommand(kCommandBackground4)) return false;
-  const int length = std::snprintf(out, size, "textures/back%d.jpg", number);
-  if (length < 0 || size_t(length) >= size) {
-    if (size > 0) out[0] = '\0';
-    return false;
-  }
-  return true;
 }
 
 bool SetBackgroundPath(SettingsRecord& settings, const char* path) {

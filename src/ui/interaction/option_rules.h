@@ -28,9 +28,6 @@ void FormatSwitchText(char* out, size_t size, const char* caption, bool on);
 // says, and each switch's mark showing whether its option is on.
 void ShowOptionStates(ScenePanel& page, const SettingsRecord& settings);
 
-// The data file name of built-in background `number` (1..4), "textures/backN.jpg";
-// false, leaving `out` empty, for any other number.
-bool BuiltInBackgroundName(int number, char* out, size_t size);
 // Takes `path` as the background picture's path. False, with the settings unchanged, for
 // an empty path and for one that does not fit backgroundPath whole: a path cut short
 // would name some other file.

@@ -1,10 +1,11 @@
 #include "ui/interaction/options_page.h"
 
 #include "assets/texture_loader.h"
-#include "scene/puzzle_view.h"
+#include "io/built_in_background.h"
 #include "ui/interaction/option_rules.h"
 #include "ui/interaction/page_commands.h"
 #include "ui/interaction/page_layout.h"
+#include "ui/interaction/play_context.h"
 #include "ui/panels/command_ids.h"
 
 namespace {
@@ -48,53 +49,53 @@ constexpr int kBrowsedPathSize = 4096;
 
 // Makes `path` the background: stored, written to the settings file, loaded. False, with
 // nothing changed, when the path cannot be stored whole.
-bool ChangeBackground(CPuzzleView& view, const char* path) {
-  if (!SetBackgroundPath(view.settings, path)) return false;
-  view.WriteSettings();
-  LoadTexture(view.settings.backgroundPath, &view.backgroundTexture);
+bool ChangeBackground(const PlayContext& play, const char* path) {
+  if (!SetBackgroundPath(play.session.settings, path)) return false;
+  play.session.WriteSettings();
+  LoadTexture(play.session.settings.backgroundPath, &play.scene.backgroundTexture);
   return true;
 }
 
-void ChooseBuiltInBackground(CPuzzleView& view, int number) {
-  char name[32];
+void ChooseBuiltInBackground(const PlayContext& play, int number) {
+  char name[kBuiltInBackgroundNameSize];
   char path[kProgramPathSize];
   // A data path too long to form keeps the background in use.
-  if (BuiltInBackgroundName(number, name, sizeof name) && view.DataPath(path, name))
-    ChangeBackground(view, path);
+  if (BuiltInBackgroundName(number, name, sizeof name) && play.session.DataPath(path, name))
+    ChangeBackground(play, path);
 }
 
-void ChooseNumberSet(CPuzzleView& view, int set) {
-  view.settings.numberSet = uint8_t(set);
-  view.WriteSettings();
-  view.ReloadPieceTextures();
+void ChooseNumberSet(const PlayContext& play, int set) {
+  play.session.settings.numberSet = uint8_t(set);
+  play.session.WriteSettings();
+  play.scene.ReloadPieceTextures(play.session);
 }
 
-void Switch(CPuzzleView& view, int id) {
-  FlipSwitch(view.settings, id);
-  if (view.pagePanel) ShowOptionStates(*view.pagePanel, view.settings);
-  view.WriteSettings();
+void Switch(const PlayContext& play, int id) {
+  FlipSwitch(play.session.settings, id);
+  if (play.scene.pagePanel) ShowOptionStates(*play.scene.pagePanel, play.session.settings);
+  play.session.WriteSettings();
 }
 
 }  // namespace
 
-void OpenOptionsPage(CPuzzleView& view) { OpenPageFromLayout(view, kOptionsPage); }
+void OpenOptionsPage(const PlayContext& play) { OpenPageFromLayout(play, kOptionsPage); }
 
-bool BrowseBackground(CPuzzleView& view, OpenFileDialogFunction openDialog) {
-  const PlatformFileDialog dialog = {kPictureFilter, "jpg", view.settings.backgroundPath};
+bool BrowseBackground(const PlayContext& play, OpenFileDialogFunction openDialog) {
+  const PlatformFileDialog dialog = {kPictureFilter, "jpg", play.session.settings.backgroundPath};
   char path[kBrowsedPathSize];
-  if (!openDialog(view.window, dialog, path, sizeof path)) return false;
-  return ChangeBackground(view, path);
+  if (!openDialog(play.window, dialog, path, sizeof path)) return false;
+  return ChangeBackground(play, path);
 }
 
-bool RunOptionsCommand(CPuzzleView& view, int id) {
+bool RunOptionsCommand(const PlayContext& play, int id) {
   if (IsSwitchCommand(id)) {
-    Switch(view, id);
+    Switch(play, id);
   } else if (BackgroundOfCommand(id) > 0) {
-    ChooseBuiltInBackground(view, BackgroundOfCommand(id));
+    ChooseBuiltInBackground(play, BackgroundOfCommand(id));
   } else if (id == kCommandBrowse) {
-    BrowseBackground(view, PlatformOpenFileDialog);
+    BrowseBackground(play, PlatformOpenFileDialog);
   } else if (NumberSetOfCommand(id) >= 0) {
-    ChooseNumberSet(view, NumberSetOfCommand(id));
+    ChooseNumberSet(play, NumberSetOfCommand(id));
   } else {
     return false;
   }

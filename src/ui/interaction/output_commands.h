@@ -1,8 +1,8 @@
 #pragma once
 
-class CPuzzleView;
+struct PlayContext;
 
 // "Print puzzle": the print dialog and, when confirmed, one printed page of the board.
-void PrintPuzzleCommand(CPuzzleView& view);
+void PrintPuzzleCommand(const PlayContext& play);
 // "Export": the save dialog and, when confirmed, the board as an HTML table in that file.
-void ExportHtmlCommand(CPuzzleView& view);
+void ExportHtmlCommand(const PlayContext& play);

@@ -1,38 +1,38 @@
 #include "ui/interaction/page_layout.h"
 
-#include "scene/puzzle_view.h"
 #include "ui/interaction/option_rules.h"
+#include "ui/interaction/play_context.h"
 #include "ui/panels/scene_panel.h"
 
 namespace {
 
-void AddPageItem(CPuzzleView& view, ScenePanel* page, const PageItem& item) {
+void AddPageItem(const PlayContext& play, ScenePanel* page, const PageItem& item) {
   switch (item.kind) {
     case PageItemKind::kLabel:
       page->AddLabel(item.id, item.text, item.x, item.y, item.red, item.green, item.blue, item.size);
       break;
     case PageItemKind::kButton:
       page->AddButton(item.id, item.text, item.x, item.y, item.width, item.height,
-                      IsButtonSelected(view.settings, item.id));
+                      IsButtonSelected(play.session.settings, item.id));
       break;
     case PageItemKind::kSwitch: {
-      const bool on = IsButtonSelected(view.settings, item.id);
+      const bool on = IsButtonSelected(play.session.settings, item.id);
       char text[kPanelButtonTextSize];
       FormatSwitchText(text, sizeof text, item.text, on);
       page->AddButton(item.id, text, item.x, item.y, item.width, item.height, on);
       break;
     }
     case PageItemKind::kLogo:
-      page->AddModelItem(item.id, &view.logoModel, item.x, item.y, 0, 0, 0, 0, item.size);
+      page->AddModelItem(item.id, &play.scene.logoModel, item.x, item.y, 0, 0, 0, 0, item.size);
       break;
   }
 }
 
 }  // namespace
 
-ScenePanel* OpenPageFromLayout(CPuzzleView& view, const PageLayout& layout) {
-  view.PlaySound(kHitSound);
-  ScenePanel* page = view.OpenPage(layout.title, layout.x, layout.y, layout.width, layout.height);
-  for (int i = 0; i < layout.itemCount; ++i) AddPageItem(view, page, layout.items[i]);
+ScenePanel* OpenPageFromLayout(const PlayContext& play, const PageLayout& layout) {
+  play.PlaySound(kHitSound);
+  ScenePanel* page = play.scene.OpenPage(layout.title, layout.x, layout.y, layout.width, layout.height);
+  for (int i = 0; i < layout.itemCount; ++i) AddPageItem(play, page, layout.items[i]);
   return page;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class CPuzzleView;
+struct PlayContext;
 struct ScenePanel;
 
 // A page described as data: its place, its title and its items in the order they are
@@ -9,7 +9,7 @@ enum class PageItemKind {
   kLabel,   // text at (x, y) of glyph `size`, in (red, green, blue)
   kButton,  // `text` in a width x height button, selected as the option rules say
   kSwitch,  // a button whose text is the switch mark, a space and `text`
-  kLogo,    // the view's logo model at scene (x, y, 0), unturned, scaled by `size`
+  kLogo,    // the scene's logo model at scene (x, y, 0), unturned, scaled by `size`
 };
 
 // One row of a page's table; the fields a kind does not use stay 0 (or white).
@@ -54,7 +54,7 @@ constexpr PageLayout MakePageLayout(const char* title, float x, float y, float w
   return {title, x, y, width, height, items, N};
 }
 
-// Plays the button sound, opens `layout`'s page in the view's empty page slot and adds
-// its items in table order, buttons and switches showing the view's settings. Returns the
+// Plays the button sound, opens `layout`'s page in the scene's empty page slot and adds
+// its items in table order, buttons and switches showing the session's settings. Returns the
 // page, owned by the slot.
-ScenePanel* OpenPageFromLayout(CPuzzleView& view, const PageLayout& layout);
+ScenePanel* OpenPageFromLayout(const PlayContext& play, const PageLayout& layout);

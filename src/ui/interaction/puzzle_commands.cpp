@@ -2,29 +2,24 @@
 
 #include <cstdlib>
 
-#include "scene/puzzle_view.h"
 #include "ui/interaction/cell_input.h"
-#include "ui/interaction/puzzle_command_rules.h"
+#include "ui/interaction/play_context.h"
 
-void AutoFillCommand(CPuzzleView& view) {
-  view.PlaySound(kHitSound);
-  AutoFillMarks(view.puzzle.cellDigits, view.puzzle.pencilMarks);
+void AutoFillCommand(const PlayContext& play) {
+  play.PlaySound(kHitSound);
+  play.session.AutoFill();
 }
 
-void SolveCommand(CPuzzleView& view) {
-  view.PlaySound(kHitSound);
-  PuzzleState& puzzle = view.puzzle;
+void SolveCommand(const PlayContext& play) {
+  play.PlaySound(kHitSound);
   bool spins[81];
-  if (!PlanSolve(puzzle.cellDigits, puzzle.solver.solutionDigits, puzzle.solved != 0,
-                 puzzle.pendingDigits, spins)) {
-    return;
-  }
+  if (!play.session.PlanSolve(spins)) return;
   for (int cell = 0; cell < 81; ++cell)
-    if (spins[cell]) StartPieceSpin(puzzle, cell);
+    if (spins[cell]) StartPieceSpin(play, cell);
 }
 
-void QuitCommand(CPuzzleView& view) {
-  view.WriteSettings();
+void QuitCommand(const PlayContext& play) {
+  play.session.WriteSettings();
   // At once: no teardown runs, so nothing else can write, and no audio or display thread
   // can race the exit handlers.
   std::_Exit(0);

@@ -1,7 +1,7 @@
 #include "ui/interaction/puzzle_file_commands.h"
 
 #include "platform/platform.h"
-#include "scene/puzzle_view.h"
+#include "ui/interaction/play_context.h"
 
 namespace {
 
@@ -12,17 +12,20 @@ constexpr PlatformFileDialog kSavedPuzzleDialog = {kSavedPuzzleFilter, kSavedPuz
 
 }  // namespace
 
-void SavePuzzleCommand(CPuzzleView& view) {
-  view.PlaySound(kHitSound);
+void SavePuzzleCommand(const PlayContext& play) {
+  play.PlaySound(kHitSound);
   char path[kChosenPathSize];
-  if (!PlatformSaveFileDialog(view.window, kSavedPuzzleDialog, path, sizeof path)) return;
+  if (!PlatformSaveFileDialog(play.window, kSavedPuzzleDialog, path, sizeof path)) return;
   // The player believes the game saved unless told otherwise.
-  if (!SavePuzzleFile(view.puzzle, path)) PlatformMessageBox(kSaveFailedText, kFileErrorCaption);
+  if (!play.session.SavePuzzle(path)) PlatformMessageBox(kSaveFailedText, kFileErrorCaption);
 }
 
-void LoadPuzzleCommand(CPuzzleView& view) {
-  view.PlaySound(kHitSound);
+void LoadPuzzleCommand(const PlayContext& play) {
+  play.PlaySound(kHitSound);
   char path[kChosenPathSize];
-  if (!PlatformOpenFileDialog(view.window, kSavedPuzzleDialog, path, sizeof path)) return;
-  if (!LoadPuzzleFile(view.puzzle, path)) PlatformMessageBox(kLoadFailedText, kFileErrorCaption);
+  if (!PlatformOpenFileDialog(play.window, kSavedPuzzleDialog, path, sizeof path)) return;
+  if (play.session.LoadPuzzle(path))
+    play.scene.pieces.StartFadeIn();
+  else
+    PlatformMessageBox(kLoadFailedText, kFileErrorCaption);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class CPuzzleView;
+struct PlayContext;
 
 // What the save and open dialogs of saved puzzles offer.
 constexpr char kSavedPuzzleFilter[] = "Saved puzzles (*.qrx)|*.qrx|All Files (*.*)|*.*||";
@@ -13,8 +13,8 @@ constexpr char kFileErrorCaption[] = "Error";
 // "Save Puzzle": the button sound, the save dialog, and when the player confirms, the game
 // written to the chosen file. A failed write says so in a message box and leaves any
 // file of that name as it was; cancelling writes nothing.
-void SavePuzzleCommand(CPuzzleView& view);
+void SavePuzzleCommand(const PlayContext& play);
 // "Load Puzzle": the button sound, the open dialog, and when the player confirms, the
 // chosen file becomes the game in progress. A file that cannot be read, has the wrong
 // size or holds values out of range is refused with a message box, the game unchanged.
-void LoadPuzzleCommand(CPuzzleView& view);
+void LoadPuzzleCommand(const PlayContext& play);

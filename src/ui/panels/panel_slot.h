@@ -3,7 +3,7 @@
 
 #include "ui/panels/scene_panel.h"
 
-// One of the view's optional panels, the page or the popup: empty, or one panel that the
+// One of the scene's optional panels, the page or the popup: empty, or one panel that the
 // slot owns. Open and Close are the only places where such a panel is made or freed.
 class PanelSlot {
  public:

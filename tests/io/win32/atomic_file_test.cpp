@@ -32,6 +32,28 @@ TEST(WriteFileAtomically, WritesAndReadsUnderNamesBeyondAscii) {
   EXPECT_EQ(Bytes(buffer, buffer + length), data);
 }
 
+// A file the player hid stays hidden once replaced; a new file is not hidden. (Wine keeps
+// hidden and system, not the not-indexed attribute, which is kept the same way.)
+TEST(WriteFileAtomically, ReplacementKeepsTheHiddenAndSystemAttributes) {
+  constexpr DWORD kShown = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  for (DWORD attributes : {DWORD(FILE_ATTRIBUTE_HIDDEN), DWORD(FILE_ATTRIBUTE_SYSTEM), kShown}) {
+    ScratchDirectory dir;
+    std::string path = dir.File("hidden.qrx");
+    WriteBytes(path, {1});
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), attributes));
+    const Bytes fresh = {2, 3};
+    ASSERT_TRUE(WriteFileAtomically(path.c_str(), fresh.data(), fresh.size())) << attributes;
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) & kShown, attributes);
+    EXPECT_EQ(ReadBytes(path), fresh);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"hidden.qrx"});
+  }
+  ScratchDirectory dir;
+  std::string path = dir.File("new.qrx");
+  const Bytes fresh = {2};
+  ASSERT_TRUE(WriteFileAtomically(path.c_str(), fresh.data(), fresh.size()));
+  EXPECT_EQ(GetFileAttributesA(path.c_str()) & kShown, 0u);
+}
+
 TEST(WriteFileAtomically, FailedPathsWriteNothing) {
   ScratchDirectory dir;
   const Bytes fresh(100, 1);

@@ -75,19 +75,4 @@ TEST(SpinStart, DrawModFourPicksTheAxisAndDirectionAndKeepsTheOtherAngles) {
   }
 }
 
-TEST(RightPress, AShownDigitMovesIntoTheMarksAndEmptiesTheCellOnCommit) {
-  uint8_t marks[9] = {0, 1, 0, 0, 0, 0, 0, 0, 0};
-  int32_t pending = -1;
-  EXPECT_TRUE(MoveShownDigitToMarks(7, marks, &pending));
-  EXPECT_EQ(pending, 0);
-  uint8_t expected[9] = {0, 1, 0, 0, 0, 0, 1, 0, 0};
-  for (int d = 0; d < 9; ++d) EXPECT_EQ(marks[d], expected[d]) << d + 1;
-
-  // An empty cell: nothing moves, nothing is pending.
-  pending = -1;
-  EXPECT_FALSE(MoveShownDigitToMarks(0, marks, &pending));
-  EXPECT_EQ(pending, -1);
-  for (int d = 0; d < 9; ++d) EXPECT_EQ(marks[d], expected[d]) << d + 1;
-}
-
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "io/html_export.h"
 #include "platform/platform.h"
-#include "scene/puzzle_view.h"
+#include "app/puzzle_view.h"
 #include "scratch_directory.h"
 #include "ui/interaction/output_commands.h"
 
@@ -61,11 +61,11 @@ class ExportCommandTest : public ::testing::Test {
   void ExportTo(const std::string& name) {
     standIns.confirm = true;
     standIns.chosenPath = folder.File(name.c_str());
-    ExportHtmlCommand(*view);
+    ExportHtmlCommand(view->Play());
   }
   std::string Table() const {
     HtmlExportText html;
-    html.Build(view->puzzle.cellDigits);
+    html.Build(view->session.puzzle.board.cellDigits);
     return std::string(html.text, html.length);
   }
   std::string Read(const std::string& name) const {
@@ -79,7 +79,7 @@ class ExportCommandTest : public ::testing::Test {
 
 TEST_F(ExportCommandTest, CancelledDialogWritesNothing) {
   const std::vector<std::string> before = folder.Entries();
-  ExportHtmlCommand(*view);
+  ExportHtmlCommand(view->Play());
   ASSERT_EQ(standIns.dialogs.size(), 1u);
   EXPECT_EQ(standIns.dialogs[0].filter, "HTML files (*.htm)|*.htm|All Files (*.*)|*.*||");
   EXPECT_EQ(standIns.dialogs[0].defaultExtension, "htm");
@@ -90,10 +90,10 @@ TEST_F(ExportCommandTest, CancelledDialogWritesNothing) {
 
 // The second export to the same name replaces the first without asking.
 TEST_F(ExportCommandTest, WritesTheBoardAndReplacesAnEarlierExport) {
-  view->puzzle.cellDigits[0] = 5;
+  view->session.puzzle.board.cellDigits[0] = 5;
   ExportTo("Quorix puzzle.htm");
   EXPECT_EQ(Read("Quorix puzzle.htm"), Table());
-  view->puzzle.cellDigits[80] = 9;
+  view->session.puzzle.board.cellDigits[80] = 9;
   ExportTo("Quorix puzzle.htm");
   EXPECT_EQ(Read("Quorix puzzle.htm"), Table());
   EXPECT_NE(Read("Quorix puzzle.htm").find(">9</td>"), std::string::npos);

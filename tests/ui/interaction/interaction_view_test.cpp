@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 #include "scene_view_fixture.h"
 #include "scratch_directory.h"
 #include "ui/interaction/cell_input_rules.h"
-#include "ui/interaction/puzzle_command_rules.h"
+#include "game/puzzle_command_rules.h"
 #include "ui/panels/command_ids.h"
 
 namespace {
@@ -39,31 +40,31 @@ class InteractionTest : public SceneViewTest {
     int px, py;
     ProjectCell(cell, &px, &py);
     view->OnMouseMove(px, py);
-    ASSERT_EQ(view->pickedId, cell);
+    ASSERT_EQ(view->scene.pickedId, cell);
   }
   void HoverButton(const ScenePanel& panel, int id) {
     const PanelButton* b = const_cast<ScenePanel&>(panel).FindButton(id);
     ASSERT_NE(b, nullptr) << id;
     HoverScene(panel.originX + b->x + b->width / 2, panel.originY - b->y + b->height / 2);
-    ASSERT_EQ(view->pickedId, id);
+    ASSERT_EQ(view->scene.pickedId, id);
   }
   void HoverDigit(int digit) {
-    ASSERT_TRUE(view->popupPanel);
-    HoverButton(*view->popupPanel, kCommandDigitBase + digit);
+    ASSERT_TRUE(view->scene.popupPanel);
+    HoverButton(*view->scene.popupPanel, kCommandDigitBase + digit);
   }
   // The main menu's background between the logo and the buttons: nothing to pick.
   void HoverNothing() {
-    HoverScene(view->mainMenuPanel.originX + 0.65f, view->mainMenuPanel.originY - 0.4f);
-    ASSERT_EQ(view->pickedId, -1);
+    HoverScene(view->scene.mainMenuPanel.originX + 0.65f, view->scene.mainMenuPanel.originY - 0.4f);
+    ASSERT_EQ(view->scene.pickedId, -1);
   }
   enum class Target { Quit, Solve, PageOk, PageTitle, Nothing };
   void Hover(Target target) {
     switch (target) {
-      case Target::Quit: HoverButton(view->mainMenuPanel, kCommandQuit); break;
-      case Target::Solve: HoverButton(view->solverBarPanel, kCommandSolve); break;
-      case Target::PageOk: HoverButton(*view->pagePanel, kCommandClosePage); break;
+      case Target::Quit: HoverButton(view->scene.mainMenuPanel, kCommandQuit); break;
+      case Target::Solve: HoverButton(view->scene.solverBarPanel, kCommandSolve); break;
+      case Target::PageOk: HoverButton(*view->scene.pagePanel, kCommandClosePage); break;
       case Target::PageTitle:
-        HoverScene(view->pagePanel->originX + 0.3f, view->pagePanel->originY - 0.15f);
+        HoverScene(view->scene.pagePanel->originX + 0.3f, view->scene.pagePanel->originY - 0.15f);
         break;
       case Target::Nothing: HoverNothing(); break;
     }
@@ -80,27 +81,27 @@ class InteractionTest : public SceneViewTest {
     LeftUp();
   }
   bool Spinning(int cell) const {
-    const float* a = view->puzzle.pieceAngles[cell];
+    const float* a = view->scene.pieces.angles[cell];
     return std::fabs(a[0]) == 360 || std::fabs(a[1]) == 360;
   }
   std::string Marks(int cell) const {
     std::string s;
     for (int d = 1; d <= 9; ++d)
-      if (view->puzzle.pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
+      if (view->session.puzzle.board.pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
     return s;
   }
   void OpenSomePage() {
-    view->OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
-    view->pagePanel->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);
-    view->pagePanel->AddButton(kCommandShowHints, "{ Show hints", 0.2f, 0.5f, 1.6f, 0.161f, false);
+    view->scene.OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
+    view->scene.pagePanel->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);
+    view->scene.pagePanel->AddButton(kCommandShowHints, "{ Show hints", 0.2f, 0.5f, 1.6f, 0.161f, false);
   }
 };
 
 TEST_F(InteractionTest, LeftPressOpensTheNumberPopupOverTheHoveredCellWithoutASound) {
   HoverCell(40);
   LeftDown();
-  ASSERT_TRUE(view->popupPanel);
-  const ScenePanel& popup = *view->popupPanel;
+  ASSERT_TRUE(view->scene.popupPanel);
+  const ScenePanel& popup = *view->scene.popupPanel;
   float x, y;
   PopupOrigin(40, &x, &y);
   EXPECT_FLOAT_EQ(popup.originX, x);
@@ -114,39 +115,39 @@ TEST_F(InteractionTest, LeftPressOpensTheNumberPopupOverTheHoveredCellWithoutASo
   Screenshot("interaction_number_popup");
 
   // A second press while it is open opens nothing new.
-  const ScenePanel* first = view->popupPanel.Get();
+  const ScenePanel* first = view->scene.popupPanel.Get();
   HoverDigit(5);
   LeftDown();
   RightDown();
-  EXPECT_EQ(view->popupPanel.Get(), first);
-  EXPECT_EQ(view->hoveredCell, 40);  // frozen under the popup
+  EXPECT_EQ(view->scene.popupPanel.Get(), first);
+  EXPECT_EQ(view->scene.hoveredCell, 40);  // frozen under the popup
 }
 
 TEST_F(InteractionTest, AGivenOpensNoPopupWithEitherButton) {
   HoverCell(0);
   LeftDown();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   RightDown();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   RightUp();
   LeftUp();
-  EXPECT_EQ(view->puzzle.pendingDigits[0], -1);
+  EXPECT_EQ(view->session.pendingDigits[0], -1);
   EXPECT_EQ(Marks(0), "");
 }
 
 TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
-  view->puzzle.pencilMarks[40 * 9 + 1] = view->puzzle.pencilMarks[40 * 9 + 6] = 1;
+  view->session.puzzle.board.pencilMarks[40 * 9 + 1] = view->session.puzzle.board.pencilMarks[40 * 9 + 6] = 1;
   EnterDigit(40, 7);
-  EXPECT_FALSE(view->popupPanel);
-  EXPECT_EQ(view->puzzle.pendingDigits[40], 7);
+  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_EQ(view->session.pendingDigits[40], 7);
   EXPECT_EQ(Marks(40), "");  // every mark goes, also those of other digits
   EXPECT_TRUE(Spinning(40));
   EXPECT_EQ(Recorder().sounds, Sounds{kRoll});
-  EXPECT_EQ(view->puzzle.cellDigits[40], 0);  // not before the commit
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 0);  // not before the commit
 
   Frames(10);
-  EXPECT_EQ(view->puzzle.cellDigits[40], 7);
-  PuzzleState* saved = new PuzzleState;
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 7);
+  PuzzleBoard* saved = new PuzzleBoard;
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
   EXPECT_EQ(saved->cellDigits[40], 7);
   delete saved;
@@ -154,9 +155,9 @@ TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
   // Again without moving the mouse: the pick still names the 7, which goes in again.
   Recorder().Clear();
   LeftDown();
-  EXPECT_TRUE(view->popupPanel);
+  EXPECT_TRUE(view->scene.popupPanel);
   LeftUp();
-  EXPECT_EQ(view->puzzle.pendingDigits[40], 7);
+  EXPECT_EQ(view->session.pendingDigits[40], 7);
   EXPECT_TRUE(Spinning(40));
   EXPECT_EQ(Recorder().sounds, Sounds{kRoll});
 }
@@ -165,12 +166,12 @@ TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
   for (bool moved : {false, true}) {
     HoverCell(30);
     LeftDown();
-    ASSERT_TRUE(view->popupPanel) << moved;
+    ASSERT_TRUE(view->scene.popupPanel) << moved;
     // Not moved, the pick is still the cell; else empty space.
     if (moved) HoverNothing();
     LeftUp();
-    EXPECT_FALSE(view->popupPanel) << moved;
-    EXPECT_EQ(view->puzzle.pendingDigits[30], -1) << moved;
+    EXPECT_FALSE(view->scene.popupPanel) << moved;
+    EXPECT_EQ(view->session.pendingDigits[30], -1) << moved;
     EXPECT_FALSE(Spinning(30)) << moved;
   }
   // Over another cell: the popup closes and neither cell changes.
@@ -179,26 +180,26 @@ TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
   int px, py;
   ProjectCell(41, &px, &py);
   view->OnMouseMove(px, py);
-  EXPECT_EQ(view->hoveredCell, 30);
+  EXPECT_EQ(view->scene.hoveredCell, 30);
   LeftUp();
-  EXPECT_FALSE(view->popupPanel);
-  EXPECT_EQ(view->puzzle.pendingDigits[30], -1);
-  EXPECT_EQ(view->puzzle.pendingDigits[41], -1);
+  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_EQ(view->session.pendingDigits[30], -1);
+  EXPECT_EQ(view->session.pendingDigits[41], -1);
   EXPECT_TRUE(Recorder().sounds.empty());
 }
 
 TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
-  view->puzzle.cellDigits[41] = 7;
-  view->puzzle.pencilMarks[41 * 9 + 1] = 1;  // a 2 pencilled before
-  view->puzzle.SyncEngineAndSolve();
+  view->session.puzzle.board.cellDigits[41] = 7;
+  view->session.puzzle.board.pencilMarks[41 * 9 + 1] = 1;  // a 2 pencilled before
+  view->session.Recount();
   HoverCell(41);
   RightDown();
-  ASSERT_TRUE(view->popupPanel);
-  EXPECT_EQ(view->puzzle.pendingDigits[41], 0);
+  ASSERT_TRUE(view->scene.popupPanel);
+  EXPECT_EQ(view->session.pendingDigits[41], 0);
   EXPECT_TRUE(Spinning(41));
   EXPECT_EQ(Marks(41), "27");
-  for (int b = 0; b < view->popupPanel->buttonCount; ++b) {
-    const PanelButton& button = view->popupPanel->buttons[b];
+  for (int b = 0; b < view->scene.popupPanel->buttonCount; ++b) {
+    const PanelButton& button = view->scene.popupPanel->buttons[b];
     int digit = DigitOfCommand(button.id);
     EXPECT_EQ(button.selected, digit == 2 || digit == 7) << button.text;
   }
@@ -206,11 +207,11 @@ TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
   Screenshot("interaction_pencil_popup");
   HoverDigit(3);
   RightUp();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   EXPECT_EQ(Marks(41), "237");
   EXPECT_TRUE(Recorder().sounds.empty());
   Frames(10);
-  EXPECT_EQ(view->puzzle.cellDigits[41], 0);  // the commit emptied it
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[41], 0);  // the commit emptied it
 }
 
 TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
@@ -222,9 +223,9 @@ TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
   for (const Step& s : steps) {
     HoverCell(3);
     RightDown();
-    ASSERT_TRUE(view->popupPanel);
+    ASSERT_TRUE(view->scene.popupPanel);
     EXPECT_FALSE(Spinning(3));
-    EXPECT_EQ(view->puzzle.pendingDigits[3], -1);
+    EXPECT_EQ(view->session.pendingDigits[3], -1);
     HoverDigit(s.digit);
     RightUp();
     EXPECT_EQ(Marks(3), s.marks) << s.digit;
@@ -246,19 +247,19 @@ TEST_F(InteractionTest, WithAPageOpenOnlyTheLeftButtonOpensAPopupAndItsDigitStil
   OpenSomePage();
   // Mouse moves under a page leave the hovered cell as it was.
   HoverNothing();
-  EXPECT_EQ(view->hoveredCell, 4);
+  EXPECT_EQ(view->scene.hoveredCell, 4);
   RightDown();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   RightUp();
   EXPECT_EQ(Marks(4), "");
   LeftDown();
-  ASSERT_TRUE(view->popupPanel);
+  ASSERT_TRUE(view->scene.popupPanel);
   HoverDigit(grid[4]);
   LeftUp();
   // The release closes the page with the button sound, then the digit step runs.
-  EXPECT_FALSE(view->pagePanel);
-  EXPECT_FALSE(view->popupPanel);
-  EXPECT_EQ(view->puzzle.pendingDigits[4], grid[4]);
+  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_EQ(view->session.pendingDigits[4], grid[4]);
   EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kRoll}));
 }
 
@@ -280,40 +281,40 @@ TEST_F(InteractionTest, AnOpenPageIsModal) {
     Hover(c.target);
     LeftDown();
     LeftUp();
-    EXPECT_FALSE(view->pagePanel) << c.what;
+    EXPECT_FALSE(view->scene.pagePanel) << c.what;
     EXPECT_EQ(Recorder().sounds, c.sounds) << c.what;
-    for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->puzzle.pendingDigits[cell], -1) << c.what;
+    for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->session.pendingDigits[cell], -1) << c.what;
   }
 }
 
 TEST_F(InteractionTest, AMenuButtonReachedStraightFromACellOpensThePopupUntilTheRelease) {
   HoverCell(30);
-  HoverButton(view->solverBarPanel, kCommandAutoFill);
-  EXPECT_EQ(view->hoveredCell, 30);
+  HoverButton(view->scene.solverBarPanel, kCommandAutoFill);
+  EXPECT_EQ(view->scene.hoveredCell, 30);
   LeftDown();
-  ASSERT_TRUE(view->popupPanel);
+  ASSERT_TRUE(view->scene.popupPanel);
   float x, y;
   PopupOrigin(30, &x, &y);
-  EXPECT_FLOAT_EQ(view->popupPanel->originX, x);
+  EXPECT_FLOAT_EQ(view->scene.popupPanel->originX, x);
   LeftUp();
-  EXPECT_FALSE(view->popupPanel);
+  EXPECT_FALSE(view->scene.popupPanel);
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   EXPECT_EQ(Marks(30), std::string(1, char('0' + grid[30])));  // "Auto fill" ran
 }
 
 TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
-  view->puzzle.pencilMarks[0 * 9 + 4] = 1;  // a stale mark on a given
+  view->session.puzzle.board.pencilMarks[0 * 9 + 4] = 1;  // a stale mark on a given
   EnterDigit(3, grid[3]);                    // chosen, not yet committed
   Recorder().Clear();
-  HoverButton(view->solverBarPanel, kCommandAutoFill);
+  HoverButton(view->scene.solverBarPanel, kCommandAutoFill);
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   EXPECT_EQ(Marks(0), "");
   // The rule over the shown digits, in which the digit waiting in cell 3 does not count.
   uint8_t expected[81 * 9];
-  AutoFillMarks(view->puzzle.cellDigits, expected);
-  EXPECT_EQ(std::memcmp(view->puzzle.pencilMarks, expected, sizeof expected), 0);
+  AutoFillMarks(view->session.puzzle.board.cellDigits, expected);
+  EXPECT_EQ(std::memcmp(view->session.puzzle.board.pencilMarks, expected, sizeof expected), 0);
   EXPECT_NE(Marks(3).find(char('0' + grid[3])), std::string::npos);
   EXPECT_FALSE(FileExists("autosave.qrx"));
   EXPECT_FALSE(FileExists(kSettingsFileName));
@@ -322,44 +323,146 @@ TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
 }
 
 TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
-  // A wrong digit in cell 40: the board has no solution, and the solver's last one is used.
-  view->puzzle.cellDigits[40] = grid[40] % 9 + 1;
-  view->puzzle.SyncEngineAndSolve();
-  ASSERT_EQ(view->puzzle.solver.solutionCount, 0);
-  HoverButton(view->solverBarPanel, kCommandSolve);
+  // A right digit entered in cell 40: the board's own unique solution goes in.
+  view->session.puzzle.board.cellDigits[40] = grid[40];
+  view->session.Recount();
+  ASSERT_EQ(view->session.puzzle.solver.solutionCount, 1);
+  HoverButton(view->scene.solverBarPanel, kCommandSolve);
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   for (int cell = 0; cell < 81; ++cell) {
-    EXPECT_EQ(view->puzzle.pendingDigits[cell], grid[cell]) << cell;
-    bool differs = cell == 3 || cell == 4 || cell == 30 || cell == 40 || cell == 41;
+    EXPECT_EQ(view->session.pendingDigits[cell], grid[cell]) << cell;
+    bool differs = cell == 3 || cell == 4 || cell == 30 || cell == 41;
     EXPECT_EQ(Spinning(cell), differs) << cell;
   }
   Frames(15);
-  EXPECT_TRUE(view->puzzle.solved);
-  ASSERT_TRUE(view->pagePanel);
-  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(view->puzzle.cellDigits[cell], grid[cell]);
+  EXPECT_TRUE(view->session.puzzle.board.solved);
+  ASSERT_TRUE(view->scene.pagePanel);
+  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(view->session.puzzle.board.cellDigits[cell], grid[cell]);
 
   // On a solved puzzle: the sound, and nothing else.
-  view->ClosePage();
+  view->scene.ClosePage();
   Recorder().Clear();
-  view->puzzle.pieceAngles[3][0] = 0;
+  view->scene.pieces.angles[3][0] = 0;
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
-  EXPECT_EQ(view->puzzle.pendingDigits[3], -1);
+  EXPECT_EQ(view->session.pendingDigits[3], -1);
   EXPECT_FALSE(Spinning(3));
-  EXPECT_FALSE(view->pagePanel);
+  EXPECT_FALSE(view->scene.pagePanel);
+}
+
+// "Solve" on a board without a solution, brought back by a start or a load. The solver
+// has then found no solution of this board: what it holds is nothing at all, or the last
+// game's solution. The solution of the givens goes in instead, and the solver's own answer
+// (the status line's) stays "no solution" until the commits recount.
+class SolveWithoutASolutionTest : public InteractionTest {
+ protected:
+  // The known puzzle with every digit d relabelled d % 9 + 1: another game, same cells.
+  void RelabelPuzzle() {
+    PuzzleBoard& p = view->session.puzzle.board;
+    for (int cell = 0; cell < 81; ++cell) {
+      grid[cell] = grid[cell] % 9 + 1;
+      p.solution[cell] = grid[cell];
+      if (p.cellDigits[cell] != 0) p.cellDigits[cell] = grid[cell];
+    }
+  }
+  // Writes the puzzle in play, with a wrong digit entered in its empty cell 40, to `path`.
+  void SaveWithAWrongEntry(const std::string& path) {
+    view->session.puzzle.board.cellDigits[40] = grid[40] % 9 + 1;
+    ASSERT_TRUE(SavePuzzleFile(view->session.puzzle.board, path.c_str()));
+  }
+  void ClickSolve() {
+    Recorder().Clear();
+    HoverButton(view->scene.solverBarPanel, kCommandSolve);
+    LeftDown();
+    LeftUp();
+    EXPECT_EQ(Recorder().sounds, Sounds{kHit});
+  }
+  // After "Solve": the known grid entered, only the wrong and empty cells spinning, every
+  // given kept, and the solved board in the autosave with the end-of-game page open.
+  void ExpectTheKnownGridEntered() {
+    uint8_t givens[81];
+    std::memcpy(givens, view->session.puzzle.board.givenFlags, sizeof givens);
+    EXPECT_EQ(view->session.puzzle.solver.solutionCount, 0);
+    for (int cell = 0; cell < 81; ++cell) {
+      EXPECT_EQ(view->session.pendingDigits[cell], grid[cell]) << cell;
+      const bool differs = cell == 3 || cell == 4 || cell == 30 || cell == 40 || cell == 41;
+      EXPECT_EQ(Spinning(cell), differs) << cell;
+    }
+    Frames(15);
+    EXPECT_TRUE(view->session.puzzle.board.solved);
+    EXPECT_TRUE(view->scene.pagePanel);
+    auto saved = std::make_unique<PuzzleBoard>();
+    ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
+    EXPECT_TRUE(saved->solved);
+    for (int cell = 0; cell < 81; ++cell) {
+      EXPECT_EQ(view->session.puzzle.board.cellDigits[cell], grid[cell]) << cell;
+      EXPECT_EQ(saved->cellDigits[cell], grid[cell]) << cell;
+      EXPECT_EQ(saved->givenFlags[cell], givens[cell]) << cell;
+    }
+  }
+};
+
+TEST_F(SolveWithoutASolutionTest, ResumedAtTheStartTheBoardGetsItsGivensSolution) {
+  SaveWithAWrongEntry(ProgramFile("autosave.qrx"));
+  Restart();
+  Frames(3);
+  ASSERT_EQ(view->session.puzzle.board.cellDigits[40], grid[40] % 9 + 1);
+  ASSERT_EQ(view->session.puzzle.solver.solutionCount, 0);
+  ClickSolve();
+  ExpectTheKnownGridEntered();
+}
+
+TEST_F(SolveWithoutASolutionTest, LoadedAfterAnotherGameTheBoardKeepsItsOwnGivens) {
+  // The game in play counted its board last, so the solver holds its solution.
+  RelabelPuzzle();
+  SaveWithAWrongEntry(ProgramFile("other game.qrx"));
+  int32_t other[81];
+  std::memcpy(other, grid, sizeof other);
+  SetPuzzle({3, 4, 30, 40, 41});
+  Recorder().dialogAnswer = ProgramFile("other game.qrx");
+  HoverButton(view->scene.mainMenuPanel, kCommandLoadPuzzle);
+  LeftDown();
+  LeftUp();
+  ASSERT_TRUE(Recorder().messages.empty());
+  std::memcpy(grid, other, sizeof grid);
+  ASSERT_EQ(view->session.puzzle.board.cellDigits[0], grid[0]);
+  ASSERT_EQ(view->session.puzzle.solver.solutionCount, 0);
+  ClickSolve();
+  ExpectTheKnownGridEntered();
+}
+
+TEST_F(SolveWithoutASolutionTest, GivensWithoutASolutionChangeNothing) {
+  // Two equal givens in the top row: no entry can help.
+  view->session.puzzle.board.cellDigits[1] = grid[0];
+  ASSERT_TRUE(SavePuzzleFile(view->session.puzzle.board, ProgramFile("autosave.qrx").c_str()));
+  const std::vector<uint8_t> autosave = ReadBytes(ProgramFile("autosave.qrx"));
+  Restart();
+  Frames(3);
+  int32_t board[81];
+  std::memcpy(board, view->session.puzzle.board.cellDigits, sizeof board);
+  ClickSolve();
+  for (int cell = 0; cell < 81; ++cell) {
+    EXPECT_EQ(view->session.pendingDigits[cell], -1) << cell;
+    EXPECT_FALSE(Spinning(cell)) << cell;
+  }
+  Frames(15);
+  EXPECT_EQ(std::memcmp(view->session.puzzle.board.cellDigits, board, sizeof board), 0);
+  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 0);
+  EXPECT_EQ(ReadBytes(ProgramFile("autosave.qrx")), autosave);
+  EXPECT_FALSE(FileExists(kSettingsFileName));
 }
 
 TEST_F(InteractionTest, WithSoundsOffNoClickMakesASound) {
-  view->settings.sounds = 0;
+  view->session.settings.sounds = 0;
   EnterDigit(3, 5);
-  HoverButton(view->solverBarPanel, kCommandAutoFill);
+  HoverButton(view->scene.solverBarPanel, kCommandAutoFill);
   LeftDown();
   LeftUp();
   OpenSomePage();
-  HoverButton(*view->pagePanel, kCommandClosePage);
+  HoverButton(*view->scene.pagePanel, kCommandClosePage);
   LeftDown();
   LeftUp();
   EXPECT_TRUE(Recorder().sounds.empty());
@@ -382,8 +485,8 @@ TEST_F(QuitTest, WritesTheSettingsAndEndsWithStatusZeroWritingNothingElse) {
   GTEST_FLAG_SET(death_test_style, "fast");
   auto quit = [this] {
     CPuzzleView view(directory.c_str());
-    view.settings.showHints = 1;
-    view.pickedId = kCommandQuit;
+    view.session.settings.showHints = 1;
+    view.scene.pickedId = kCommandQuit;
     view.OnLeftButtonUp(0, 0);
   };
   EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "");

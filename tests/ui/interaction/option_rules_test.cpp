@@ -153,23 +153,6 @@ TEST(ShowOptionStates, BringsSwitchesAndChoicesInLineWithTheSettings) {
   EXPECT_FALSE(page->FindButton(kCommandBrowse)->selected);
 }
 
-TEST(BuiltInBackgroundName, FourPicturesInTheTexturesFolder) {
-  char name[32];
-  for (int id = kCommandBackground1; id <= kCommandBackground4; ++id) {
-    const int number = BackgroundOfCommand(id);
-    ASSERT_TRUE(BuiltInBackgroundName(number, name, sizeof name)) << id;
-    EXPECT_EQ(std::string(name), "textures/back" + std::to_string(id - kCommandBackground1 + 1) + ".jpg");
-  }
-  for (int number : {0, 5, -1}) {
-    std::strcpy(name, "old");
-    EXPECT_FALSE(BuiltInBackgroundName(number, name, sizeof name)) << number;
-    EXPECT_STREQ(name, "") << number;
-  }
-  char tiny[8] = "old";
-  EXPECT_FALSE(BuiltInBackgroundName(1, tiny, sizeof tiny));
-  EXPECT_STREQ(tiny, "");
-}
-
 // The settings record holds 511 characters of path; a longer one is refused whole
 // instead of being cut into the name of another file.
 TEST(SetBackgroundPath, TakesWhatFitsAndRefusesTheRest) {

@@ -13,6 +13,7 @@
 
 #include "assets/texture_loader.h"
 #include "engine/symmetry_orbits.h"
+#include "io/puzzle_file.h"
 #include "io/settings_record.h"
 #include "scene_view_fixture.h"
 #include "ui/interaction/options_page.h"
@@ -126,17 +127,17 @@ class PageCommandsTest : public SceneViewTest {
   }
   void ForgetSettingsFile() { std::filesystem::remove(SettingsFile()); }
   bool SettingsFileWritten() const { return FileExists(kSettingsFileName); }
-  const PanelButton* Button(int id) const { return view->pagePanel ? view->pagePanel->FindButton(id) : nullptr; }
+  const PanelButton* Button(int id) const { return view->scene.pagePanel ? view->scene.pagePanel->FindButton(id) : nullptr; }
 };
 
 constexpr float kHeading = 0.0072f;
 
 TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce) {
-  view->settings.difficulty = 2;
-  view->settings.symmetryType = 3;
-  OpenNewPuzzlePage(*view);
-  ASSERT_TRUE(view->pagePanel);
-  const ScenePanel& page = *view->pagePanel;
+  view->session.settings.difficulty = 2;
+  view->session.settings.symmetryType = 3;
+  OpenNewPuzzlePage(view->Play());
+  ASSERT_TRUE(view->scene.pagePanel);
+  const ScenePanel& page = *view->scene.pagePanel;
   EXPECT_FLOAT_EQ(page.originX, -0.6f);
   EXPECT_FLOAT_EQ(page.originY, 1.0f);
   EXPECT_FLOAT_EQ(page.width, 2.0f);
@@ -166,13 +167,13 @@ TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce)
 }
 
 TEST_F(PageCommandsTest, OptionsPageHoldsItsItemsInOrderWithTheSwitchesInForce) {
-  view->settings.showHints = 1;
-  view->settings.showBasicMistakes = 0;
-  view->settings.showAllMistakes = 1;
-  view->settings.sounds = 0;
-  OpenOptionsPage(*view);
-  ASSERT_TRUE(view->pagePanel);
-  const ScenePanel& page = *view->pagePanel;
+  view->session.settings.showHints = 1;
+  view->session.settings.showBasicMistakes = 0;
+  view->session.settings.showAllMistakes = 1;
+  view->session.settings.sounds = 0;
+  OpenOptionsPage(view->Play());
+  ASSERT_TRUE(view->scene.pagePanel);
+  const ScenePanel& page = *view->scene.pagePanel;
   EXPECT_FLOAT_EQ(page.originX, -0.6f);
   EXPECT_FLOAT_EQ(page.originY, 1.0f);
   EXPECT_FLOAT_EQ(page.width, 2.0f);
@@ -200,9 +201,9 @@ TEST_F(PageCommandsTest, OptionsPageHoldsItsItemsInOrderWithTheSwitchesInForce) 
 }
 
 TEST_F(PageCommandsTest, InstructionsPageKeepsEveryCharacterOfItsText) {
-  OpenInstructionsPage(*view);
-  ASSERT_TRUE(view->pagePanel);
-  const ScenePanel& page = *view->pagePanel;
+  OpenInstructionsPage(view->Play());
+  ASSERT_TRUE(view->scene.pagePanel);
+  const ScenePanel& page = *view->scene.pagePanel;
   EXPECT_FLOAT_EQ(page.originX, -0.8f);
   EXPECT_FLOAT_EQ(page.originY, 1.0f);
   EXPECT_FLOAT_EQ(page.width, 2.5f);
@@ -225,9 +226,9 @@ TEST_F(PageCommandsTest, InstructionsPageKeepsEveryCharacterOfItsText) {
 }
 
 TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
-  OpenAboutPage(*view);
-  ASSERT_TRUE(view->pagePanel);
-  ScenePanel& page = *view->pagePanel;
+  OpenAboutPage(view->Play());
+  ASSERT_TRUE(view->scene.pagePanel);
+  ScenePanel& page = *view->scene.pagePanel;
   EXPECT_FLOAT_EQ(page.originX, -0.6f);
   EXPECT_FLOAT_EQ(page.originY, 1.1f);
   EXPECT_FLOAT_EQ(page.width, 2.2f);
@@ -237,7 +238,7 @@ TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
   ASSERT_EQ(page.buttonCount, 1);
   const PanelModelItem logo = page.models[0];
   EXPECT_EQ(logo.id, 1);
-  EXPECT_EQ(logo.model, &view->logoModel);
+  EXPECT_EQ(logo.model, &view->scene.logoModel);
   EXPECT_FLOAT_EQ(logo.x, -0.3f);
   EXPECT_FLOAT_EQ(logo.y, 0.7f);
   EXPECT_FLOAT_EQ(logo.z, 0);
@@ -268,21 +269,21 @@ TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
             Describe({'B', 124, "OK", 0.38f, 1.35f, 1.5f, 0.161f, false}));
   // Only the main menu's logo turns.
   Frames(5);
-  ASSERT_TRUE(view->pagePanel);
-  EXPECT_FLOAT_EQ(view->pagePanel->models[0].rotX, 0);
-  EXPECT_FLOAT_EQ(view->pagePanel->models[0].rotY, 0);
-  EXPECT_FLOAT_EQ(view->pagePanel->models[0].rotZ, 0);
+  ASSERT_TRUE(view->scene.pagePanel);
+  EXPECT_FLOAT_EQ(view->scene.pagePanel->models[0].rotX, 0);
+  EXPECT_FLOAT_EQ(view->scene.pagePanel->models[0].rotY, 0);
+  EXPECT_FLOAT_EQ(view->scene.pagePanel->models[0].rotZ, 0);
 }
 
 TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
-  view->settings.difficulty = 1;
-  view->settings.symmetryType = 0;
-  OpenNewPuzzlePage(*view);
+  view->session.settings.difficulty = 1;
+  view->session.settings.symmetryType = 0;
+  OpenNewPuzzlePage(view->Play());
   int32_t board[81];
-  std::memcpy(board, view->puzzle.cellDigits, sizeof board);
+  std::memcpy(board, view->session.puzzle.board.cellDigits, sizeof board);
   for (int id : {kCommandHarder, kCommandEasier, kCommandCentral, kCommandCustomPuzzle, kCommandRotational}) {
-    ASSERT_TRUE(RunPageCommand(*view, id)) << id;
-    ASSERT_TRUE(view->pagePanel) << "the page stays open after " << id;
+    ASSERT_TRUE(RunPageCommand(view->Play(), id)) << id;
+    ASSERT_TRUE(view->scene.pagePanel) << "the page stays open after " << id;
     int difficulties = 0, types = 0;
     for (int k = kCommandEasier; k <= kCommandHarder; ++k) difficulties += Button(k)->selected;
     for (int k = kCommandAsymmetric; k <= kCommandCustomPuzzle; ++k) types += Button(k)->selected;
@@ -290,16 +291,16 @@ TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
     EXPECT_EQ(types, 1) << id;
     EXPECT_TRUE(Button(id)->selected) << id;
   }
-  EXPECT_EQ(view->settings.difficulty, 0);
-  EXPECT_EQ(view->settings.symmetryType, 1);
+  EXPECT_EQ(view->session.settings.difficulty, 0);
+  EXPECT_EQ(view->session.settings.symmetryType, 1);
   EXPECT_FALSE(SettingsFileWritten());
-  EXPECT_EQ(std::memcmp(board, view->puzzle.cellDigits, sizeof board), 0) << "a choice generates nothing";
+  EXPECT_EQ(std::memcmp(board, view->session.puzzle.board.cellDigits, sizeof board), 0) << "a choice generates nothing";
 }
 
 // Every click of a switch writes the settings file with the new state, and the page
 // shows the state of both mistake switches.
 TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
-  OpenOptionsPage(*view);
+  OpenOptionsPage(view->Play());
   struct Step {
     int id;
     const char* hints;
@@ -316,8 +317,8 @@ TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
   };
   for (const Step& step : steps) {
     ForgetSettingsFile();
-    ASSERT_TRUE(RunPageCommand(*view, step.id)) << step.id;
-    ASSERT_TRUE(view->pagePanel);
+    ASSERT_TRUE(RunPageCommand(view->Play(), step.id)) << step.id;
+    ASSERT_TRUE(view->scene.pagePanel);
     EXPECT_STREQ(Button(kCommandShowHints)->text, step.hints) << step.id;
     EXPECT_STREQ(Button(kCommandShowBasicMistakes)->text, step.basic) << step.id;
     EXPECT_STREQ(Button(kCommandShowAllMistakes)->text, step.all) << step.id;
@@ -325,7 +326,7 @@ TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
     for (int id = kCommandShowHints; id <= kCommandSolverBar; ++id)
       EXPECT_EQ(Button(id)->selected, Button(id)->text[0] == '{') << step.id << " button " << id;
     const SettingsRecord written = WrittenSettings();
-    EXPECT_EQ(std::memcmp(&written, &view->settings, sizeof written), 0) << step.id;
+    EXPECT_EQ(std::memcmp(&written, &view->session.settings, sizeof written), 0) << step.id;
     EXPECT_EQ(written.showHints, Button(kCommandShowHints)->selected) << step.id;
     EXPECT_EQ(written.showBasicMistakes, Button(kCommandShowBasicMistakes)->selected) << step.id;
     EXPECT_EQ(written.showAllMistakes, Button(kCommandShowAllMistakes)->selected) << step.id;
@@ -334,27 +335,27 @@ TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
 }
 
 TEST_F(PageCommandsTest, SolverBarSwitchFadesTheBarOut) {
-  OpenOptionsPage(*view);
+  OpenOptionsPage(view->Play());
   Frames(5);
-  ASSERT_FLOAT_EQ(view->solverBarPanel.alpha, 1);
-  ASSERT_TRUE(RunPageCommand(*view, kCommandSolverBar));
+  ASSERT_FLOAT_EQ(view->scene.solverBarPanel.alpha, 1);
+  ASSERT_TRUE(RunPageCommand(view->Play(), kCommandSolverBar));
   Frames(3);
-  EXPECT_FLOAT_EQ(view->solverBarPanel.alpha, 0);
+  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.alpha, 0);
   EXPECT_EQ(WrittenSettings().solverBar, 0);
 }
 
 TEST_F(PageCommandsTest, BuiltInBackgroundsAreDataFilesWrittenAndLoaded) {
-  OpenOptionsPage(*view);
+  OpenOptionsPage(view->Play());
   for (int id = kCommandBackground1; id <= kCommandBackground4; ++id) {
     ForgetSettingsFile();
-    ASSERT_TRUE(RunPageCommand(*view, id)) << id;
+    ASSERT_TRUE(RunPageCommand(view->Play(), id)) << id;
     const std::string want = directory + "textures/back" + std::to_string(id - 220) + ".jpg";
-    EXPECT_EQ(std::string(view->settings.backgroundPath), want);
+    EXPECT_EQ(std::string(view->session.settings.backgroundPath), want);
     EXPECT_EQ(std::string(WrittenSettings().backgroundPath), want);
-    const std::vector<uint8_t> shown = TextureImage(view->backgroundTexture);
+    const std::vector<uint8_t> shown = TextureImage(view->scene.backgroundTexture);
     EXPECT_FALSE(shown.empty()) << id;
     EXPECT_EQ(shown, PictureImage(want)) << id;
-    EXPECT_TRUE(view->pagePanel) << "the page stays open";
+    EXPECT_TRUE(view->scene.pagePanel) << "the page stays open";
   }
   Frame(100);
   Screenshot("pages_background4");
@@ -362,19 +363,19 @@ TEST_F(PageCommandsTest, BuiltInBackgroundsAreDataFilesWrittenAndLoaded) {
 
 // The pictures of each set differ, so a texture that did not change would show.
 TEST_F(PageCommandsTest, NumberSetsReloadAllTenPieceTextures) {
-  OpenOptionsPage(*view);
-  ASSERT_TRUE(RunPageCommand(*view, kCommandNumberSet2));
-  EXPECT_EQ(view->settings.numberSet, 1);
+  OpenOptionsPage(view->Play());
+  ASSERT_TRUE(RunPageCommand(view->Play(), kCommandNumberSet2));
+  EXPECT_EQ(view->session.settings.numberSet, 1);
   EXPECT_EQ(WrittenSettings().numberSet, 1);
   for (int set = 1; set >= 0; --set) {
     if (set == 0) {
       ForgetSettingsFile();
-      ASSERT_TRUE(RunPageCommand(*view, kCommandNumberSet1));
+      ASSERT_TRUE(RunPageCommand(view->Play(), kCommandNumberSet1));
       EXPECT_EQ(WrittenSettings().numberSet, 0);
     }
     for (int digit = 0; digit < kPieceModelCount; ++digit) {
       const std::string file = directory + "textures/" + std::to_string(digit) + std::to_string(set) + ".jpg";
-      const std::vector<uint8_t> shown = TextureImage(view->pieceModels[digit].textures[0]);
+      const std::vector<uint8_t> shown = TextureImage(view->scene.pieceModels[digit].textures[0]);
       EXPECT_FALSE(shown.empty()) << file;
       EXPECT_EQ(shown, PictureImage(file)) << file;
       const std::string other =
@@ -385,28 +386,28 @@ TEST_F(PageCommandsTest, NumberSetsReloadAllTenPieceTextures) {
 }
 
 TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
-  OpenOptionsPage(*view);
-  const std::string old = view->settings.backgroundPath;
+  OpenOptionsPage(view->Play());
+  const std::string old = view->session.settings.backgroundPath;
   const std::string chosen = directory + "textures/back2.jpg";
   DialogStandIn::answer = chosen;
-  EXPECT_TRUE(BrowseBackground(*view, &DialogStandIn::Open));
+  EXPECT_TRUE(BrowseBackground(view->Play(), &DialogStandIn::Open));
   EXPECT_EQ(DialogStandIn::calls, 1);
   EXPECT_EQ(DialogStandIn::filter,
             "JPEG files (*.jpg)|*.jpg|TGA files (*.tga)|*.tga|BMP files (*.bmp)|*.bmp|All Files (*.*)|*.*||");
   EXPECT_EQ(DialogStandIn::extension, "jpg");
   EXPECT_EQ(DialogStandIn::initialName, old);
-  EXPECT_EQ(std::string(view->settings.backgroundPath), chosen);
+  EXPECT_EQ(std::string(view->session.settings.backgroundPath), chosen);
   EXPECT_EQ(std::string(WrittenSettings().backgroundPath), chosen);
-  EXPECT_EQ(TextureImage(view->backgroundTexture), PictureImage(chosen));
-  EXPECT_TRUE(view->pagePanel);
+  EXPECT_EQ(TextureImage(view->scene.backgroundTexture), PictureImage(chosen));
+  EXPECT_TRUE(view->scene.pagePanel);
 }
 
 // A cancelled dialog and a path too long for the settings record both keep the old
 // background: its path, its texture and the settings file.
 TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
-  OpenOptionsPage(*view);
-  const std::string old = view->settings.backgroundPath;
-  const GLuint texture = view->backgroundTexture;
+  OpenOptionsPage(view->Play());
+  const std::string old = view->session.settings.backgroundPath;
+  const GLuint texture = view->scene.backgroundTexture;
   const std::vector<uint8_t> image = TextureImage(texture);
   ASSERT_FALSE(image.empty());
   const std::string tooLong = directory + std::string(600 - directory.size(), 'x') + ".jpg";
@@ -420,38 +421,38 @@ TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
   };
   for (const Case& c : cases) {
     DialogStandIn::answer = c.answer;
-    EXPECT_FALSE(BrowseBackground(*view, &DialogStandIn::Open)) << c.what;
-    EXPECT_EQ(std::string(view->settings.backgroundPath), old) << c.what;
-    EXPECT_EQ(view->backgroundTexture, texture) << c.what;
-    EXPECT_EQ(TextureImage(view->backgroundTexture), image) << c.what;
+    EXPECT_FALSE(BrowseBackground(view->Play(), &DialogStandIn::Open)) << c.what;
+    EXPECT_EQ(std::string(view->session.settings.backgroundPath), old) << c.what;
+    EXPECT_EQ(view->scene.backgroundTexture, texture) << c.what;
+    EXPECT_EQ(TextureImage(view->scene.backgroundTexture), image) << c.what;
     EXPECT_FALSE(SettingsFileWritten()) << c.what;
-    EXPECT_TRUE(view->pagePanel) << c.what;
+    EXPECT_TRUE(view->scene.pagePanel) << c.what;
   }
   EXPECT_EQ(DialogStandIn::calls, 3);
 }
 
 // Ids that are no command of the open page run nothing and leave the page to the caller.
 TEST_F(PageCommandsTest, OnlyTheOpenPagesOwnCommandsRun) {
-  EXPECT_FALSE(RunPageCommand(*view, kCommandShowHints)) << "no page open";
-  EXPECT_EQ(view->settings.showHints, 0);
-  OpenInstructionsPage(*view);
+  EXPECT_FALSE(RunPageCommand(view->Play(), kCommandShowHints)) << "no page open";
+  EXPECT_EQ(view->session.settings.showHints, 0);
+  OpenInstructionsPage(view->Play());
   for (int id : {kCommandClosePage, kCommandShowHints, kCommandHarder, kCommandGenerate, kCommandQuit, -1, 40,
                  kCommandDigitBase + 3}) {
-    EXPECT_FALSE(RunPageCommand(*view, id)) << id;
-    EXPECT_TRUE(view->pagePanel) << id;
+    EXPECT_FALSE(RunPageCommand(view->Play(), id)) << id;
+    EXPECT_TRUE(view->scene.pagePanel) << id;
   }
-  EXPECT_EQ(view->settings.showHints, 0);
-  EXPECT_EQ(view->settings.difficulty, 1);
+  EXPECT_EQ(view->session.settings.showHints, 0);
+  EXPECT_EQ(view->session.settings.difficulty, 1);
   EXPECT_FALSE(SettingsFileWritten());
-  view->ClosePage();
-  OpenOptionsPage(*view);
-  EXPECT_FALSE(RunPageCommand(*view, kCommandClosePage));
-  EXPECT_FALSE(RunPageCommand(*view, kCommandGenerate));
+  view->scene.ClosePage();
+  OpenOptionsPage(view->Play());
+  EXPECT_FALSE(RunPageCommand(view->Play(), kCommandClosePage));
+  EXPECT_FALSE(RunPageCommand(view->Play(), kCommandGenerate));
   EXPECT_FALSE(SettingsFileWritten());
 }
 
 // Whether the givens of the board fill or leave every orbit of `type` whole.
-bool GivensFollow(const PuzzleState& puzzle, int type) {
+bool GivensFollow(const PuzzleBoard& puzzle, int type) {
   for (int position = 0; position < OrbitPositionCount(type); ++position) {
     int cells[kMaxOrbitCells];
     const int count = OrbitCells(type, position, cells);
@@ -461,7 +462,7 @@ bool GivensFollow(const PuzzleState& puzzle, int type) {
   return true;
 }
 
-int GivenCount(const PuzzleState& puzzle) {
+int GivenCount(const PuzzleBoard& puzzle) {
   int count = 0;
   for (int cell = 0; cell < 81; ++cell) count += puzzle.givenFlags[cell] != 0;
   return count;
@@ -469,40 +470,41 @@ int GivenCount(const PuzzleState& puzzle) {
 
 TEST_F(PageCommandsTest, GenerateBuildsThePuzzleOfTheChosenTypeAndClosesThePage) {
   for (int type = 0; type <= kSymmetryCustom; ++type) {
-    OpenNewPuzzlePage(*view);
-    ASSERT_TRUE(RunPageCommand(*view, kCommandEasier));
-    ASSERT_TRUE(RunPageCommand(*view, kCommandAsymmetric + type));
+    OpenNewPuzzlePage(view->Play());
+    ASSERT_TRUE(RunPageCommand(view->Play(), kCommandEasier));
+    ASSERT_TRUE(RunPageCommand(view->Play(), kCommandAsymmetric + type));
     ForgetSettingsFile();
-    ASSERT_TRUE(RunPageCommand(*view, kCommandGenerate)) << type;
-    EXPECT_FALSE(view->pagePanel) << type;
+    ASSERT_TRUE(RunPageCommand(view->Play(), kCommandGenerate)) << type;
+    EXPECT_FALSE(view->scene.pagePanel) << type;
     const SettingsRecord written = WrittenSettings();
     EXPECT_EQ(written.symmetryType, type);
     EXPECT_EQ(written.difficulty, 0);
-    const PuzzleState& puzzle = view->puzzle;
+    const PuzzleState& puzzle = view->session.puzzle;
+    const PuzzleBoard& board = puzzle.board;
     EXPECT_FALSE(FileExists(kAutosaveFileName)) << "the autosave waits for the first entry";
-    EXPECT_EQ(std::memcmp(puzzle.engineGrid, puzzle.cellDigits, sizeof puzzle.engineGrid), 0) << type;
+    EXPECT_EQ(std::memcmp(puzzle.engineGrid, board.cellDigits, sizeof puzzle.engineGrid), 0) << type;
     for (int cell = 0; cell < 81; ++cell) {
-      EXPECT_EQ(puzzle.givenFlags[cell] != 0, puzzle.cellDigits[cell] != 0) << type << " cell " << cell;
-      EXPECT_EQ(puzzle.pendingDigits[cell], -1);
+      EXPECT_EQ(board.givenFlags[cell] != 0, board.cellDigits[cell] != 0) << type << " cell " << cell;
+      EXPECT_EQ(view->session.pendingDigits[cell], -1);
     }
     if (type == kSymmetryCustom) {
-      EXPECT_EQ(GivenCount(puzzle), 0);
+      EXPECT_EQ(GivenCount(board), 0);
       EXPECT_EQ(puzzle.solver.solutionCount, 2) << "an empty board has many solutions";
     } else {
-      EXPECT_TRUE(GivensFollow(puzzle, type)) << type;
-      EXPECT_GT(GivenCount(puzzle), 20) << type;
+      EXPECT_TRUE(GivensFollow(board, type)) << type;
+      EXPECT_GT(GivenCount(board), 20) << type;
       EXPECT_EQ(puzzle.solver.solutionCount, 1) << type;
     }
   }
 }
 
 TEST_F(PageCommandsTest, GenerateAtHardGivesARotationalPuzzle) {
-  OpenNewPuzzlePage(*view);
-  ASSERT_TRUE(RunPageCommand(*view, kCommandHarder));
-  ASSERT_TRUE(RunPageCommand(*view, kCommandRotational));
-  ASSERT_TRUE(RunPageCommand(*view, kCommandGenerate));
-  EXPECT_TRUE(GivensFollow(view->puzzle, 1));
-  EXPECT_EQ(view->puzzle.solver.solutionCount, 1);
+  OpenNewPuzzlePage(view->Play());
+  ASSERT_TRUE(RunPageCommand(view->Play(), kCommandHarder));
+  ASSERT_TRUE(RunPageCommand(view->Play(), kCommandRotational));
+  ASSERT_TRUE(RunPageCommand(view->Play(), kCommandGenerate));
+  EXPECT_TRUE(GivensFollow(view->session.puzzle.board, 1));
+  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 1);
   EXPECT_EQ(WrittenSettings().difficulty, 2);
   Frames(30);
   Screenshot("pages_generated_rotational_hard");

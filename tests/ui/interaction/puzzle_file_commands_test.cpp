@@ -22,13 +22,13 @@ class PuzzleFileCommandsTest : public SceneViewTest {
     Recorder().Clear();
     ASSERT_TRUE(Open(400, 300));
     SetPuzzle({3, 4, 30});
-    view->puzzle.cellDigits[3] = grid[3];
-    view->puzzle.pencilMarks[4 * 9 + 5] = 1;
-    view->puzzle.elapsedSeconds = 123.456f;
-    view->puzzle.SyncEngineAndSolve();
+    view->session.puzzle.board.cellDigits[3] = grid[3];
+    view->session.puzzle.board.pencilMarks[4 * 9 + 5] = 1;
+    view->session.puzzle.board.elapsedSeconds = 123.456f;
+    view->session.Recount();
   }
   void Click(int id) {
-    view->pickedId = id;
+    view->scene.pickedId = id;
     view->OnLeftButtonDown(0, 0);
     view->OnLeftButtonUp(0, 0);
   }
@@ -40,7 +40,7 @@ class PuzzleFileCommandsTest : public SceneViewTest {
   }
   std::vector<uint8_t> Encoded() const {
     std::vector<uint8_t> bytes(kPuzzleFileSize);
-    EncodePuzzleFile(view->puzzle, *reinterpret_cast<uint8_t(*)[kPuzzleFileSize]>(bytes.data()));
+    EncodePuzzleFile(view->session.puzzle.board, *reinterpret_cast<uint8_t(*)[kPuzzleFileSize]>(bytes.data()));
     return bytes;
   }
 };
@@ -61,11 +61,11 @@ TEST_F(PuzzleFileCommandsTest, SaveWritesTheGameToTheChosenFileAndLoadBringsItBa
   EXPECT_EQ(ReadBytes(path), saved);
 
   // Change the board, then load: the saved game returns, every piece at rest and faded out.
-  view->puzzle.cellDigits[30] = grid[30];
-  view->puzzle.pendingDigits[4] = 2;
-  view->puzzle.pieceAngles[4][1] = 360;
-  std::memset(view->puzzle.pencilMarks, 0, sizeof view->puzzle.pencilMarks);
-  view->puzzle.SyncEngineAndSolve();
+  view->session.puzzle.board.cellDigits[30] = grid[30];
+  view->session.pendingDigits[4] = 2;
+  view->scene.pieces.angles[4][1] = 360;
+  std::memset(view->session.puzzle.board.pencilMarks, 0, sizeof view->session.puzzle.board.pencilMarks);
+  view->session.Recount();
   Recorder().Clear();
   Recorder().dialogAnswer = path;
   Click(kCommandLoadPuzzle);
@@ -76,10 +76,10 @@ TEST_F(PuzzleFileCommandsTest, SaveWritesTheGameToTheChosenFileAndLoadBringsItBa
   EXPECT_EQ(Recorder().sounds, std::vector<std::string>{"sounds/hit.wav"});
   EXPECT_TRUE(Recorder().messages.empty());
   EXPECT_EQ(Encoded(), saved);
-  EXPECT_EQ(view->puzzle.pendingDigits[4], -1);
-  EXPECT_EQ(view->puzzle.pieceAngles[4][1], 0);
-  EXPECT_EQ(view->puzzle.pieceColours[4][3], 0);
-  EXPECT_EQ(view->puzzle.engineGrid[30], 0);
+  EXPECT_EQ(view->session.pendingDigits[4], -1);
+  EXPECT_EQ(view->scene.pieces.angles[4][1], 0);
+  EXPECT_EQ(view->scene.pieces.colours[4][3], 0);
+  EXPECT_EQ(view->session.puzzle.engineGrid[30], 0);
   EXPECT_FALSE(FileExists("autosave.qrx"));  // a load writes no autosave
 }
 
@@ -113,8 +113,8 @@ TEST_F(PuzzleFileCommandsTest, ADamagedFileIsRefusedWithTheBoxAndTheGameUnchange
       {"a solution digit out of range", wrongSolution},
   };
   // Another game on the board, which must stay.
-  view->puzzle.cellDigits[30] = grid[30];
-  view->puzzle.SyncEngineAndSolve();
+  view->session.puzzle.board.cellDigits[30] = grid[30];
+  view->session.Recount();
   std::vector<uint8_t> before = Encoded();
   for (const Case& c : cases) {
     std::string path = ProgramFile("damaged.qrx");

@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/random_source.h"
+#include "game/game_session.h"
+#include "scene/puzzle_scene.h"
+#include "ui/interaction/play_context.h"
+
+struct PlatformWindow;
+
+// The view: owns the whole game for the life of the window, and everything it holds: the
+// game session, its scene with the panels, the one random source and the window with its
+// GL context. Its handlers hand the window's events to the scene (picking) and to the
+// interaction (the mouse buttons), and its frames to the scene.
+class CPuzzleView {
+ public:
+  // OpenGL: the window whose context is current; null when drawing into a context made by
+  // someone else (tests), and then frames are not swapped.
+  PlatformWindow* window = nullptr;
+  // The game: the board and its solver, the waiting entries, the settings and the files.
+  GameSession session;
+  // What shows it: the pieces, models, textures, panels and picking.
+  PuzzleScene scene;
+  // The game's one random source, seeded with the time at construction: the generator and
+  // the spin kicks draw from it.
+  RandomSource random;
+
+  // Builds the game session for the program directory `directory` (its files, settings
+  // and solver), seeds the random source with the time and constructs the scene empty.
+  explicit CPuzzleView(const char* directory);
+  CPuzzleView(const CPuzzleView&) = delete;
+  CPuzzleView& operator=(const CPuzzleView&) = delete;
+
+  // ---- Window handlers ----
+  // With a GL context current: sets the GL state, a 400 x 300 viewport and the projection,
+  // loads the scene content, then the autosave or else a new puzzle.
+  void OnCreate();
+  // Viewport (0, 0, width, height) and the fixed 4:3 projection with the camera in it.
+  void OnSize(int width, int height);
+  // A mouse move in client pixels: one picking pass.
+  void OnMouseMove(int x, int y);
+  // Button presses and releases in client pixels. They act on the last picking result.
+  void OnLeftButtonDown(int x, int y);
+  void OnLeftButtonUp(int x, int y);
+  void OnRightButtonDown(int x, int y);
+  void OnRightButtonUp(int x, int y);
+
+  // One frame: the scene's step (clock, fades, commits, files), its drawing and its status
+  // text, then finishes and swaps.
+  void RenderFrame();
+
+  // What the interaction acts on, for the life of the view.
+  PlayContext Play() { return {session, scene, random, window}; }
+};

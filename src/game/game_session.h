@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/puzzle_state.h"
+#include "engine/random_source.h"
+#include "io/player_file_folders.h"
+#include "io/program_path.h"
+#include "io/settings_record.h"
+
+constexpr int kProgramDirectorySize = 512;
+
+// The game in play, below its scene: the saved board with its solver, the entries that
+// wait for their commit, the settings and the folders of the files. Every change of the
+// game is one of its operations; each answers what the scene has to show (a spin, the
+// end-of-game page) and leaves the showing to the caller. Nothing here draws.
+struct GameSession {
+  PuzzleState puzzle;          // the saved board, the engine grid and its solver
+  int32_t pendingDigits[81];   // -1 none, 0 empty the cell, 1..9 place that digit
+  SettingsRecord settings;
+  // The program directory, ending in '/', empty when unknown; the folder the data files
+  // (models, textures, font, sounds) are read from; the folders of the settings file and
+  // the autosave.
+  char programDirectory[kProgramDirectorySize] = {};
+  char dataDirectory[kProgramDirectorySize] = {};
+  PlayerFileFolders playerFiles;
+  bool commitsUnsaved = false;  // a commit's autosave and settings are still to be written
+
+  // Takes `directory` (cut to nothing when it does not fit) as the program directory,
+  // finds the data folder and the folders of the files it writes, removes the temporary
+  // files that writes of the settings and the autosave cut short by a crash left there,
+  // and sets the settings defaults and reads the settings file. Nothing waits for a commit.
+  explicit GameSession(const char* directory);
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // ---- New and loaded puzzles; each leaves nothing waiting for a commit ----
+  // A new puzzle of the type and difficulty in force, drawn from `random`. The scene's
+  // fly-in takes the next draws.
+  void NewPuzzle(RandomSource& random);
+  // The saved puzzle at `path` becomes the game, its solutions recounted. False, with the
+  // game unchanged, when the file cannot be read or holds no valid saved puzzle.
+  bool LoadPuzzle(const char* path);
+  // LoadPuzzle of the autosave; false also when its folder is unknown.
+  bool LoadAutosave();
+  // Writes the board to `path`; false when that fails (an old file stays as it was).
+  bool SavePuzzle(const char* path) const;
+  // Copies the board into the engine and recounts its solutions.
+  void Recount() { puzzle.SyncEngineAndSolve(); }
+
+  // ---- Play ----
+  // Adds a frame's time to the playing time, unless the puzzle is solved.
+  void AdvanceClock(float seconds);
+  // `digit` (1..9) waits to go into `cell` (0..80), whose nine pencil marks go at once.
+  // True when it was taken, and the cell's piece spins; false, changing nothing, for a
+  // cell or digit out of range.
+  bool ChooseDigit(int cell, int digit);
+  // The right press on `cell` (0..80): a digit it shows is pencilled in and the cell
+  // waits to be emptied. True when it showed one, and its piece spins; an empty cell
+  // changes nothing.
+  bool MoveShownDigitToMarks(int cell);
+  // Turns pencil mark `digit` (1..9) of `cell` (0..80) over; nothing for values out of
+  // range. Nothing is written: the next commit takes it to the autosave.
+  void ToggleMark(int cell, int digit);
+  // "Auto fill": every empty cell gets the marks of all its candidates among the shown
+  // digits, every filled cell loses its marks. Nothing spins and nothing is written.
+  void AutoFill();
+  // "Solve": unless the puzzle is solved, every cell waits for its digit of the board's
+  // solution, or, when the board has none, of the solution of its givens alone, and
+  // `spins[i]` says whether cell i's piece spins (its shown digit differs). False,
+  // changing nothing, on a solved puzzle and when the givens have no solution.
+  bool PlanSolve(bool spins[81]);
+
+  // ---- The commit ----
+  // Whether `cell` has a digit waiting that a commit would take: never once solved.
+  bool AwaitsCommit(int cell) const { return pendingDigits[cell] >= 0 && !puzzle.board.solved; }
+  // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
+  // which stops the clock. True when the board is solved now, and the end-of-game page
+  // is due. The files follow with WriteFilesOfCommits.
+  bool CommitCell(int cell);
+  // Once after a frame's commits: the autosave, then the settings file, when a commit
+  // happened since the last call; nothing otherwise.
+  void WriteFilesOfCommits();
+
+  // ---- Files ----
+  // The path of a data file (models, textures, font, sounds) such as "textures/back1.jpg";
+  // false, leaving it empty, when it does not fit.
+  bool DataPath(char (&out)[kProgramPathSize], const char* name) const {
+    return FormatProgramPath(out, dataDirectory, name);
+  }
+  // Writes the settings file, creating its folder (mode 0700) when missing; a failed
+  // write is silent and the game goes on.
+  void WriteSettings();
+  // Writes the autosave of the board as it stands, creating its folder likewise; a failed
+  // write is silent.
+  void WriteAutosave();
+
+ private:
+  // Fills dataDirectory and playerFiles for the program directory.
+  void FindFileFolders();
+  // Removes what writes cut short by a crash left beside the settings and the autosave.
+  void RemoveLeftoverTemporaryFiles();
+  // Nothing waits for a commit any more.
+  void ForgetPendingDigits();
+};

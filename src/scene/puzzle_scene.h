@@ -1,0 +1,106 @@
+#pragma once
+#include <GL/gl.h>
+
+#include "assets/model_3ds.h"
+#include "game/game_session.h"
+#include "io/program_path.h"
+#include "scene/frame_clock.h"
+#include "scene/piece_animation.h"
+#include "ui/panels/panel_slot.h"
+#include "ui/panels/scene_panel.h"
+
+constexpr int kSelectionBufferEntries = 2048;
+constexpr int kPieceModelCount = 10;  // index = the digit a cell shows, 0 = empty
+
+// The 3-D scene of the game: the pieces' animation, the models, textures and panels, the
+// picking results and the drawing. It shows the game of a GameSession, which it changes
+// only in the step before each frame's drawing, through the session's commit and files;
+// the drawing reads the game and writes no file.
+class PuzzleScene {
+ public:
+  // Picking
+  GLuint selectionBuffer[kSelectionBufferEntries] = {};
+  // The pieces' offsets, spins and colours.
+  PieceAnimation pieces;
+  // Models
+  Model3ds logoModel;
+  Model3ds pieceModels[kPieceModelCount];
+  // Textures
+  GLuint backgroundTexture = 0;
+  GLuint fontTexture = 0;
+  // Picking results, -1 for none
+  int pickedId = -1;
+  int hoveredCell = -1;
+  // Panels; the two optional slots own their panels.
+  ScenePanel mainMenuPanel;
+  ScenePanel solverBarPanel;
+  PanelSlot pagePanel;
+  PanelSlot popupPanel;
+  // The renderer's previous frame time.
+  FrameClock frameClock;
+
+  // The empty models and the two permanent panels, transparent and about to fade in.
+  PuzzleScene();
+  // Frees the content; the GL objects went with the context already.
+  ~PuzzleScene() { FreeContent(); }
+  PuzzleScene(const PuzzleScene&) = delete;
+  PuzzleScene& operator=(const PuzzleScene&) = delete;
+
+  // ---- Content ----
+  // With a GL context current: the background and font textures, the logo, the permanent
+  // panels' items and the ten piece models, from `session`'s settings and data folder.
+  void LoadContent(const GameSession& session);
+  // Closes the optional panels, clears the permanent ones, releases the models.
+  void FreeContent();
+  // Loads the digit texture of `session`'s number set into each of the ten piece models,
+  // in place of the old one. A picture that cannot be read leaves its piece untextured.
+  void ReloadPieceTextures(const GameSession& session);
+
+  // ---- The frame ----
+  // Before a frame is drawn: advances `session`'s clock, the logo and all fades by
+  // `frameSeconds`, committing each cell's entry right after its piece's fade when the
+  // piece is in a commit window (opening the end-of-game page when that solves the board
+  // and no page is open), then has the session write its files once for all of the
+  // frame's commits.
+  void StepFrame(GameSession& session, float frameSeconds);
+  // Draws the whole scene of `session`'s game as the step left it: background, board and
+  // panels, the panels fading by 4 * `frameSeconds`.
+  void Draw(const GameSession& session, float frameSeconds);
+  // Writes the status lines of `session`'s game into the solver bar; it shows them from
+  // the next frame on.
+  void WriteStatusText(const GameSession& session);
+
+  // ---- Pages ----
+  // Fills the empty page slot with a page at (x, y) of `width` x `height` whose first item
+  // is its title label, and returns it for the caller to add the page's items. Plays no
+  // sound: the commands that open pages play the button sound themselves.
+  ScenePanel* OpenPage(const char* title, float x, float y, float width, float height);
+  // Closes the page at once, with no sound; nothing when none is open.
+  void ClosePage() { pagePanel.Close(); }
+  // Opens the end-of-game page of `session`'s game in the page slot.
+  void OpenEndOfGamePage(const GameSession& session);
+
+  // ---- Picking ----
+  // Picks what lies under client pixel (x, y) of the scene showing `board`; stores and
+  // returns the picked id.
+  int PickAt(int x, int y, const PuzzleBoard& board);
+
+  // Whether a popup or a page is open, which freezes the hovered cell.
+  bool OverlayOpen() const { return popupPanel || pagePanel; }
+  // The piece model for the digit a cell shows; the blank piece for anything out of range.
+  Model3ds& PieceFor(int digit) { return pieceModels[digit >= 0 && digit < kPieceModelCount ? digit : 0]; }
+
+ private:
+  void TurnLogo(float frameSeconds);
+  void FadeCell(const GameSession& session, int cell, float fadeFactor);
+  void CommitIfDue(GameSession& session, int cell);
+  void DrawBackground();
+  void DrawBoard(const GameSession& session);
+  void DrawCell(const GameSession& session, int cell);
+  void DrawPencilMarks(const PuzzleBoard& board, int cell);
+  void DrawPanels(float fadeStep, bool picking, int hoveredId);
+  void PickBoard(const PuzzleBoard& board);
+  void LoadFontTexture(const GameSession& session);
+  void LoadPieceModels(const GameSession& session);
+  static bool PieceTexturePath(const GameSession& session, char (&out)[kProgramPathSize], int digit);
+};

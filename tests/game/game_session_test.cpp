@@ -1,0 +1,307 @@
+// The game's operations on a session of its own, without GL: what each changes in the
+// board and the waiting entries, what it answers for the scene, and which files it writes.
+#include "game/game_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/symmetry_orbits.h"
+#include "io/puzzle_file.h"
+#include "scratch_directory.h"
+
+namespace {
+
+// A complete valid grid.
+int GridDigit(int cell) {
+  const int row = cell / 9, col = cell % 9;
+  return (row * 3 + row / 3 + col) % 9 + 1;
+}
+
+class GameSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { session = std::make_unique<GameSession>((scratch.path() + "/").c_str()); }
+  // The known puzzle: the complete grid with `emptyCells` empty; every other cell a given.
+  void SetPuzzle(const std::vector<int>& emptyCells) {
+    PuzzleBoard& board = session->puzzle.board;
+    for (int cell = 0; cell < 81; ++cell) {
+      board.solution[cell] = board.cellDigits[cell] = GridDigit(cell);
+      board.givenFlags[cell] = 1;
+    }
+    for (int cell : emptyCells) board.cellDigits[cell] = board.givenFlags[cell] = 0;
+    session->Recount();
+  }
+  PuzzleBoard& Board() { return session->puzzle.board; }
+  std::string Marks(int cell) {
+    std::string s;
+    for (int d = 1; d <= 9; ++d)
+      if (Board().pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
+    return s;
+  }
+  bool NothingWaits() const {
+    return std::all_of(std::begin(session->pendingDigits), std::end(session->pendingDigits),
+                       [](int32_t d) { return d == -1; });
+  }
+  std::vector<uint8_t> Encoded() {
+    uint8_t bytes[kPuzzleFileSize];
+    EncodePuzzleFile(Board(), bytes);
+    return std::vector<uint8_t>(bytes, bytes + kPuzzleFileSize);
+  }
+
+  ScratchDirectory scratch;
+  std::unique_ptr<GameSession> session;
+};
+
+TEST_F(GameSessionTest, StartsWithNothingWaitingAndItsFilesBesideAPortableProgram) {
+  EXPECT_TRUE(NothingWaits());
+  EXPECT_EQ(session->puzzle.solver.solutionCount, 2);
+  EXPECT_EQ(std::string(session->playerFiles.autosave), scratch.path() + "/");
+  EXPECT_EQ(std::string(session->playerFiles.settings), scratch.path() + "/");
+  EXPECT_FALSE(session->LoadAutosave());
+  EXPECT_TRUE(scratch.Entries().empty()) << "starting writes nothing";
+}
+
+TEST_F(GameSessionTest, ADigitChosenWaitsForItsCellAndClearsItsMarks) {
+  struct Case {
+    int cell, digit;
+    bool taken;
+  } cases[] = {
+      {40, 7, true}, {0, 1, true}, {80, 9, true},
+      {-1, 5, false}, {81, 5, false}, {40, 0, false}, {40, 10, false},
+  };
+  for (const Case& c : cases) {
+    SetPuzzle({0, 40, 80});
+    std::fill(std::begin(Board().pencilMarks), std::end(Board().pencilMarks), 1);
+    std::fill(std::begin(session->pendingDigits), std::end(session->pendingDigits), -1);
+    EXPECT_EQ(session->ChooseDigit(c.cell, c.digit), c.taken) << c.cell << " " << c.digit;
+    for (int cell = 0; cell < 81; ++cell) {
+      const bool chosen = c.taken && cell == c.cell;
+      EXPECT_EQ(session->pendingDigits[cell], chosen ? c.digit : -1) << c.cell << " " << c.digit << " at " << cell;
+      EXPECT_EQ(Marks(cell), chosen ? "" : "123456789") << c.cell << " " << c.digit << " at " << cell;
+    }
+    EXPECT_EQ(Board().cellDigits[40], 0) << "nothing is in the board before the commit";
+  }
+}
+
+TEST_F(GameSessionTest, ARightPressMovesAShownDigitIntoTheMarks) {
+  SetPuzzle({41, 42});
+  Board().cellDigits[41] = 7;
+  Board().pencilMarks[41 * 9 + 1] = 1;  // a 2 pencilled before
+  Board().pencilMarks[42 * 9 + 3] = 1;
+  struct Case {
+    int cell;
+    bool spins;
+    int pending;
+    const char* marks;
+  } cases[] = {
+      {41, true, 0, "27"},   // shows 7: pencilled in, the cell waits to be emptied
+      {42, false, -1, "4"},  // empty: nothing moves
+      {-1, false, -1, ""},
+      {81, false, -1, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(session->MoveShownDigitToMarks(c.cell), c.spins) << c.cell;
+    if (c.cell < 0 || c.cell > 80) continue;
+    EXPECT_EQ(session->pendingDigits[c.cell], c.pending) << c.cell;
+    EXPECT_EQ(Marks(c.cell), c.marks) << c.cell;
+  }
+  EXPECT_EQ(Board().cellDigits[41], 7) << "the commit empties it";
+}
+
+TEST_F(GameSessionTest, AMarkToggledTurnsOverAndWaitsForNothing) {
+  SetPuzzle({3});
+  struct Step {
+    int cell, digit;
+    const char* marks;
+  } steps[] = {{3, 2, "2"}, {3, 4, "24"}, {3, 2, "4"}, {3, 0, "4"}, {3, 10, "4"}, {-1, 2, "4"}, {81, 2, "4"}};
+  for (const Step& s : steps) {
+    session->ToggleMark(s.cell, s.digit);
+    EXPECT_EQ(Marks(3), s.marks) << s.cell << " " << s.digit;
+  }
+  EXPECT_TRUE(NothingWaits());
+  EXPECT_FALSE(session->commitsUnsaved);
+}
+
+TEST_F(GameSessionTest, ACommitPutsTheDigitInRecountsAndTestsForASolvedBoard) {
+  struct Case {
+    const char* what;
+    std::vector<int> empty;
+    int cell, digit;
+    bool custom;
+    bool solved;
+    int solutionCount;
+  } cases[] = {
+      {"the last digit, right", {20}, 20, GridDigit(20), false, true, 1},
+      {"one of two", {20, 60}, 20, GridDigit(20), false, false, 1},
+      {"the last digit, wrong", {20}, 20, GridDigit(20) % 9 + 1, false, false, 0},
+      {"emptying a cell", {}, 33, 0, false, false, 1},
+      {"a custom puzzle's valid board", {20}, 20, GridDigit(20), true, true, 1},
+  };
+  for (const Case& c : cases) {
+    SetPuzzle(c.empty);
+    session->settings.symmetryType = c.custom ? kSymmetryCustom : 0;
+    // A custom puzzle's stored solution is not the player's puzzle.
+    if (c.custom) std::fill(std::begin(Board().solution), std::end(Board().solution), 0);
+    Board().solved = 0;
+    session->pendingDigits[c.cell] = c.digit;
+    ASSERT_TRUE(session->AwaitsCommit(c.cell)) << c.what;
+    EXPECT_EQ(session->CommitCell(c.cell), c.solved) << c.what;
+    EXPECT_EQ(Board().cellDigits[c.cell], c.digit) << c.what;
+    EXPECT_EQ(session->pendingDigits[c.cell], -1) << c.what;
+    EXPECT_EQ(session->puzzle.engineGrid[c.cell], c.digit) << c.what;
+    EXPECT_EQ(session->puzzle.solver.solutionCount, c.solutionCount) << c.what;
+    EXPECT_EQ(Board().solved != 0, c.solved) << c.what;
+    EXPECT_TRUE(session->commitsUnsaved) << c.what;
+  }
+}
+
+TEST_F(GameSessionTest, ASolvedBoardStopsTheClockAndTakesNoMoreCommits) {
+  SetPuzzle({20});
+  Board().elapsedSeconds = 125.5f;
+  session->AdvanceClock(0.1f);
+  EXPECT_FLOAT_EQ(Board().elapsedSeconds, 125.6f);
+  EXPECT_FALSE(session->AwaitsCommit(20));
+  session->pendingDigits[20] = GridDigit(20);
+  ASSERT_TRUE(session->CommitCell(20));
+  session->AdvanceClock(0.1f);
+  EXPECT_FLOAT_EQ(Board().elapsedSeconds, 125.6f);
+  session->pendingDigits[0] = 0;
+  EXPECT_FALSE(session->AwaitsCommit(0)) << "a digit still waiting stays waiting";
+}
+
+TEST_F(GameSessionTest, TheFilesOfAFramesCommitsAreWrittenOnceAfterThem) {
+  SetPuzzle({1, 2, 3});
+  session->WriteFilesOfCommits();
+  EXPECT_TRUE(scratch.Entries().empty()) << "no commit, no files";
+  session->settings.showHints = 1;
+  for (int cell : {1, 2, 3}) {
+    session->pendingDigits[cell] = GridDigit(cell);
+    session->CommitCell(cell);
+  }
+  EXPECT_TRUE(scratch.Entries().empty()) << "the commits themselves write nothing";
+  session->WriteFilesOfCommits();
+  EXPECT_EQ(scratch.Entries(), (std::vector<std::string>{kAutosaveFileName, kSettingsFileName}));
+  EXPECT_EQ(ReadBytes(scratch.File(kAutosaveFileName)), Encoded()) << "the board after the last commit";
+  SettingsRecord written;
+  ASSERT_TRUE(written.LoadSettings(scratch.File(kSettingsFileName).c_str()));
+  EXPECT_EQ(written.showHints, 1);
+  // Written once: the next frame without a commit writes nothing.
+  std::remove(scratch.File(kAutosaveFileName).c_str());
+  session->WriteFilesOfCommits();
+  EXPECT_EQ(scratch.Entries(), std::vector<std::string>{kSettingsFileName});
+}
+
+TEST_F(GameSessionTest, AutoFillAndSolvePlanWorkOnTheShownBoard) {
+  SetPuzzle({3, 40});
+  Board().cellDigits[40] = GridDigit(40) % 9 + 1;  // wrong: the board has no solution
+  session->Recount();
+  session->ChooseDigit(3, GridDigit(3));  // waiting, not shown
+  session->AutoFill();
+  EXPECT_EQ(Marks(3), std::string(1, char('0' + GridDigit(3))));
+  EXPECT_EQ(Marks(40), "") << "a cell showing a digit loses its marks";
+  EXPECT_EQ(session->pendingDigits[3], GridDigit(3)) << "Auto fill leaves the entries";
+
+  // The board's own solution, or with a wrong entry that of its givens: the same grid.
+  bool spins[81];
+  for (bool wrongEntry : {false, true}) {
+    SetPuzzle({3, 40});
+    if (wrongEntry) Board().cellDigits[40] = GridDigit(40) % 9 + 1;
+    session->Recount();
+    ASSERT_TRUE(session->PlanSolve(spins)) << wrongEntry;
+    for (int cell = 0; cell < 81; ++cell) {
+      EXPECT_EQ(session->pendingDigits[cell], GridDigit(cell)) << wrongEntry << " " << cell;
+      EXPECT_EQ(spins[cell], cell == 3 || cell == 40) << wrongEntry << " " << cell;
+    }
+  }
+  Board().solved = 1;
+  std::fill(std::begin(session->pendingDigits), std::end(session->pendingDigits), -1);
+  EXPECT_FALSE(session->PlanSolve(spins));
+  EXPECT_TRUE(NothingWaits());
+}
+
+TEST_F(GameSessionTest, ANewPuzzleFollowsTheSettingsAndTheSeed) {
+  struct Case {
+    int type, difficulty;
+    int solutionCount;
+  } cases[] = {{0, 1, 1}, {2, 0, 1}, {kSymmetryCustom, 2, 2}};
+  for (const Case& c : cases) {
+    session->settings.symmetryType = uint8_t(c.type);
+    session->settings.difficulty = uint8_t(c.difficulty);
+    session->pendingDigits[7] = 3;
+    RandomSource random;
+    random.Seed(77);
+    session->NewPuzzle(random);
+    EXPECT_TRUE(NothingWaits()) << c.type;
+    EXPECT_EQ(session->puzzle.solver.solutionCount, c.solutionCount) << c.type;
+    const int givens = int(std::count_if(std::begin(Board().cellDigits), std::end(Board().cellDigits),
+                                         [](int32_t d) { return d > 0; }));
+    EXPECT_GT(givens, TargetGivens(c.type, c.difficulty) - 4) << c.type;
+    EXPECT_LT(givens, TargetGivens(c.type, c.difficulty) + 4) << c.type;
+
+    // The same seed gives the same puzzle, whatever the board was.
+    auto other = std::make_unique<PuzzleState>();
+    RandomSource again;
+    again.Seed(77);
+    other->GeneratePuzzle(c.type, c.difficulty, again);
+    EXPECT_EQ(std::memcmp(other->board.cellDigits, Board().cellDigits, sizeof Board().cellDigits), 0) << c.type;
+    EXPECT_EQ(again.Next(), random.Next()) << c.type;
+  }
+  EXPECT_TRUE(scratch.Entries().empty()) << "a new puzzle writes nothing";
+}
+
+TEST_F(GameSessionTest, ASavedPuzzleLoadsBackAndABadFileChangesNothing) {
+  SetPuzzle({3, 30});
+  Board().pencilMarks[30 * 9 + 4] = 1;
+  Board().elapsedSeconds = 42.25f;
+  ASSERT_TRUE(session->SavePuzzle(scratch.File("game.qrx").c_str()));
+  const std::vector<uint8_t> saved = Encoded();
+
+  SetPuzzle({});
+  session->pendingDigits[5] = 2;
+  WriteBytes(scratch.File("short.qrx"), std::vector<uint8_t>(kPuzzleFileSize - 1));
+  for (const char* bad : {"short.qrx", "missing.qrx"}) {
+    EXPECT_FALSE(session->LoadPuzzle(scratch.File(bad).c_str())) << bad;
+    EXPECT_EQ(Board().cellDigits[3], GridDigit(3)) << bad;
+    EXPECT_EQ(session->pendingDigits[5], 2) << bad;
+  }
+  ASSERT_TRUE(session->LoadPuzzle(scratch.File("game.qrx").c_str()));
+  EXPECT_EQ(Encoded(), saved);
+  EXPECT_TRUE(NothingWaits());
+  EXPECT_EQ(session->puzzle.engineGrid[3], 0);
+  EXPECT_EQ(session->puzzle.solver.solutionCount, 1);
+
+  // The autosave is the same kind of file, in its own folder.
+  ASSERT_TRUE(session->SavePuzzle(scratch.File(kAutosaveFileName).c_str()));
+  SetPuzzle({});
+  ASSERT_TRUE(session->LoadAutosave());
+  EXPECT_EQ(Encoded(), saved);
+
+  // One session through every load, as in the game: each load recounts from scratch.
+  struct Case {
+    const char* what;
+    std::function<void(PuzzleBoard&)> change;
+    int filled, count;
+  } cases[] = {
+      {"diagonal missing", [](PuzzleBoard& b) { for (int i = 0; i < 81; i += 10) b.cellDigits[i] = 0; }, 72, 1},
+      {"two 5s in a row", [](PuzzleBoard& b) { b.cellDigits[0] = 5; }, 81, 0},  // its 5 is in column 4
+      {"empty board", [](PuzzleBoard& b) { std::memset(b.cellDigits, 0, sizeof b.cellDigits); }, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SetPuzzle({});
+    c.change(Board());
+    ASSERT_TRUE(session->SavePuzzle(scratch.File("game.qrx").c_str()));
+    const PuzzleBoard written = Board();
+    SetPuzzle({});
+    ASSERT_TRUE(session->LoadPuzzle(scratch.File("game.qrx").c_str())) << c.what;
+    EXPECT_EQ(std::memcmp(session->puzzle.engineGrid, written.cellDigits, sizeof written.cellDigits), 0) << c.what;
+    EXPECT_EQ(session->puzzle.engineFilled, c.filled) << c.what;
+    EXPECT_EQ(session->puzzle.solver.solutionCount, c.count) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# "Solve" on a resumed board that has no solution, clicked as a player clicks it in the
+# real window on a private Xvfb. With a wrong entry the givens' solution goes in: every
+# given keeps its digit, the wrong entry is put right, and the game ends solved. With
+# givens that contradict each other nothing can go in, and nothing changes.
+# Usage: solve_test.sh QUORIX QUORIX_PUZZLE DATA_DIR OUTPUT_DIR
+set -euo pipefail
+quorix=$(realpath "$1") tool=$(realpath "$2") data=$(realpath "$3") output=$(realpath "$4")
+
+source "$(dirname "$0")/game_session.sh"
+source "$(dirname "$0")/saved_puzzle.sh"
+start_session "$quorix" "$data"
+
+autosave=$game/autosave.qrx
+autosave_solved() { [ "$(saved_solved "$autosave")" -eq 1 ]; }
+click_solve() { click_at $(button_centre -2.7 -1.2 0.05 0.45 1.2 0.17); }
+# given_flags PUZZLE: 1 for each given of the puzzle line, 0 for each empty cell.
+given_flags() { echo "$1" | tr '1-9.' '1111111110'; }
+
+# 1. A generated puzzle resumed with a wrong digit in its first empty cell: the board has
+# no solution, and nothing in this run of the game has solved it yet.
+autosave_generated_puzzle "$tool" normal 11 "$autosave"
+wrong=${empty[0]}
+digit=$(( ${solution:$wrong:1} % 9 + 1 ))
+board=${puzzle:0:$wrong}$digit${puzzle:$((wrong + 1))}
+write_saved_puzzle "$puzzle" "$solution" "$autosave" "$board"
+
+start_game
+screenshot solve_wrong_entry
+click_solve
+wait_until autosave_solved || fail "the autosave is not solved after Solve: $(saved_board "$autosave")"
+sleep 1  # the page fades in
+screenshot solve_wrong_entry_solved
+[ "$(saved_board "$autosave")" = "$solution" ] || fail "the board is not the solution: $(saved_board "$autosave")"
+[ "$(saved_givens "$autosave")" = "$(given_flags "$puzzle")" ] || fail "the givens changed: $(saved_givens "$autosave")"
+expect_end_of_game_page "$output/solve_wrong_entry.png" "$output/solve_wrong_entry_solved.png"
+
+kill "$game_pid"
+wait_game_exit
+
+# 2. Two givens 1 in the top row: no solution of the givens, so "Solve" only sounds.
+contradiction=11$(printf '.%.0s' $(seq 79))
+write_saved_puzzle "$contradiction" "$solution" "$autosave"
+rm -f "$game/settings.dat"
+start_game
+before=$(snapshot)
+click_solve
+sleep 2  # the commits would come within a few frames
+screenshot solve_contradiction
+[ "$(snapshot)" = "$before" ] || fail "Solve on contradicting givens wrote: $(diff <(echo "$before") <(snapshot) || true)"
+[ "$(saved_board "$autosave")" = "11$(printf '0%.0s' $(seq 79))" ] || fail "the board changed: $(saved_board "$autosave")"
+echo "solve test passed"
