@@ -60,15 +60,29 @@ bool IsSingle(unsigned mask) { return (mask & (mask - 1)) == 0; }
 unsigned LowestBit(unsigned mask) { return mask & (0u - mask); }
 
 // True when each of the `count` left nodes can be matched to its own right node (0..8)
-// among those its mask allows: Kuhn's augmenting paths over bit masks.
+// among those its mask allows: a first free right node for each where there is one, then
+// Kuhn's augmenting paths over bit masks for the rest.
 class Matching {
  public:
   bool Complete(const uint16_t allowed[], int count) {
     for (int8_t& left : leftOf_) left = -1;
     allowed_ = allowed;
+    unsigned taken = 0;
+    int waiting[9];
+    int waitingCount = 0;
     for (int i = 0; i < count; ++i) {
+      const unsigned free = allowed[i] & ~taken;
+      if (free == 0) {
+        waiting[waitingCount++] = i;
+        continue;
+      }
+      const unsigned bit = LowestBit(free);
+      taken |= bit;
+      leftOf_[__builtin_ctz(bit)] = static_cast<int8_t>(i);
+    }
+    for (int k = 0; k < waitingCount; ++k) {
       seen_ = 0;
-      if (!Augment(i)) return false;
+      if (!Augment(waiting[k])) return false;
     }
     return true;
   }
@@ -92,22 +106,14 @@ class Matching {
   unsigned seen_ = 0;
 };
 
-// The search's state at one depth: every cell's candidates (one, its digit, once the cell
-// is assigned), the cells still open, and the digits assigned in each unit.
-struct Board {
-  uint16_t candidates[81];
-  uint16_t placed[27];
-  uint64_t open[2];
+// The search's state at one depth.
+using Board = CandidateBoard;
 
-  bool IsOpen(int cell) const { return (open[cell >> 6] >> (cell & 63)) & 1; }
-  bool Complete() const { return (open[0] | open[1]) == 0; }
-  void Close(int cell) { open[cell >> 6] &= ~(1ull << (cell & 63)); }
-};
-
-// Depth-first search with naked and hidden singles after every choice, branching on an
-// open cell with the fewest candidates; past kDeadEndsBeforeDeepChecks dead ends also
-// with locked candidates, Hall's condition and digit patterns, branching where the dead
-// ends were.
+// Depth-first search with naked and hidden singles after every choice (a search for one
+// solution leaves hidden singles out until its first dead end), branching on an open
+// cell with the fewest candidates; past kDeadEndsBeforeDeepChecks dead ends also with
+// locked candidates, Hall's condition and digit patterns, branching where the dead ends
+// were.
 class CountingSearch {
  public:
   CountingSearch(int limit, int32_t* solutions)
@@ -119,11 +125,21 @@ class CountingSearch {
     return count_;
   }
 
-  bool Narrow(uint16_t candidates[81]) {
-    Board board;
-    if (!Start(board, candidates) || !Settle(board)) return false;
-    for (int cell = 0; cell < 81; ++cell) candidates[cell] = board.candidates[cell];
-    return true;
+  bool SettleOnly(const uint16_t candidates[81], Board& board) {
+    narrowing_ = true;
+    return Start(board, candidates) && Settle(board);
+  }
+
+  // The settled board has no single left to find; only the new givens change anything.
+  int RunWith(const Board& settled, const int cells[], const int digits[], int count) {
+    Board board = settled;
+    for (int k = 0; k < count; ++k) {
+      const unsigned bit = 1u << (digits[k] - 1);
+      if ((board.candidates[cells[k]] & bit) == 0) return 0;
+      if (board.IsOpen(cells[k])) Assign(board, cells[k], bit);
+    }
+    if (Settle(board)) Explore(board);
+    return count_;
   }
 
  private:
@@ -161,6 +177,7 @@ class CountingSearch {
   // Gives the open `cell` its digit `bit` and queues it for taking that digit from its
   // peers.
   void Assign(Board& board, int cell, unsigned bit) {
+    NoteChange(cell, board.candidates[cell] & ~bit);
     board.candidates[cell] = static_cast<uint16_t>(bit);
     board.Close(cell);
     for (int unit : cells_.cellUnits[cell]) board.placed[unit] = static_cast<uint16_t>(board.placed[unit] | bit);
@@ -173,7 +190,14 @@ class CountingSearch {
   // False when some cell or some digit of a unit has no place left.
   bool Settle(Board& board) {
     for (;;) {
-      if (!Eliminate(board) || !AssignHiddenSingles(board)) return DeadEnd();
+      if (!Eliminate(board)) return DeadEnd();
+      // A search for any one solution may well run straight to one until its first dead
+      // end, and looking for digits with one place left costs more than it saves there.
+      if (limit_ == 1 && deadEnds_ == 0 && !narrowing_) {
+        dirtyUnits_ = 0;
+        return true;
+      }
+      if (!AssignHiddenSingles(board)) return DeadEnd();
       if (queued_ > 0) continue;
       if (board.Complete() || deadEnds_ < kDeadEndsBeforeDeepChecks) return true;
       if (!TakeLockedCandidates(board)) return DeadEnd();
@@ -191,8 +215,18 @@ class CountingSearch {
   bool DeadEnd() {
     queued_ = 0;
     dirtyUnits_ = 0;
-    ++deadEnds_;
+    // The deep checks start with a look at everything; after that, at what changed.
+    const bool deepFromNow = ++deadEnds_ == kDeadEndsBeforeDeepChecks;
+    changedUnits_ = deepFromNow ? kAllUnits : 0;
+    changedDigits_ = deepFromNow ? kAllDigits : 0;
     return false;
+  }
+
+  // What the deep checks look at again: the units of a cell that lost `digits`, and
+  // those digits.
+  void NoteChange(int cell, unsigned digits) {
+    changedUnits_ |= cells_.cellUnitBits[cell];
+    changedDigits_ |= digits;
   }
 
   bool Eliminate(Board& board) {
@@ -215,6 +249,7 @@ class CountingSearch {
       for (int unit : cells_.cellUnits[cell]) ++unitDeadEnds_[unit];
       return false;
     }
+    NoteChange(cell, board.candidates[cell] & ~left);
     board.candidates[cell] = static_cast<uint16_t>(left);
     dirtyUnits_ |= cells_.cellUnitBits[cell];
     if (IsSingle(left)) Assign(board, cell, left);
@@ -314,19 +349,23 @@ class CountingSearch {
   }
 
   // Hall's condition in every unit: the open cells can take the missing digits one
-  // each; and every digit has a place in every row, column and box at once.
+  // each; and every digit has a place in every row, column and box at once. Only the
+  // units and digits that changed since the last look can have lost that.
   bool EveryGroupHasRoom(const Board& board) {
     uint16_t allowed[9];
-    for (int unit = 0; unit < 27; ++unit) {
+    for (uint32_t units = changedUnits_; units != 0; units &= units - 1) {
+      const int unit = __builtin_ctz(units);
       int count = 0;
       for (int cell : cells_.unitCells[unit]) {
         if (board.IsOpen(cell)) allowed[count++] = board.candidates[cell];
       }
       if (!matching_.Complete(allowed, count)) return UnitDeadEnd(unit);
     }
-    for (int digit = 0; digit < 9; ++digit) {
-      if (!DigitHasAPattern(board, digit)) return false;
+    for (unsigned digits = changedDigits_; digits != 0; digits &= digits - 1) {
+      if (!DigitHasAPattern(board, __builtin_ctz(digits))) return false;
     }
+    changedUnits_ = 0;
+    changedDigits_ = 0;
     return true;
   }
 
@@ -438,7 +477,10 @@ class CountingSearch {
   int queued_ = 0;
   uint32_t dirtyUnits_ = 0; // units whose cells changed since their last look for singles
   int deadEnds_ = 0;
+  bool narrowing_ = false;  // settling only, so with every single from the start
   uint32_t unitDeadEnds_[27] = {};  // dead ends met in each unit
+  uint32_t changedUnits_ = 0;        // since the deep checks last passed
+  unsigned changedDigits_ = 0;
   Matching matching_;
 };
 
@@ -449,6 +491,12 @@ int CountCandidateSolutions(const uint16_t candidates[81], int limit, int32_t so
   return CountingSearch(limit, solutions).Run(candidates);
 }
 
-bool NarrowCandidates(uint16_t candidates[81]) {
-  return CountingSearch(1, nullptr).Narrow(candidates);
+bool SettleCandidates(const uint16_t candidates[81], CandidateBoard* board) {
+  return CountingSearch(1, nullptr).SettleOnly(candidates, *board);
+}
+
+int CountSolutionsWith(const CandidateBoard& board, const int cells[], const int digits[], int count,
+                       int limit, int32_t solutions[]) {
+  if (limit < 1) return 0;
+  return CountingSearch(limit, solutions).RunWith(board, cells, digits, count);
 }

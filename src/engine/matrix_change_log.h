@@ -33,9 +33,12 @@ class MatrixChangeLog {
       return;
     }
     const int kept = digit - 1;
-    if (emptiedAt_[cell] != 0 && emptiedDigit_[cell] != kept) {
-      restoredAt_[cell * 9 + kept] = emptiedAt_[cell] + static_cast<uint64_t>(kept);
-    }
+    // Written every time, the old stamp unless the earlier emptying restored the row:
+    // whether it did follows no pattern, and a branch on it would mostly guess wrong.
+    uint64_t& keptStamp = restoredAt_[cell * 9 + kept];
+    const uint64_t earlier = emptiedAt_[cell];
+    const bool restoredByEarlier = earlier != 0 && emptiedDigit_[cell] != kept;
+    keptStamp = restoredByEarlier ? earlier + static_cast<uint64_t>(kept) : keptStamp;
     emptiedAt_[cell] = clock_ + 1;
     emptiedDigit_[cell] = static_cast<uint8_t>(kept);
     clock_ += 9;

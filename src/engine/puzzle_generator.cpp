@@ -20,16 +20,17 @@ bool ShareAUnit(int a, int b) {
 // through the centre of the symmetry names a cell more than once, and the last digit
 // written to it stays), and the pairs of those that share a unit.
 struct Orbit {
-  static constexpr int kMaxPairs = kMaxOrbitCells * (kMaxOrbitCells - 1) / 2;
   int cells[kMaxOrbitCells];
   int count;
   int filled[kMaxOrbitCells];
   int lastWrite[kMaxOrbitCells];
   int filledCount;
-  uint8_t pairs[kMaxPairs][2];  // of those cells, by the index of their last write
-  int pairCount;
+  unsigned sharingPairs;  // bit PairBit(i, j) for writes i < j that stay in cells sharing a unit
   bool repeatsACell;
 };
+
+// The six pairs of writes i < j of an orbit, one bit each: (0,1) (0,2) (0,3) (1,2) (1,3) (2,3).
+constexpr int PairBit(int i, int j) { return i == 0 ? j - 1 : i == 1 ? j + 1 : 5; }
 
 // The orbits of every symmetry type, by position, from OrbitCells.
 const Orbit* OrbitsOfType(int type) {
@@ -48,12 +49,13 @@ const Orbit* OrbitsOfType(int type) {
             orbit.lastWrite[orbit.filledCount++] = k;
           }
           orbit.repeatsACell = orbit.filledCount < orbit.count;
-          orbit.pairCount = 0;
+          orbit.sharingPairs = 0;
           for (int k = 0; k < orbit.filledCount; ++k) {
             for (int j = k + 1; j < orbit.filledCount; ++j) {
               if (!ShareAUnit(orbit.filled[k], orbit.filled[j])) continue;
-              orbit.pairs[orbit.pairCount][0] = static_cast<uint8_t>(orbit.lastWrite[k]);
-              orbit.pairs[orbit.pairCount++][1] = static_cast<uint8_t>(orbit.lastWrite[j]);
+              const int a = std::min(orbit.lastWrite[k], orbit.lastWrite[j]);
+              const int b = std::max(orbit.lastWrite[k], orbit.lastWrite[j]);
+              orbit.sharingPairs |= 1u << PairBit(a, b);
             }
           }
         }
@@ -64,10 +66,10 @@ const Orbit* OrbitsOfType(int type) {
 }
 
 // One orbit chosen by a placement draw, with the digit for each of its cells in orbit
-// order.
+// order; the digits beyond the orbit's cells differ from every digit and each other.
 struct OrbitPlacement {
   const Orbit* orbit;
-  int digits[kMaxOrbitCells];
+  int digits[kMaxOrbitCells] = {10, 11, 12, 13};
 };
 
 // The digits that a placement leaves in the grid, for the orbit's filled cells.
@@ -97,6 +99,11 @@ class PuzzleGenerator {
     target_ = target;
     log_.Start(state_.solver);
     for (int i = 0; i < 81; ++i) candidates_[i] = CandidatesOf(state_.engineGrid[i]);
+    std::fill(std::begin(positionOf_), std::end(positionOf_), -1);
+    for (int p = 0; p < OrbitPositionCount(type_); ++p) {
+      positionOf_[orbits_[p].cells[0]] = static_cast<int8_t>(p);
+      positionFilled_[p] = state_.engineGrid[orbits_[p].cells[0]] > 0;
+    }
     for (;;) {
       EmptyEngineGrid();
       if (type_ == kSymmetryCustom || PlaceOrbits()) {
@@ -122,6 +129,7 @@ class PuzzleGenerator {
     if (state_.engineGrid[cell] > 0) --state_.engineFilled;
     if (digit > 0) ++state_.engineFilled;
     state_.engineGrid[cell] = digit;
+    if (positionOf_[cell] >= 0) positionFilled_[positionOf_[cell]] = digit > 0;
     candidates_[cell] = CandidatesOf(digit);
     log_.SetCellDigit(cell, digit);
   }
@@ -143,7 +151,7 @@ class PuzzleGenerator {
   bool PlaceOrbits() {
     while (state_.engineFilled < Target() + 6) {
       const OrbitPlacement placement = DrawPlacement();
-      if (!NarrowGrid() || RuledOut(placement)) {
+      if (!SettleGrid() || RuledOut(placement)) {
         LogRejectedPlacement(placement);
         continue;
       }
@@ -163,20 +171,18 @@ class PuzzleGenerator {
     return false;
   }
 
-  // The candidates of the grid that placements are tried on, narrowed once for all of
-  // them; false when it has no solution (never the case here: the grid keeps a
-  // solution all along).
-  bool NarrowGrid() {
-    if (!gridNarrowed_) {
-      std::copy(candidates_, candidates_ + 81, gridCandidates_);
-      if (!NarrowCandidates(gridCandidates_)) return false;
-      gridNarrowed_ = true;
+  // The grid that placements are tried on, settled once for all of them; false when it
+  // has no solution (never the case here: the grid keeps a solution all along).
+  bool SettleGrid() {
+    if (!gridSettled_) {
+      if (!SettleCandidates(candidates_, &grid_)) return false;
+      gridSettled_ = true;
     }
     return true;
   }
 
-  // Whether the grid with the placement plainly has no solution: a digit placed where no
-  // solution of the grid can have it, or twice in one unit. That is exactly what a
+  // Whether the grid with the placement plainly has no solution: a digit placed where the
+  // settled grid leaves no room for it, or twice in one unit. That is exactly what a
   // recount would find. Most placements are ruled out, at no foreseeable cell, so every
   // test is made and one answer taken at the end.
   bool RuledOut(const OrbitPlacement& placement) const {
@@ -184,10 +190,12 @@ class PuzzleGenerator {
     const int* const digits = placement.digits;
     unsigned clash = 0;
     for (int k = 0; k < orbit.filledCount; ++k) {
-      clash |= ~gridCandidates_[orbit.filled[k]] & (1u << (digits[orbit.lastWrite[k]] - 1));
+      clash |= ~grid_.candidates[orbit.filled[k]] & (1u << (digits[orbit.lastWrite[k]] - 1));
     }
-    for (int k = 0; k < orbit.pairCount; ++k) clash |= digits[orbit.pairs[k][0]] == digits[orbit.pairs[k][1]];
-    return clash != 0;
+    const unsigned equal = (digits[0] == digits[1]) << PairBit(0, 1) | (digits[0] == digits[2]) << PairBit(0, 2) |
+                           (digits[0] == digits[3]) << PairBit(0, 3) | (digits[1] == digits[2]) << PairBit(1, 2) |
+                           (digits[1] == digits[3]) << PairBit(1, 3) | (digits[2] == digits[3]) << PairBit(2, 3);
+    return (clash | (equal & orbit.sharingPairs)) != 0;
   }
 
   // A placement that is ruled out is written and emptied again at once: the grid is as
@@ -205,23 +213,20 @@ class PuzzleGenerator {
   }
 
   // Solutions of the engine grid, which holds the new placement `placed`, counted up to
-  // `limit`, starting from the narrowed candidates of the grid without it.
+  // `limit`, from the settled grid without it.
   int CountAfterPlacement(const PlacedDigits& placed, int limit) {
     if (limit == 1 ? known_.MatchesRenamed(state_.engineGrid)
                    : known_.CountMatching(state_.engineGrid, limit) == limit) {
       return limit;
     }
-    uint16_t trial[81];
-    std::copy(gridCandidates_, gridCandidates_ + 81, trial);
-    for (int k = 0; k < placed.count; ++k) trial[placed.cells[k]] = CandidatesOf(placed.digits[k]);
     int32_t found[2 * 81];
-    const int count = CountCandidateSolutions(trial, limit, found);
+    const int count = CountSolutionsWith(grid_, placed.cells, placed.digits, placed.count, limit, found);
     for (int k = 0; k < count; ++k) known_.Add(found + 81 * k);
     if (count > 0) std::copy(found, found + 81, solution_);
     return count;
   }
 
-  void ForgetGrid() { gridNarrowed_ = false; }
+  void ForgetGrid() { gridSettled_ = false; }
 
   // Draws until the first cell of the orbit is empty, then the orbit's digits. The draws
   // run on a copy of the random source, which goes back when they are done.
@@ -253,8 +258,8 @@ class PuzzleGenerator {
     int x = 0;
     do {
       x = random.Next() % range;
-      placement->orbit = orbits_ + x % positions;
-    } while (state_.engineGrid[placement->orbit->cells[0]] > 0);
+    } while (positionFilled_[x % positions]);
+    placement->orbit = orbits_ + x % positions;
     return x / positions;
   }
 
@@ -322,9 +327,13 @@ class PuzzleGenerator {
   int bestFilled_ = 0;         // givens in bestGrid_
   MatrixChangeLog log_;        // the solver's row changes since the start
   uint16_t candidates_[81];    // of the engine grid: a digit's own, or all for empty
-  // The grid that placements are tried on: its candidates narrowed, once they are.
-  uint16_t gridCandidates_[81];
-  bool gridNarrowed_ = false;
+  // Per cell, the position whose orbit it comes first in (-1 for none), and per position
+  // whether that cell holds a digit: what a placement draw asks, ready for it.
+  int8_t positionOf_[81];
+  uint8_t positionFilled_[81] = {};
+  // The grid that placements are tried on, settled, once it is.
+  CandidateBoard grid_;
+  bool gridSettled_ = false;
 };
 
 }  // namespace

@@ -175,39 +175,57 @@ TEST(CandidateCounterTest, CountsTheHardBoardsLikeThePlainSearch) {
   }
 }
 
-// Narrowing keeps every solution: the candidates only shrink, the count stays, and a
-// unique solution keeps its digits. False only for boards without a solution.
-TEST(CandidateCounterTest, NarrowingKeepsEverySolution) {
+// Settling keeps every solution: the candidates only shrink, the count from the board is
+// the count from the candidates, and a unique solution keeps its digits. False only for
+// grids without a solution. Counting with a few more givens from the settled board gives
+// the count of the candidates with those givens, whatever the givens: in open cells or
+// settled ones, with digits the board still allows or not, a cell named twice.
+TEST(CandidateCounterTest, SettledBoardsCountLikeTheirCandidates) {
   RandomSource random;
   random.Seed(41);
-  int narrowedSome = 0;
-  for (int board = 0; board < 200; ++board) {
+  int shrunk = 0, withGivens = 0;
+  for (int trial = 0; trial < 300; ++trial) {
     std::vector<uint16_t> candidates(81, 0x1ff);
-    const int givens = 15 + random.Next() % 20;
+    const int givens = 12 + random.Next() % 24;
     for (int k = 0; k < givens; ++k) {
       const int cell = random.Next() % 81;
       candidates[cell] = random.Next() % 4 == 0 ? Bit(random.Next() % 9 + 1) : Bit(kCompleteGrid[cell] - '0');
     }
-    int32_t before[2 * 81];
-    const int count = CountCandidateSolutions(candidates.data(), 2, before);
-    std::vector<uint16_t> narrowed = candidates;
-    const bool possible = NarrowCandidates(narrowed.data());
-    const std::string where = "board " + std::to_string(board);
-    if (!possible) {
+    const std::string where = "trial " + std::to_string(trial);
+    int32_t found[2 * 81];
+    const int count = CountCandidateSolutions(candidates.data(), 2, found);
+    auto board = std::make_unique<CandidateBoard>();
+    if (!SettleCandidates(candidates.data(), board.get())) {
       EXPECT_EQ(count, 0) << where;
       continue;
     }
     for (int i = 0; i < 81; ++i) {
-      EXPECT_EQ(narrowed[i] & ~candidates[i], 0) << where << " cell " << i;
-      narrowedSome += narrowed[i] != candidates[i];
+      EXPECT_EQ(board->candidates[i] & ~candidates[i], 0) << where << " cell " << i;
+      shrunk += board->candidates[i] != candidates[i];
     }
-    int32_t after[2 * 81];
-    EXPECT_EQ(CountCandidateSolutions(narrowed.data(), 2, after), count) << where;
+    int32_t settled[2 * 81];
+    EXPECT_EQ(CountSolutionsWith(*board, nullptr, nullptr, 0, 2, settled), count) << where;
     if (count == 1) {
-      EXPECT_TRUE(Solves(before, narrowed)) << where;
+      EXPECT_TRUE(Solves(found, std::vector<uint16_t>(board->candidates, board->candidates + 81))) << where;
     }
+
+    int cells[4], digits[4];
+    const int added = 1 + random.Next() % 4;
+    std::vector<uint16_t> more = candidates;
+    for (int k = 0; k < added; ++k) {
+      cells[k] = k == 3 ? cells[0] : random.Next() % 81;
+      digits[k] = random.Next() % 3 == 0 ? random.Next() % 9 + 1 : kCompleteGrid[cells[k]] - '0';
+      if (k == 3) digits[k] = digits[0];
+      more[cells[k]] = static_cast<uint16_t>(more[cells[k]] & Bit(digits[k]));
+    }
+    const int expected = CountCandidateSolutions(more.data(), 2, found);
+    const int counted = CountSolutionsWith(*board, cells, digits, added, 2, settled);
+    EXPECT_EQ(counted, expected) << where;
+    ExpectDistinctSolutions(settled, counted, more, where);
+    withGivens += expected > 0;
   }
-  EXPECT_GT(narrowedSome, 100);
+  EXPECT_GT(shrunk, 100);
+  EXPECT_GT(withGivens, 20);
 }
 
 }  // namespace
