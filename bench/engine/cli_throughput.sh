@@ -19,7 +19,7 @@ seconds() {  # CPU seconds (user and system) of the command, its input from our 
   awk -v t="$time" 'BEGIN { split(t, p, " "); printf "%.3f", p[1] + p[2] }'
 }
 
-rate() { awk -v n="$1" -v t="$2" 'BEGIN { printf "%d", t > 0 ? n / t : 0 }'; }
+rate() { awk -v n="$1" -v t="$2" 'BEGIN { printf "%d", (t > 0 ? n / t : 0) }'; }
 
 tools=("$build/bin/quorix-puzzle")
 [ -n "$other" ] && tools+=("$other/bin/quorix-puzzle")
@@ -28,7 +28,7 @@ tools=("$build/bin/quorix-puzzle")
 report() {
   local label=$1 n=$2 line
   shift 2
-  line=$(printf '%-52s' "$label")
+  line=$(printf '%-62s' "$label")
   for tool in "${tools[@]}"; do
     local t
     t=$(seconds "$tool" "$@" <"$work/input.txt")
@@ -37,7 +37,7 @@ report() {
   echo "$line"
 }
 
-header=$(printf '%-52s' "$count puzzles solved, $((count / 4)) generated")
+header=$(printf '%-62s' "$count puzzles solved, $((count / 4)) generated")
 header+=$(printf '  %20s' "$build")
 [ -n "$other" ] && header+=$(printf '  %20s' "$other")
 echo "$header"
@@ -47,7 +47,7 @@ cp "$work/puzzles.txt" "$work/input.txt"
 report "quorix-puzzle solve" "$count" solve
 if command -v qqwing >/dev/null; then
   t=$(seconds qqwing --solve --count-solutions <"$work/puzzles.txt")
-  printf '%-52s  %8ss %8s/s\n' "qqwing --solve --count-solutions" "$t" "$(rate "$count" "$t")"
+  printf '%-62s  %8ss %8s/s\n' "qqwing --solve --count-solutions" "$t" "$(rate "$count" "$t")"
 fi
 
 : >"$work/input.txt"
@@ -61,7 +61,7 @@ done
 if command -v qqwing >/dev/null; then
   for symmetry in none rotate90 rotate180 mirror; do
     t=$(seconds qqwing --generate "$generated" --symmetry "$symmetry" --one-line)
-    printf '%-52s  %8ss %8s/s\n' "qqwing --generate --symmetry $symmetry" "$t" "$(rate "$generated" "$t")"
+    printf '%-62s  %8ss %8s/s\n' "qqwing --generate --symmetry $symmetry" "$t" "$(rate "$generated" "$t")"
     [ "$symmetry" = rotate90 ] && qqwing_rotate90=$t
   done
   # The yardstick: rotational hard against rotate90, same count, just measured.
