@@ -376,7 +376,10 @@ class CountingSearch {
     RowColumns rows[9];
     for (int row = 0; row < 9; ++row) {
       unsigned columns = 0;
-      for (int col = 0; col < 9; ++col) columns |= ((board.candidates[row * 9 + col] & bit) ? 1u : 0u) << col;
+      // Bit by bit with a test, as MatrixChangeLog::Start does, for the same compiler.
+      for (int col = 0; col < 9; ++col) {
+        if (board.candidates[row * 9 + col] & bit) columns |= 1u << col;
+      }
       rows[row] = {static_cast<uint8_t>(row), static_cast<uint16_t>(columns)};
     }
     std::sort(rows, rows + 9, [this](const RowColumns& a, const RowColumns& b) {

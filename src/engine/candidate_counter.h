@@ -34,8 +34,8 @@ struct CandidateBoard {
 // The caller owns both.
 bool SettleCandidates(const uint16_t candidates[81], CandidateBoard* board);
 
-// Counts, up to `limit`, the solutions of the settled grid `board` with digits[k] added
-// in cells[k] for k < `count`, and writes the ones found into `solutions` as
+// Counts, up to `limit`, the solutions of the settled grid `board` with digits[k] (1..9)
+// added in cells[k] (0..80) for k < `count`, and writes the ones found into `solutions` as
 // CountCandidateSolutions does. Many grids that each add a few givens to one grid are
 // counted faster from its board, settled once, than from their candidates.
 int CountSolutionsWith(const CandidateBoard& board, const int cells[], const int digits[], int count,

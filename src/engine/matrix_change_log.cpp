@@ -16,10 +16,14 @@ unsigned WantedRows(int digit) {
 
 }  // namespace
 
+// Bit by bit with a test: GCC 12 with UndefinedBehaviorSanitizer miscompiles the
+// branch-free `rows |= (test ? 1u : 0u) << k` in this loop (every bit comes out set).
 void MatrixChangeLog::Start(const ExactCoverSolver& solver) {
   for (int cell = 0; cell < 81; ++cell) {
     unsigned rows = 0;
-    for (int k = 0; k < 9; ++k) rows |= (solver.rowPresent[cell * 9 + k] != 0 ? 1u : 0u) << k;
+    for (int k = 0; k < 9; ++k) {
+      if (solver.rowPresent[cell * 9 + k] != 0) rows |= 1u << k;
+    }
     present_[cell] = static_cast<uint16_t>(rows);
   }
   std::fill(std::begin(restoredAt_), std::end(restoredAt_), 0);
