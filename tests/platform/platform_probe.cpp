@@ -1,6 +1,7 @@
 // A small program that uses one platform service the way the game would, so that tests
 // can run it in a fresh process with its own environment, hold it, kill it, or drive it.
 #include <GL/gl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -139,13 +140,18 @@ int CountClicks(PlatformWindow* window) {
 // Shows `count` open or save dialogs in turn, owned by a game window when `owned`, and
 // prints "chosen PATH" or "cancelled" after each, then for an owned one the number of
 // clicks the window received ("clicks N"); an empty `extension` or `initialName` passes
-// null.
+// null. With `stopAfterEach` it first prints "pid N" and stops itself after each answer,
+// so that the test sees the screen as the call left it, until it sends SIGCONT.
 int RunFileDialogs(bool save, bool owned, int size, int count, const char* extension, const char* initialName,
-                   const char* filter) {
+                   const char* filter, bool stopAfterEach) {
   PlatformWindow* window = owned ? PlatformCreateWindow("Quorix probe", 0, 0) : nullptr;
   if (owned && !window) return 1;
   PlatformFileDialog dialog{filter, extension[0] ? extension : nullptr, initialName[0] ? initialName : nullptr};
   std::vector<char> path(static_cast<size_t>(size));
+  if (stopAfterEach) {
+    std::printf("pid %d\n", static_cast<int>(getpid()));
+    std::fflush(stdout);
+  }
   for (int i = 0; i < count; ++i) {
     bool chosen = save ? PlatformSaveFileDialog(window, dialog, path.data(), size)
                        : PlatformOpenFileDialog(window, dialog, path.data(), size);
@@ -154,6 +160,7 @@ int RunFileDialogs(bool save, bool owned, int size, int count, const char* exten
     else
       std::printf("cancelled\n");
     std::fflush(stdout);
+    if (stopAfterEach) raise(SIGSTOP);
   }
   if (window) std::printf("clicks %d\n", CountClicks(window));
   PlatformDestroyWindow(window);
@@ -194,11 +201,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (std::strcmp(mode, "print") == 0) return Print();
-  if (std::strcmp(mode, "filedialog") == 0 && argc == 9) {
+  if (std::strcmp(mode, "filedialog") == 0 && (argc == 9 || (argc == 10 && std::strcmp(argv[9], "stop") == 0))) {
     return RunFileDialogs(std::strcmp(argv[2], "save") == 0, std::strcmp(argv[3], "owned") == 0,
-                          std::atoi(argv[4]), std::atoi(argv[5]), argv[6], argv[7], argv[8]);
+                          std::atoi(argv[4]), std::atoi(argv[5]), argv[6], argv[7], argv[8], argc == 10);
   }
   std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | data | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION | print\n"
-               "       | filedialog open|save owned|unowned SIZE COUNT EXTENSION INITIAL FILTER\n");
+               "       | filedialog open|save owned|unowned SIZE COUNT EXTENSION INITIAL FILTER [stop]\n");
   return 2;
 }
