@@ -42,10 +42,14 @@ void CPuzzleView::OnLeftButtonDown(int, int) { PressLeftButton(Play()); }
 void CPuzzleView::OnLeftButtonUp(int, int) { ReleaseLeftButton(Play()); }
 void CPuzzleView::OnRightButtonDown(int, int) { PressRightButton(Play()); }
 void CPuzzleView::OnRightButtonUp(int, int) { ReleaseRightButton(Play()); }
+void CPuzzleView::OnKeyDown(PlatformKey key, int modifiers, bool repeat) {
+  PressKey(Play(), keys, {key, modifiers, repeat});
+}
 
 void CPuzzleView::RenderFrame() {
   const float frameSeconds = scene.frameClock.Advance(PlatformMilliseconds());
   scene.StepFrame(session, frameSeconds);
+  ApplyWaitingKeys(Play(), keys);
   scene.Draw(session, frameSeconds);
   scene.WriteStatusText(session);
   glFinish();

@@ -2,14 +2,16 @@
 #include "engine/random_source.h"
 #include "game/game_session.h"
 #include "scene/puzzle_scene.h"
+#include "ui/interaction/key_input.h"
 #include "ui/interaction/play_context.h"
 
 struct PlatformWindow;
 
 // The view: owns the whole game for the life of the window, and everything it holds: the
-// game session, its scene with the panels, the one random source and the window with its
-// GL context. Its handlers hand the window's events to the scene (picking) and to the
-// interaction (the mouse buttons), and its frames to the scene.
+// game session, its scene with the panels, the one random source, the keys that wait for
+// earlier entries and the window with its GL context. Its handlers hand the window's
+// events to the scene (picking) and to the interaction (the mouse buttons and the keys),
+// and its frames to the scene.
 class CPuzzleView {
  public:
   // OpenGL: the window whose context is current; null when drawing into a context made by
@@ -22,6 +24,8 @@ class CPuzzleView {
   // The game's one random source, seeded with the time at construction: the generator and
   // the spin kicks draw from it.
   RandomSource random;
+  // Keys pressed while earlier entries still spin, applied once those are committed.
+  KeyQueue keys;
 
   // Builds the game session for the program directory `directory` (its files, settings
   // and solver), seeds the random source with the time and constructs the scene empty.
@@ -42,9 +46,12 @@ class CPuzzleView {
   void OnLeftButtonUp(int x, int y);
   void OnRightButtonDown(int x, int y);
   void OnRightButtonUp(int x, int y);
+  // A key pressed while the window has the focus, with its modifiers (kPlatformShift,
+  // kPlatformCtrl, kPlatformAlt) and whether the system repeats it.
+  void OnKeyDown(PlatformKey key, int modifiers, bool repeat);
 
-  // One frame: the scene's step (clock, fades, commits, files), its drawing and its status
-  // text, then finishes and swaps.
+  // One frame: the scene's step (clock, fades, commits, files), the keys that waited for
+  // those commits, the drawing and the status text, then finishes and swaps.
   void RenderFrame();
 
   // What the interaction acts on, for the life of the view.
