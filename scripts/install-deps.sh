@@ -16,7 +16,7 @@ for arg in "$@"; do
   case "$arg" in
     --test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
                        xvfb xauth xdotool x11-utils xfonts-base imagemagick groff-base
-                       desktop-file-utils appstream dpkg-dev file poppler-utils chromium) ;;
+                       desktop-file-utils appstream dpkg-dev file poppler-utils chromium strace) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --fresh) packages+=(debootstrap) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix zip) ;;

@@ -205,9 +205,9 @@ struct PlatformPrintJob {
 enum class PlatformPrintResult { Printed, Cancelled, Failed };
 
 // Runs the system's modal print dialog (GTK's, with its "Print to File" to PDF and
-// PostScript) and, when confirmed, prints one page in portrait orientation, whatever
-// orientation the player chose. drawPage gets the printable area as the dialog's page
-// setup gives it, before portrait is forced. Cancelled when the player cancels; Failed
+// PostScript, and without a preview) and, when confirmed, prints one page in portrait
+// orientation, whatever orientation, page range or sheets the player chose. drawPage gets
+// the printable area as the dialog's page setup gives it, before portrait is forced. Cancelled when the player cancels; Failed
 // when GTK cannot start (one line on stderr) or the job fails (after a box captioned
 // "Error" with GTK's error text). `owner` is the game's window; the dialog is modal but
 // not tied to it, and clicks on it meanwhile are dropped. The caller's loop does not run

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -132,10 +135,14 @@ class FileDialogOnXvfb : public ::testing::Test {
     if (!folder.empty()) RemoveTree(folder);
   }
 
-  // The probe runs with no session bus in a runtime folder of its own, as on a bare X server.
-  std::unique_ptr<ChildProcess> StartProbe(const std::vector<std::string>& argv) {
+  // The probe runs with no session bus in a runtime folder of its own, as on a bare X server,
+  // and with `moreSettings` ("NAME=value") besides.
+  std::unique_ptr<ChildProcess> StartProbe(const std::vector<std::string>& argv,
+                                           const std::vector<std::string>& moreSettings = {}) {
+    std::vector<std::string> settings = {"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + folder};
+    settings.insert(settings.end(), moreSettings.begin(), moreSettings.end());
     return std::make_unique<ChildProcess>(
-        argv, std::vector<std::string>{"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + folder},
+        argv, settings,
         std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "GSETTINGS_BACKEND"});
   }
 
@@ -275,6 +282,67 @@ TEST_F(FileDialogOnXvfb, StartsWithTheInitialName) {
   EXPECT_EQ(Answer(*gone), "cancelled");
   EXPECT_EQ(gone->Wait(10000), 0);
   EXPECT_EQ(gone->ReadAllStderr(), "");
+}
+
+// Whether strace can run a program here (it is installed, and tracing is allowed).
+bool CanTrace() {
+  ChildProcess trace({"strace", "-f", "-o", "/dev/null", "true"});
+  return trace.started() && trace.Wait(10000) == 0;
+}
+
+// Under a slowed X connection (every system call of the probe traced, as a tester's
+// strace run did) GTK could return from an answered dialog with the dialog's unmap and
+// destroy still unsent: the dialog stayed on screen, dead, over the game until the next
+// GTK dialog. The probe stops itself after each answer, so nothing it does later can send
+// them: each dialog must be gone from the screen when the call returns. The fault showed
+// in about one answer of four, so many rounds.
+TEST_F(FileDialogOnXvfb, AnsweredDialogHasLeftTheScreenWhenTheCallReturns) {
+  if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here";
+  constexpr int kRounds = 16;
+  std::vector<std::string> argv = DialogArgs("save", "unowned", 512, kRounds, "qrx", "", kPuzzleFilter);
+  argv.push_back("stop");
+  argv.insert(argv.begin(), {"strace", "-f", "-o", "/dev/null"});
+  // LeakSanitizer cannot run under ptrace: the sanitizer build's probe would fail as it ends.
+  const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+  std::string noLeakCheck = "ASAN_OPTIONS=";
+  if (sanitizerOptions && sanitizerOptions[0]) noLeakCheck += std::string(sanitizerOptions) + ":";
+  auto probe = StartProbe(argv, {noLeakCheck + "detect_leaks=0"});
+  std::string line;
+  ASSERT_TRUE(probe->ReadLine(&line, 20000)) << probe->ReadAllStderr();
+  ASSERT_EQ(line.rfind("pid ", 0), 0u) << line;
+  // Killing strace would leave its stopped tracee behind.
+  struct KillUnlessEnded {
+    pid_t pid;
+    ~KillUnlessEnded() {
+      if (pid > 0) kill(pid, SIGKILL);
+    }
+  } traced{static_cast<pid_t>(std::atoi(line.c_str() + std::strlen("pid ")))};
+  const pid_t pid = traced.pid;
+  ASSERT_GT(pid, 0) << line;
+  std::string previous;
+  int stayed = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    std::string id = xvfb.AwaitWindow("Save As", previous);
+    ASSERT_FALSE(id.empty()) << "no dialog in round " << round;
+    // A name typed over the offered one at once, as a quick player would, while the new
+    // dialog is still busy with its folder and its name's completion. Keys that come
+    // before the dialog takes them are typed again.
+    const std::string typed = "game" + std::to_string(round);
+    bool answered = false;
+    for (int attempt = 0; attempt < 20 && !answered; ++attempt) {
+      xvfb.Run({"xdotool", "windowfocus", "--sync", id, "key", "ctrl+a", "type", "--delay", "5", typed});
+      xvfb.Run({"xdotool", "key", "Return"});
+      answered = probe->ReadLine(&line, 1000);
+    }
+    ASSERT_TRUE(answered) << "round " << round;
+    EXPECT_NE(line.find("/" + typed + ".qrx"), std::string::npos) << line;
+    if (xvfb.Run({"xwininfo", "-id", id}).find("IsViewable") != std::string::npos) ++stayed;
+    kill(pid, SIGCONT);
+    previous = id;
+  }
+  EXPECT_EQ(stayed, 0) << "dialogs left on screen of " << kRounds;
+  ASSERT_EQ(probe->Wait(20000), 0) << probe->ReadAllStderr();
+  traced.pid = 0;
 }
 
 // A chosen path that does not fit the caller's buffer is refused, never cut short.

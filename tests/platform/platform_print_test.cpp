@@ -1,10 +1,13 @@
-// GTK's print dialog driven on a private X server: cancelled, printed to a PDF file, and
-// printed after a landscape choice, which the job turns back to portrait.
+// GTK's print dialog driven on a private X server: cancelled, printed to a PDF file,
+// printed after a landscape choice, which the job turns back to portrait, and after page
+// choices that would leave the one page out; it offers no preview.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "child_process.h"
 #include "xvfb_server.h"
@@ -22,6 +25,11 @@ constexpr DialogPoint kPrintButton = {60, 30, true};
 constexpr DialogPoint kCancelButton = {158, 30, true};
 constexpr DialogPoint kPageSetupTab = {138, 17, false};
 constexpr DialogPoint kOrientationBox = {518, 248, false};
+constexpr DialogPoint kPagesChoice = {36, 427, false};
+constexpr DialogPoint kPagesEntry = {190, 427, false};
+constexpr DialogPoint kOnlyPrintBox = {209, 209, false};
+// Where GTK's own dialog has its Preview button, left of Cancel.
+constexpr DialogPoint kPreviewButton = {255, 30, true};
 
 class PrintDialogOnXvfb : public ::testing::Test {
  protected:
@@ -35,12 +43,15 @@ class PrintDialogOnXvfb : public ::testing::Test {
 
   // Starts the probe's print job in `where` (the scratch folder unless given), where "Print
   // to File" writes output.pdf, and waits for the dialog; false when it does not appear.
+  // Its temporary files go to a folder of their own.
   bool OpenDialog(const std::string& where = "") {
     const std::string command =
         "cd '" + (where.empty() ? folder : where) + "' && exec '" + BinaryDirectory() + "/platform_probe' print";
+    std::filesystem::create_directory(Temporary());
     probe = std::make_unique<ChildProcess>(
         std::vector<std::string>{"/bin/sh", "-c", command},
-        std::vector<std::string>{"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + folder, "HOME=" + folder},
+        std::vector<std::string>{"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + folder, "HOME=" + folder,
+                                 "TMPDIR=" + Temporary()},
         std::vector<std::string>{"WAYLAND_DISPLAY"});
     dialog = xvfb.AwaitWindow("Print");
     return !dialog.empty();
@@ -69,6 +80,14 @@ class PrintDialogOnXvfb : public ::testing::Test {
     return all;
   }
   std::string Pdf() const { return folder + "/output.pdf"; }
+  std::string Temporary() const { return folder + "/tmp"; }
+  // The names in the temporary folder, one a line.
+  std::string TemporaryFiles() const {
+    std::string names;
+    for (const auto& entry : std::filesystem::directory_iterator(Temporary()))
+      names += entry.path().filename().string() + "\n";
+    return names;
+  }
   std::string PdfInfo() { return xvfb.Run({"pdfinfo", Pdf()}); }
   // The "page W H" line's two numbers.
   static void PageSize(const std::string& output, int* width, int* height) {
@@ -136,6 +155,58 @@ TEST_F(PrintDialogOnXvfb, LandscapeChoiceIsPrintedUpright) {
   float paperWidth = 0, paperHeight = 0;
   std::sscanf(info.c_str() + info.find("Page size:"), "Page size: %f x %f", &paperWidth, &paperHeight);
   EXPECT_LT(paperWidth, paperHeight) << info;
+}
+
+// The job has one page, and the dialog offers choices that would leave it out: a page range
+// without page 1, or only the even sheets. The page is printed all the same.
+TEST_F(PrintDialogOnXvfb, PageChoicesThatLeaveOutThePageStillPrintIt) {
+  // A click on the dialog, then what xdotool types there.
+  struct Step {
+    DialogPoint at;
+    std::vector<std::string> keys;
+  };
+  struct Case {
+    const char* choice;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"Pages: 2", {{kPagesChoice, {}}, {kPagesEntry, {"type", "2"}}}},
+      {"Only print: Even sheets",
+       {{kPageSetupTab, {}}, {kOnlyPrintBox, {"key", "Down", "sleep", "0.3", "key", "Return"}}}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(Pdf());
+    ASSERT_TRUE(OpenDialog()) << c.choice << ": " << probe->ReadAllStderr();
+    Click(kPrintToFileRow);
+    for (const Step& step : c.steps) {
+      Click(step.at);
+      std::vector<std::string> typing = {"xdotool"};
+      typing.insert(typing.end(), step.keys.begin(), step.keys.end());
+      if (!step.keys.empty()) xvfb.Run(typing);
+    }
+    xvfb.Run({"sleep", "0.7"});
+    Click(kPrintButton);
+    const std::string output = Output();
+    EXPECT_NE(output.find("printed\n"), std::string::npos) << c.choice << ": " << output;
+    EXPECT_NE(PdfInfo().find("Pages:           1\n"), std::string::npos) << c.choice;
+  }
+}
+
+// GTK's preview would write the page and its settings to temporary files for a viewer
+// that may not be there, and leave them. The dialog offers none: neither a click where its
+// button would be nor its key does anything, and the dialog still prints.
+TEST_F(PrintDialogOnXvfb, NoPreviewAndNoFilesLeftBehind) {
+  ASSERT_TRUE(OpenDialog()) << probe->ReadAllStderr();
+  Click(kPrintToFileRow);
+  Click(kPreviewButton);
+  xvfb.Run({"xdotool", "windowfocus", "--sync", dialog, "key", "alt+v"});
+  xvfb.Run({"sleep", "0.7"});
+  Screenshot("platform_print_dialog_no_preview");
+  EXPECT_EQ(probe->Wait(300), -1) << "the dialog closed";
+  EXPECT_EQ(TemporaryFiles(), "");
+  Click(kPrintButton);
+  EXPECT_NE(Output().find("printed\n"), std::string::npos);
+  EXPECT_NE(PdfInfo().find("Pages:           1\n"), std::string::npos);
+  EXPECT_EQ(TemporaryFiles(), "");
 }
 
 // A job that cannot be written (no file can be made in /proc, not even by root): GTK's own

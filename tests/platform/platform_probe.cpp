@@ -1,6 +1,7 @@
 // A small program that uses one platform service the way the game would, so that tests
 // can run it in a fresh process with its own environment, hold it, kill it, or drive it.
 #include <GL/gl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -173,13 +174,19 @@ int MessageBoxOverWindow(const char* text, const char* caption) {
 
 // Shows `count` open or save dialogs in turn, owned by a game window when `owned`, and
 // prints "chosen PATH" or "cancelled" after each, then for an owned one the input the
-// window received (CountInput); an empty `extension` or `initialName` passes null.
+// window received (CountInput); an empty `extension` or `initialName` passes null. With
+// `stopAfterEach` it first prints "pid N" and stops itself after each answer, so that the
+// test sees the screen as the call left it, until it sends SIGCONT.
 int RunFileDialogs(bool save, bool owned, int size, int count, const char* extension, const char* initialName,
-                   const char* filter) {
+                   const char* filter, bool stopAfterEach) {
   PlatformWindow* window = owned ? PlatformCreateWindow("Quorix probe", 0, 0) : nullptr;
   if (owned && !window) return 1;
   PlatformFileDialog dialog{filter, extension[0] ? extension : nullptr, initialName[0] ? initialName : nullptr};
   std::vector<char> path(static_cast<size_t>(size));
+  if (stopAfterEach) {
+    std::printf("pid %d\n", static_cast<int>(getpid()));
+    std::fflush(stdout);
+  }
   for (int i = 0; i < count; ++i) {
     bool chosen = save ? PlatformSaveFileDialog(window, dialog, path.data(), size)
                        : PlatformOpenFileDialog(window, dialog, path.data(), size);
@@ -188,6 +195,7 @@ int RunFileDialogs(bool save, bool owned, int size, int count, const char* exten
     else
       std::printf("cancelled\n");
     std::fflush(stdout);
+    if (stopAfterEach) raise(SIGSTOP);
   }
   if (window) CountInput(window);
   PlatformDestroyWindow(window);
@@ -229,12 +237,12 @@ int main(int argc, char** argv) {
   }
   if (std::strcmp(mode, "messagebox-over-window") == 0 && argc == 4) return MessageBoxOverWindow(argv[2], argv[3]);
   if (std::strcmp(mode, "print") == 0) return Print();
-  if (std::strcmp(mode, "filedialog") == 0 && argc == 9) {
+  if (std::strcmp(mode, "filedialog") == 0 && (argc == 9 || (argc == 10 && std::strcmp(argv[9], "stop") == 0))) {
     return RunFileDialogs(std::strcmp(argv[2], "save") == 0, std::strcmp(argv[3], "owned") == 0,
-                          std::atoi(argv[4]), std::atoi(argv[5]), argv[6], argv[7], argv[8]);
+                          std::atoi(argv[4]), std::atoi(argv[5]), argv[6], argv[7], argv[8], argc == 10);
   }
   std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | data | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION\n"
                "       | messagebox-over-window TEXT CAPTION | print\n"
-               "       | filedialog open|save owned|unowned SIZE COUNT EXTENSION INITIAL FILTER\n");
+               "       | filedialog open|save owned|unowned SIZE COUNT EXTENSION INITIAL FILTER [stop]\n");
   return 2;
 }

@@ -31,6 +31,12 @@ bool PlatformStartGtk() {
   return started;
 }
 
-void PlatformDrainGtkEvents() {
+void PlatformFinishGtkDialog() {
   while (gtk_events_pending()) gtk_main_iteration();
+  // GDK sends its buffered requests when it looks for events, and while its event
+  // handling is paused for a frame it does not look: the loop above can end with the
+  // dialog's unmap and destroy still in the buffer, the dialog left on screen until GTK
+  // next runs. A round trip sends them, and the server, which carries out one client's
+  // requests in order, has removed the window by the time it answers.
+  gdk_display_sync(gdk_display_get_default());
 }

@@ -4,5 +4,6 @@
 // Starts GTK on the first call and answers the same from then on; false when it cannot
 // (no display). Keeps the C locale, so number formatting elsewhere does not change.
 bool PlatformStartGtk();
-// Lets GTK handle what is waiting, so a closed dialog really leaves the screen.
-void PlatformDrainGtkEvents();
+// Returns once a dialog just destroyed has left the screen: GTK has handled what was
+// waiting and the display server has carried out every request GTK made so far.
+void PlatformFinishGtkDialog();

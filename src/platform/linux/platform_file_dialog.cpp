@@ -88,7 +88,7 @@ std::string RunChooser(GtkFileChooserAction action, PlatformWindow* owner, const
     g_free(name);
   }
   gtk_widget_destroy(widget);
-  PlatformDrainGtkEvents();
+  PlatformFinishGtkDialog();
   PlatformDiscardInputAfterDialog();
   return chosen;
 }

@@ -19,7 +19,7 @@ void ShowGtkMessageBox(const char* text, const char* caption) {
   gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
   gtk_dialog_run(GTK_DIALOG(dialog));
   gtk_widget_destroy(dialog);
-  PlatformDrainGtkEvents();
+  PlatformFinishGtkDialog();
   g_free(validText);
   g_free(validCaption);
 }

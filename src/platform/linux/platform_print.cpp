@@ -1,4 +1,5 @@
 #include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 
 #include <cerrno>
 #include <cmath>
@@ -30,6 +31,32 @@ void OnRequestPageSetup(GtkPrintOperation*, GtkPrintContext*, gint, GtkPageSetup
   gtk_page_setup_set_orientation(setup, GTK_PAGE_ORIENTATION_PORTRAIT);
 }
 
+// GTK's preview writes the page and the settings to temporary files for a viewer that
+// may not be installed, and leaves them behind; the job offers none. GTK asks for a tab of
+// the game's own while it builds its dialog, which is then the one print dialog among the
+// windows: its Preview button goes with the capability.
+GObject* OnCreateCustomWidget(GtkPrintOperation*, gpointer) {
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* window = windows; window; window = window->next) {
+    if (!GTK_IS_PRINT_UNIX_DIALOG(window->data)) continue;
+    GtkPrintUnixDialog* dialog = GTK_PRINT_UNIX_DIALOG(window->data);
+    const int offered = gtk_print_unix_dialog_get_manual_capabilities(dialog);
+    gtk_print_unix_dialog_set_manual_capabilities(dialog,
+                                                  GtkPrintCapabilities(offered & ~GTK_PRINT_CAPABILITY_PREVIEW));
+  }
+  g_list_free(windows);
+  return nullptr;  // no tab
+}
+
+// The job has one page, and a page range or a choice of even sheets that leaves it out
+// would print nothing: the page is printed whatever the player chose. GTK makes the job
+// from these settings right after this signal, which it sends with or without a tab.
+void OnCustomWidgetApply(GtkPrintOperation* operation, GtkWidget*, gpointer) {
+  GtkPrintSettings* settings = gtk_print_operation_get_print_settings(operation);
+  gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
+  gtk_print_settings_set_page_set(settings, GTK_PAGE_SET_ALL);
+}
+
 void OnDrawPage(GtkPrintOperation*, GtkPrintContext* context, gint, gpointer data) {
   const PrintRun& run = *static_cast<PrintRun*>(data);
   DrawPageOnCairo(gtk_print_context_get_cairo_context(context), 1 / kTwipsPerPoint, run.width, run.height,
@@ -44,6 +71,8 @@ GtkPrintOperation* NewOnePageOperation(const PlatformPrintJob& job, PrintRun* ru
   gtk_print_operation_set_unit(operation, GTK_UNIT_POINTS);
   gtk_print_operation_set_use_full_page(operation, FALSE);
   gtk_print_operation_set_embed_page_setup(operation, TRUE);
+  g_signal_connect(operation, "create-custom-widget", G_CALLBACK(OnCreateCustomWidget), nullptr);
+  g_signal_connect(operation, "custom-widget-apply", G_CALLBACK(OnCustomWidgetApply), nullptr);
   g_signal_connect(operation, "request-page-setup", G_CALLBACK(OnRequestPageSetup), run);
   g_signal_connect(operation, "draw-page", G_CALLBACK(OnDrawPage), run);
   return operation;
@@ -64,7 +93,7 @@ PlatformPrintResult PlatformPrintOnePage(PlatformWindow*, const PlatformPrintJob
   const GtkPrintOperationResult result =
       gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, nullptr, &error);
   g_object_unref(operation);
-  PlatformDrainGtkEvents();
+  PlatformFinishGtkDialog();
   PlatformDiscardInputAfterDialog();
   switch (result) {
     case GTK_PRINT_OPERATION_RESULT_APPLY:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/win32/print_dialog_request.h"
 #include "platform/win32/system_dialog.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_handle.h"
@@ -128,7 +129,7 @@ PlatformPrintResult PrintOn(HDC dc, const PlatformPrintJob& job, int width, int 
   document.cbSize = sizeof document;
   document.lpszDocName = name.c_str();
   if (StartDocW(dc, &document) <= 0) {
-    // The player may cancel the file name that "Print to file" asks for.
+    // A printer that writes a file asks for its name, which the player may cancel.
     if (GetLastError() == ERROR_CANCELLED) return PlatformPrintResult::Cancelled;
     ShowLastError();
     return PlatformPrintResult::Failed;
@@ -155,11 +156,7 @@ PlatformPrintResult PrintOn(HDC dc, const PlatformPrintJob& job, int width, int 
 PlatformPrintResult PlatformPrintOnePage(PlatformWindow* owner, const PlatformPrintJob& job) {
   // "Print to file" asks for its file name, and a failure tells in a box, on the way.
   SystemDialogScope dialogs;
-  PRINTDLGW request{};
-  request.lStructSize = sizeof request;
-  request.hwndOwner = PlatformWindowHandle(owner);
-  request.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
-  request.nCopies = 1;
+  PRINTDLGW request = OnePagePrintDialogRequest(PlatformWindowHandle(owner));
   if (!PrintDlgW(&request)) {
     DWORD error = CommDlgExtendedError();
     if (error == 0) return PlatformPrintResult::Cancelled;
