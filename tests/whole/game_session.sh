@@ -147,6 +147,20 @@ move_to() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3; }
 press() { xdotool mousedown "$1"; sleep 0.3; }
 release() { xdotool mouseup "$1"; sleep 0.3; }
 click_at() { move_to "$1" "$2"; press "${3:-1}"; release "${3:-1}"; }
+# keys_to_cell FROM TO: the arrow keys that move the game's selection from cell FROM to
+# cell TO, the shortest way round each row and column; from -1, no selection, the first
+# arrow selects the centre cell 40.
+keys_to_cell() {
+  local from=$1 to=$2 columns rows
+  if [ "$from" -lt 0 ]; then echo Right; from=40; fi
+  columns=$(( (to % 9 - from % 9 + 9) % 9 )) rows=$(( (to / 9 - from / 9 + 9) % 9 ))
+  if [ "$columns" -le 4 ]; then repeat_word Right "$columns"; else repeat_word Left $((9 - columns)); fi
+  if [ "$rows" -le 4 ]; then repeat_word Down "$rows"; else repeat_word Up $((9 - rows)); fi
+}
+repeat_word() { for _ in $(seq "$2"); do echo "$1"; done; }
+# Presses the keys given, as xdotool names them, into the focused game one after another.
+keys() { xdotool key --delay 60 "$@"; }
+
 # Saves a screenshot of the whole screen as OUTPUT/NAME.png.
 screenshot() { import -window root "$output/$1.png"; }
 
