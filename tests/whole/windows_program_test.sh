@@ -2,9 +2,9 @@
 # The Windows game under Wine, started as a player starts it: from a fresh portable folder
 # with no autosave and no settings, on a private Xvfb, driven with xdotool; then from an
 # autosave of a known puzzle and a stale temporary file, a digit entered by mouse and
-# "Quit"; then from that folder moved, from a folder too deep for its files, and on screens
-# scaled to 150 %. Then quorix-puzzle.exe against the Linux build on the same seeds and
-# puzzles.
+# "Quit"; then from that folder moved, a game played with the keys, from a folder too deep
+# for its files, and on screens scaled to 150 %. Then quorix-puzzle.exe against the Linux
+# build on the same seeds and puzzles.
 # Usage: windows_program_test.sh FOLDER LINUX_QUORIX_PUZZLE SEND_CLOSE_REQUEST OUTPUT_DIR
 #   FOLDER   the portable folder (quorix.exe, quorix-puzzle.exe and the data folders)
 # WINEPREFIX names the Wine prefix to use (made by the caller: making one takes a while).
@@ -164,8 +164,41 @@ if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/de
   difference=$(same_background "$output/wine_board.png" "$output/wine_moved_folder.png") ||
     fail "the moved game does not show its background: $difference"
   cmp -s "$work/settings.before" "$game/settings.dat" || fail "the moved game changed its settings file"
+
+  # The keys, as Windows hands them to the window: a resumed game, the mouse off the
+  # board; the arrows select a cell, a wrong digit goes in and Delete takes it out, undo
+  # and redo walk back and forth (the autosave as it was but for the clock), the right
+  # digit goes in, and Ctrl+Q ends the game.
+  autosave=$game/autosave.qrx
+  autosave_generated_puzzle "$linux_tool" easy 5 "$autosave"
+  start_wine_game
+  xdotool mousemove --window "$window" 1012 4
+  xdotool windowfocus --sync "$window"
+  sleep 1
+  cell=${empty[0]} right=${solution:${empty[0]}:1}
+  wrong=$((right % 9 + 1))
+  autosave_digit_is() { [ "$(saved_digit "$autosave" "$cell")" -eq "$1" ]; }
+  expect_cell() { wait_until autosave_digit_is "$1" || fail "$2: cell $cell holds $(saved_digit "$autosave" "$cell"), not $1"; }
+  keys $(keys_to_cell -1 "$cell") "$wrong"
+  expect_cell "$wrong" "the wrong digit"
+  with_wrong=$(saved_without_clock "$autosave")
+  shot wine_keyboard_wrong_digit
+  keys Delete
+  expect_cell 0 "Delete"
+  deleted=$(saved_without_clock "$autosave")
+  for case in "ctrl+z $wrong $with_wrong" "ctrl+z 0 $deleted" "ctrl+y $wrong $with_wrong"; do
+    set -- $case
+    keys "$1"
+    expect_cell "$2" "$1"
+    [ "$(saved_without_clock "$autosave")" = "$3" ] || fail "$1 left another autosave than the board's before"
+  done
+  keys Delete "$right"
+  expect_cell "$right" "the right digit"
+  keys ctrl+q
+  wait_game_exit
+  [ "$game_status" -eq 0 ] || fail "Ctrl+Q ended the game with status $game_status"
 else
-  echo "skipped: digits through the popup, the file dialogs and Quit (cell input and menu commands are not built)"
+  echo "skipped: digits through the popup and the keys, the file dialogs and Quit (cell input and menu commands are not built)"
 fi
 
 # A program folder so deep that the temporary name of the autosave or the settings would
