@@ -37,7 +37,12 @@ void CPuzzleView::OnSize(int width, int height) {
   glMatrixMode(GL_MODELVIEW);
 }
 
-void CPuzzleView::OnMouseMove(int x, int y) { scene.PickAt(x, y, session.puzzle.board); }
+void CPuzzleView::OnMouseMove(int x, int y) {
+  const bool moved = x != pointerX || y != pointerY;
+  pointerX = x;
+  pointerY = y;
+  if (moved || !scene.hoverFromKeys) scene.PickAt(x, y, session.puzzle.board);
+}
 void CPuzzleView::OnLeftButtonDown(int, int) { PressLeftButton(Play()); }
 void CPuzzleView::OnLeftButtonUp(int, int) { ReleaseLeftButton(Play()); }
 void CPuzzleView::OnRightButtonDown(int, int) { PressRightButton(Play()); }

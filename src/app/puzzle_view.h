@@ -26,6 +26,9 @@ class CPuzzleView {
   RandomSource random;
   // Keys pressed while earlier entries still spin, applied once those are committed.
   KeyQueue keys;
+  // The pointer's position at the last mouse move, -1 before the first.
+  int pointerX = -1;
+  int pointerY = -1;
 
   // Builds the game session for the program directory `directory` (its files, settings
   // and solver), seeds the random source with the time and constructs the scene empty.
@@ -39,7 +42,9 @@ class CPuzzleView {
   void OnCreate();
   // Viewport (0, 0, width, height) and the fixed 4:3 projection with the camera in it.
   void OnSize(int width, int height);
-  // A mouse move in client pixels: one picking pass.
+  // A mouse move in client pixels: one picking pass. The systems also report the pointer
+  // where it rests when it comes back over the window (a dialog closed); such a report
+  // leaves alone a hovered cell that the keys chose.
   void OnMouseMove(int x, int y);
   // Button presses and releases in client pixels. They act on the last picking result.
   void OnLeftButtonDown(int x, int y);

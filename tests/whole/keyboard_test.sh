@@ -2,9 +2,9 @@
 # A resumed game played to its end with the keyboard alone, in the real window on a
 # private Xvfb, the mouse resting off the board: the arrows select the cells, a mark goes
 # in with Ctrl and a digit, a wrong digit is entered and deleted, undo and redo walk
-# through those steps, and the solution digits go in one by one to the end-of-game page;
-# Ctrl+Q then closes the page, and again ends the game. The autosave is checked after
-# each step.
+# through those steps, Ctrl+S saves the game through its dialog, and the solution digits
+# go in one by one to the end-of-game page; Ctrl+Q then closes the page, and again ends
+# the game. The autosave is checked after each step.
 # Usage: keyboard_test.sh QUORIX QUORIX_PUZZLE DATA_DIR OUTPUT_DIR
 set -euo pipefail
 quorix=$(realpath "$1") tool=$(realpath "$2") data=$(realpath "$3") output=$(realpath "$4")
@@ -68,7 +68,22 @@ for case in "ctrl+z $wrong $with_wrong" "ctrl+z 0 $deleted" "ctrl+shift+z $wrong
   [ "$(saved_without_clock "$autosave")" = "$3" ] || fail "$1 (step $step) left another autosave than the board's before"
 done
 
-# 4. The solution, cell by cell, to the end-of-game page.
+# 4. Ctrl+S clicks "Save Puzzle": its dialog takes the keys while it is open, the keys
+# go up inside it, and once it is answered a digit is a digit again, not a mark.
+xdotool keydown ctrl+s
+wait_other_window "save dialog"
+xdotool windowfocus --sync "$other_window" 2>/dev/null || true
+xdotool keyup ctrl+s
+sleep 1
+xdotool type --delay 30 "$work/by keys"
+sleep 0.5
+screenshot keyboard_save_dialog
+xdotool key Return
+wait_other_gone "save dialog"
+[ "$(saved_without_clock "$work/by keys.qrx")" = "$deleted" ] || fail "Ctrl+S saved another board"
+xdotool windowfocus --sync "$window"  # as a window manager gives the game its focus back
+
+# 5. The solution, cell by cell, to the end-of-game page.
 for cell in "${empty[@]}"; do
   select_cell "$cell"
   keys "$(digit_of "$cell")"
@@ -80,7 +95,7 @@ sleep 1  # the page fades in
 screenshot keyboard_solved
 expect_end_of_game_page "$output/keyboard_start.png" "$output/keyboard_solved.png"
 
-# 5. Ctrl+Q clicks "Quit": on the open page only closing it, then ending the game with
+# 6. Ctrl+Q clicks "Quit": on the open page only closing it, then ending the game with
 # status 0, having written the settings file.
 keys ctrl+q
 sleep 1

@@ -21,7 +21,9 @@ void ApplyKey(const PlayContext& play, const KeyPress& press) {
     case KeyAction::None: break;
     case KeyAction::MoveSelection:
       // A solved board takes no more input: the mouse finds no cell on it either.
-      if (!session.puzzle.board.solved) scene.hoveredCell = MoveSelection(cell, decision.step);
+      if (session.puzzle.board.solved) break;
+      scene.hoveredCell = MoveSelection(cell, decision.step);
+      scene.hoverFromKeys = true;
       break;
     case KeyAction::EnterDigit:
       if (session.TakesInput(cell)) RunDigitStep(play, decision.digit);

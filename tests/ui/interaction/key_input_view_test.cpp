@@ -81,12 +81,18 @@ TEST_F(KeyboardTest, ArrowsMoveTheHoverAndAMouseMoveTakesItBack) {
   EXPECT_EQ(view->scene.hoveredCell, 3);
   Press(PlatformKey::Down);
   EXPECT_EQ(view->scene.hoveredCell, 12);
+  // The pointer reported where it rests, as when a dialog closes over the window, is no
+  // move; one pixel off is.
+  view->OnMouseMove(px, py);
+  EXPECT_EQ(view->scene.hoveredCell, 12);
+  view->OnMouseMove(px + 1, py);
+  EXPECT_EQ(view->scene.hoveredCell, 3);
   EXPECT_TRUE(Recorder().sounds.empty());
 
   // A solved board takes no more input, from the mouse or the keys.
   Board().solved = 1;
   Press(PlatformKey::Down);
-  EXPECT_EQ(view->scene.hoveredCell, 12);
+  EXPECT_EQ(view->scene.hoveredCell, 3);
 }
 
 TEST_F(KeyboardTest, ADigitKeyEntersTheDigitAsTheNumberPopupDoes) {
