@@ -113,16 +113,41 @@ button_centre() {
 # its piece's spin, which a loaded machine draws in fewer frames).
 wait_until() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
 
-# expect_end_of_game_page BEFORE AFTER: fails unless screenshot AFTER shows the end-of-game
-# page where screenshot BEFORE shows none, by the page's "OK" (origin (-0.6, 1.0), button
-# at (0.28, 1.35), 1.5 x 0.161).
-expect_end_of_game_page() {
+# end_of_game_page_shown BEFORE AFTER: whether screenshot AFTER shows the end-of-game page
+# where screenshot BEFORE shows none, by the page's "OK" (origin (-0.6, 1.0), button at
+# (0.28, 1.35), 1.5 x 0.161); says what it saw there when not.
+end_of_game_page_shown() {
   local okx oky r0 g0 b0 r1 g1 b1
   read -r okx oky < <(button_centre -0.6 1.0 0.28 1.35 1.5 0.161)
   read -r r0 g0 b0 < <(pixel "$1" "$okx" "$oky")
   read -r r1 g1 b1 < <(pixel "$2" "$okx" "$oky")
-  [ $(( (r1 - r0) * (r1 - r0) + (g1 - g0) * (g1 - g0) + (b1 - b0) * (b1 - b0) )) -gt 300 ] ||
-    fail "no end-of-game page where its OK button lies: $r0 $g0 $b0 -> $r1 $g1 $b1"
+  [ $(( (r1 - r0) * (r1 - r0) + (g1 - g0) * (g1 - g0) + (b1 - b0) * (b1 - b0) )) -gt 300 ] && return 0
+  echo "$r0 $g0 $b0 -> $r1 $g1 $b1"
+  return 1
+}
+# expect_end_of_game_page BEFORE AFTER: fails unless end_of_game_page_shown.
+expect_end_of_game_page() {
+  local seen
+  seen=$(end_of_game_page_shown "$1" "$2") || fail "no end-of-game page where its OK button lies: $seen"
+}
+
+# answer_file_dialog WHAT PATH: waits for the dialog WHAT (a file dialog the game opened)
+# and types PATH over the name it offers, then Return, until it closes: a dialog still busy
+# with its folder may miss the first keys.
+answer_file_dialog() {
+  wait_other_window "$1"
+  for _ in $(seq 5); do
+    xdotool windowfocus --sync "$other_window" 2>/dev/null || true
+    sleep 0.5
+    xdotool key ctrl+a type --delay 30 "$2"
+    sleep 0.5
+    xdotool key Return
+    for _ in $(seq 30); do
+      xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window" || return 0
+      sleep 0.1
+    done
+  done
+  fail "the $1 window stayed open"
 }
 
 # dismiss_error_box [SHOT]: waits for the game's message box captioned "Error", keeps a

@@ -74,12 +74,7 @@ xdotool keydown ctrl+s
 wait_other_window "save dialog"
 xdotool windowfocus --sync "$other_window" 2>/dev/null || true
 xdotool keyup ctrl+s
-sleep 1
-xdotool type --delay 30 "$work/by keys"
-sleep 0.5
-screenshot keyboard_save_dialog
-xdotool key Return
-wait_other_gone "save dialog"
+answer_file_dialog "save dialog" "$work/by keys"
 [ "$(saved_without_clock "$work/by keys.qrx")" = "$deleted" ] || fail "Ctrl+S saved another board"
 xdotool windowfocus --sync "$window"  # as a window manager gives the game its focus back
 
@@ -91,9 +86,9 @@ for cell in "${empty[@]}"; do
 done
 wait_until autosave_solved || fail "the autosave is not solved: $(saved_board "$autosave")"
 [ "$(saved_board "$autosave")" = "$solution" ] || fail "the board is not the solution: $(saved_board "$autosave")"
-sleep 1  # the page fades in
-screenshot keyboard_solved
-expect_end_of_game_page "$output/keyboard_start.png" "$output/keyboard_solved.png"
+# The page fades in.
+page_shown() { screenshot keyboard_solved && end_of_game_page_shown "$output/keyboard_start.png" "$output/keyboard_solved.png"; }
+wait_until page_shown >/dev/null || expect_end_of_game_page "$output/keyboard_start.png" "$output/keyboard_solved.png"
 
 # 6. Ctrl+Q clicks "Quit": on the open page only closing it, then ending the game with
 # status 0, having written the settings file.
