@@ -1,6 +1,7 @@
 // One frame and one picking pass of the full scene at 1024 x 768 under Mesa's software
 // renderer, with the real models and pictures of the program directory: the board, the
-// main menu, the solver bar, a page and a popup, the status and pencil-mark texts; and the
+// main menu, the solver bar, a page and a popup, the status and pencil-mark texts; one
+// frame of that scene at rest, as the loop draws it then; and the
 // resident memory that pick-and-frame cycles, as mouse moves bring them, and changes of
 // number set add.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include "resident_memory.h"
 #include "scene/board_geometry.h"
 #include "app/puzzle_view.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ constexpr int kMeasuredSwitches = 1000;
 
 struct Scene : BenchGame {
   Scene() : BenchGame(kWidth, kHeight) {
-    if (!ok) return;
     for (int cell = 0; cell < 81; cell += 4)
       for (int digit = 1; digit <= 7; digit += 2)
         view->session.puzzle.board.pencilMarks[cell * 9 + digit - 1] = 1;
@@ -53,20 +54,38 @@ void CellPixel(int cell, int* px, int* py) {
 
 void BM_RenderFrame(benchmark::State& state) {
   Scene& scene = TheScene();
-  if (!scene.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return;
-  }
   for (auto _ : state) scene.view->RenderFrame();
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
-void BM_PickAt(benchmark::State& state) {
-  Scene& scene = TheScene();
-  if (!scene.ok) {
-    state.SkipWithError("no GL context or no program directory");
+uint32_t g_settlingNow = 0;
+uint32_t SettlingClock() { return g_settlingNow; }
+
+// A frame of the same scene once at rest, as the frame loop draws it while nothing moves:
+// the picture of the last whole frame, with the logo and, once a second of the clock, the
+// status text drawn anew over it.
+void BM_RenderFrameAtRest(benchmark::State& state) {
+  CPuzzleView& view = *TheScene().view;
+  // Frames a tenth of a second apart bring every fade to rest in a few dozen frames.
+  g_settlingNow = PlatformMilliseconds();
+  PlatformOverrideClock(&SettlingClock);
+  for (int i = 0; i < 1000 && !view.SceneAtRest(); ++i) {
+    g_settlingNow += 100;
+    view.RenderFrame();
+  }
+  PlatformOverrideClock(nullptr);
+  if (!view.SceneAtRest()) {
+    state.SkipWithError("the scene did not come to rest");
     return;
   }
+  view.RenderFrame();
+  view.KeepRestPicture();
+  for (auto _ : state) view.RenderFrame(CPuzzleView::Drawing::AtRest);
+}
+BENCHMARK(BM_RenderFrameAtRest)->Unit(benchmark::kMillisecond);
+
+void BM_PickAt(benchmark::State& state) {
+  Scene& scene = TheScene();
   int cell = 0, px, py;
   for (auto _ : state) {
     CellPixel(cell, &px, &py);
@@ -81,10 +100,6 @@ BENCHMARK(BM_PickAt)->Unit(benchmark::kMillisecond);
 // allocator and the driver's caches settle.
 void BM_PickAndFrameMemoryGrowth(benchmark::State& state) {
   Scene& scene = TheScene();
-  if (!scene.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return;
-  }
   int cell = 0, px, py;
   auto cycle = [&] {
     CellPixel(cell, &px, &py);
@@ -106,10 +121,6 @@ BENCHMARK(BM_PickAndFrameMemoryGrowth)->Iterations(kMeasuredCycles)->Unit(benchm
 // Reports the resident memory the measured switches added, per 1,000 switches.
 void BM_NumberSetSwitchMemoryGrowth(benchmark::State& state) {
   Scene& scene = TheScene();
-  if (!scene.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return;
-  }
   CPuzzleView& view = *scene.view;
   int cell = 0, px, py;
   auto cycle = [&] {

@@ -30,7 +30,7 @@ uint32_t FakeClock() { return g_now; }
 
 struct Game : BenchGame {
   Game() : BenchGame(kWidth, kHeight, Configure) {
-    if (ok) Frames(10);
+    Frames(10);
   }
   // The frames step a clock of our own, and the commands play no sound.
   static void Configure(CPuzzleView& view) {
@@ -62,10 +62,6 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 
 void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
   Game& game = TheGame();
-  if (!game.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return;
-  }
   CPuzzleView& view = *game.view;
   view.scene.ClosePage();
   view.session.puzzle.board.solved = 0;
@@ -141,20 +137,12 @@ BENCHMARK(BM_UndoOrRedoKeyToCommitFrame)->Unit(benchmark::kMillisecond);
 
 void BM_IdleFrame(benchmark::State& state) {
   Game& game = TheGame();
-  if (!game.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return;
-  }
   for (auto _ : state) game.Frame();
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SolveHardPuzzleToEndOfGamePage(benchmark::State& state) {
   Game& game = TheGame();
-  if (!game.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return;
-  }
   CPuzzleView& view = *game.view;
   double slowestFrame = 0, frames = 0;
   for (auto _ : state) {

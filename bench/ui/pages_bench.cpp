@@ -24,7 +24,7 @@ constexpr int kHard = 2;
 
 struct Game : BenchGame {
   Game() : BenchGame(kWidth, kHeight) {
-    for (int i = 0; ok && i < 10; ++i) view->RenderFrame();
+    for (int i = 0; i < 10; ++i) view->RenderFrame();
   }
 };
 
@@ -36,10 +36,6 @@ Game& TheGame() {
 // Argument: the puzzle type.
 void BM_GenerateToNextFrame(benchmark::State& state) {
   Game& game = TheGame();
-  if (!game.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return;
-  }
   CPuzzleView& view = *game.view;
   const int type = int(state.range(0));
   unsigned seed = 0;

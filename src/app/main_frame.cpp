@@ -14,20 +14,6 @@ bool CMainFrame::Create(const char* title) {
   return true;
 }
 
-bool CMainFrame::HandleEvent(const PlatformEvent& event) {
-  switch (event.type) {
-    case PlatformEventType::MouseMove: view.OnMouseMove(event.x, event.y); break;
-    case PlatformEventType::LeftDown: view.OnLeftButtonDown(event.x, event.y); break;
-    case PlatformEventType::LeftUp: view.OnLeftButtonUp(event.x, event.y); break;
-    case PlatformEventType::RightDown: view.OnRightButtonDown(event.x, event.y); break;
-    case PlatformEventType::RightUp: view.OnRightButtonUp(event.x, event.y); break;
-    case PlatformEventType::KeyDown: view.OnKeyDown(event.key, event.modifiers, event.repeat); break;
-    case PlatformEventType::Resized: view.OnSize(event.width, event.height); break;
-    case PlatformEventType::CloseRequested: return false;
-  }
-  return true;
-}
-
 void CMainFrame::Destroy() {
   PlatformDestroyWindow(view.window);
   view.window = nullptr;

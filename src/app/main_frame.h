@@ -1,8 +1,6 @@
 #pragma once
 #include "app/puzzle_view.h"
 
-struct PlatformEvent;
-
 // The top-level window "Quorix"; its whole client area is the view, which it owns.
 class CMainFrame {
  public:
@@ -18,8 +16,6 @@ class CMainFrame {
   // Opens the window with its GL context, runs the view's creation and sizes it to the
   // client area. False when no window or context could be made (nothing is shown then).
   bool Create(const char* title);
-  // Hands one event to the view; false when the window is to close.
-  bool HandleEvent(const PlatformEvent& event);
   // Deletes the GL context (textures and display lists go with it) and closes the window.
   void Destroy();
 };

@@ -1,6 +1,6 @@
 #include "app/puzzle_app.h"
 
-#include "app/mouse_move_hold.h"
+#include "app/frame_loop.h"
 #include "platform/platform.h"
 
 CPuzzleApp::~CPuzzleApp() { delete mainFrame; }
@@ -14,28 +14,13 @@ bool CPuzzleApp::InitInstance() {
   return false;
 }
 
-bool CPuzzleApp::OnIdle() {
-  mainFrame->view.RenderFrame();
-  return true;
-}
-
 void CPuzzleApp::Run() {
-  PlatformEvent event;
-  MouseMoveHold moves;
-  for (;;) {
-    while (PlatformPollEvent(mainFrame->view.window, &event)) {
-      PlatformEvent ready[2];
-      int count = moves.Take(event, ready);
-      for (int i = 0; i < count; ++i)
-        if (!mainFrame->HandleEvent(ready[i])) {
-          // The window goes first (the GL context with it), then the frame and its view.
-          mainFrame->Destroy();
-          delete mainFrame;
-          mainFrame = nullptr;
-          return;
-        }
-    }
-    if (moves.Release(&event)) mainFrame->HandleEvent(event);
-    OnIdle();
+  FrameLoop loop;
+  const FrameLoopIo io = WindowFrameLoopIo(mainFrame->view.window);
+  while (loop.Pass(mainFrame->view, io)) {
   }
+  // The window goes first (the GL context with it), then the frame and its view.
+  mainFrame->Destroy();
+  delete mainFrame;
+  mainFrame = nullptr;
 }

@@ -51,12 +51,23 @@ void CPuzzleView::OnKeyDown(PlatformKey key, int modifiers, bool repeat) {
   PressKey(Play(), keys, {key, modifiers, repeat});
 }
 
-void CPuzzleView::RenderFrame() {
+void CPuzzleView::RenderFrame(Drawing drawing) {
   const float frameSeconds = scene.frameClock.Advance(PlatformMilliseconds());
   scene.StepFrame(session, frameSeconds);
   ApplyWaitingKeys(Play(), keys);
-  scene.Draw(session, frameSeconds);
+  if (drawing == Drawing::AtRest)
+    scene.DrawAtRest(session, frameSeconds);
+  else
+    scene.Draw(session, frameSeconds);
   scene.WriteStatusText(session);
   glFinish();
-  if (window) PlatformSwapBuffers(window);
+}
+
+void CPuzzleView::CatchUp(uint32_t untilMilliseconds, uint32_t periodMilliseconds) {
+  // One step per frame, as the frames would have taken them: the clock and the logo's angle
+  // are sums of the steps, and other steps would round them otherwise.
+  FrameClock& clock = scene.frameClock;
+  while (int32_t(untilMilliseconds - clock.previousMilliseconds) >= int32_t(periodMilliseconds))
+    scene.StepFrame(session, clock.Advance(clock.previousMilliseconds + periodMilliseconds));
+  scene.WriteStatusText(session);
 }

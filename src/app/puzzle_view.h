@@ -15,7 +15,7 @@ struct PlatformWindow;
 class CPuzzleView {
  public:
   // OpenGL: the window whose context is current; null when drawing into a context made by
-  // someone else (tests), and then frames are not swapped.
+  // someone else (tests).
   PlatformWindow* window = nullptr;
   // The game: the board and its solver, the waiting entries, the settings and the files.
   GameSession session;
@@ -56,8 +56,20 @@ class CPuzzleView {
   void OnKeyDown(PlatformKey key, int modifiers, bool repeat);
 
   // One frame: the scene's step (clock, fades, commits, files), the keys that waited for
-  // those commits, the drawing and the status text, then finishes and swaps.
-  void RenderFrame();
+  // those commits, the drawing and the status text, then finishes; the frame loop shows
+  // it. `AtRest` draws it as PuzzleScene::DrawAtRest does, for a scene that has stayed at
+  // rest since the whole frame whose picture KeepRestPicture kept.
+  enum class Drawing { Whole, AtRest };
+  void RenderFrame(Drawing drawing = Drawing::Whole);
+  // Keeps the whole frame just drawn, the scene at rest, for the frames drawn at rest.
+  void KeepRestPicture() { scene.KeepRestPicture(); }
+  // Whether the next frames would change nothing but the clock, the logo's turn and the
+  // status text (PuzzleScene::AtRest).
+  bool SceneAtRest() const { return scene.AtRest(session); }
+  // While the scene is at rest: the steps of the frames not drawn, one display frame of
+  // `periodMilliseconds` each up to `untilMilliseconds`, then the status text, as drawing
+  // those frames would have taken them.
+  void CatchUp(uint32_t untilMilliseconds, uint32_t periodMilliseconds);
 
   // What the interaction acts on, for the life of the view.
   PlayContext Play() { return {session, scene, random, window}; }

@@ -3,8 +3,8 @@
 #include <thread>
 
 void FramePacing::SetRefreshRate(int hz) {
-  if (hz <= 0) hz = kFallbackRefreshHz;
-  period = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / hz;
+  refreshHz = hz > 0 ? hz : kFallbackRefreshHz;
+  period = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / refreshHz;
 }
 
 void FramePacing::Start(int hz) {

@@ -8,7 +8,8 @@ constexpr int kFallbackRefreshHz = 60;
 
 struct FramePacing {
   using Clock = std::chrono::steady_clock;
-  Clock::duration period{};      // one refresh of the display
+  int refreshHz = kFallbackRefreshHz;  // the display's refresh rate, frames a second
+  Clock::duration period{};            // one refresh of the display
   Clock::time_point lastFrameEnd{};
 
   // Paces at `hz` frames a second from now on; 0 or less, the system not saying, counts

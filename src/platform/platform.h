@@ -54,9 +54,24 @@ void PlatformDestroyWindow(PlatformWindow* window);
 // a key held down; keys pressed while a system dialog of this process is open (file,
 // print, message box) never come, not even once it is closed.
 bool PlatformPollEvent(PlatformWindow* window, PlatformEvent* event);
+// Waits until an event that the game handles is waiting and takes it as PlatformPollEvent
+// does, returning as soon as it arrives; false when `timeoutMilliseconds` passed first (0
+// or less only looks). What else the system delivers meanwhile is handled on the way and
+// does not end the wait early. When the system cannot wait it returns false at once, as if
+// the time had run out, so a caller that draws a frame then goes on at its frame rate.
+// A null window (there is none without a display) has no events: false once the time
+// has passed.
+bool PlatformWaitEvent(PlatformWindow* window, int timeoutMilliseconds, PlatformEvent* event);
+// For the test suite only: set to "1", PlatformWaitEvent never waits and only looks, so
+// the game draws every frame at the display's rate, as it does while something moves;
+// tests compare that with the game as players run it. Players never set it.
+constexpr const char kPlatformTestNoWaitingVariable[] = "QUORIX_TEST_NO_WAITING";
 // Shows the frame just drawn. Where vsync does not pace the swap it sleeps, so the loop
 // holds about the display's refresh rate (60 Hz when the system does not say).
 void PlatformSwapBuffers(PlatformWindow* window);
+// The rate PlatformSwapBuffers holds the loop to, in frames a second: the display's
+// refresh rate, or 60 when the system does not say (and for a null window).
+int PlatformRefreshRate(PlatformWindow* window);
 // The drawable size in pixels, the same units as the mouse events.
 void PlatformGetClientSize(PlatformWindow* window, int* width, int* height);
 // Restores the window when it is minimised or maximised and raises it; null is ignored.

@@ -1,6 +1,7 @@
 // The step of a frame that runs before its drawing: the clock, the logo's turn, whether the
 // solver bar shows, the pieces' fades, and the commits of the entries that the fades bring
-// into a commit window.
+// into a commit window; and whether the steps to come would change more than the clock and
+// the logo.
 #include "engine/symmetry_orbits.h"
 #include "scene/cell_colours.h"
 #include "scene/piece_fade.h"
@@ -45,10 +46,25 @@ void PuzzleScene::TurnLogo(float frameSeconds) {
   if (logo) logo->rotY = AdvanceLogoTurn(logo->rotY, frameSeconds);
 }
 
-void PuzzleScene::FadeCell(const GameSession& session, int cell, float fadeFactor) {
+CellTarget PuzzleScene::TargetOf(const GameSession& session, int cell) const {
   const PuzzleBoard& board = session.puzzle.board;
-  const CellTarget target = TargetForCell(board.cellDigits, board.solution, board.givenFlags, cell, hoveredCell,
-                                          ColourRulesOf(session));
-  FadePiece(pieces.colours[cell], pieces.offsets[cell], pieces.angles[cell], target, fadeFactor,
+  return TargetForCell(board.cellDigits, board.solution, board.givenFlags, cell, hoveredCell, ColourRulesOf(session));
+}
+
+void PuzzleScene::FadeCell(const GameSession& session, int cell, float fadeFactor) {
+  FadePiece(pieces.colours[cell], pieces.offsets[cell], pieces.angles[cell], TargetOf(session, cell), fadeFactor,
             session.settings.animation != 0);
+}
+
+bool PuzzleScene::AtRest(const GameSession& session) const {
+  for (int cell = 0; cell < 81; ++cell) {
+    // A waiting digit commits in the first step that finds its piece edge-on or at rest.
+    if (session.AwaitsCommit(cell)) return false;
+    if (!PieceAtRest(pieces.colours[cell], pieces.offsets[cell], pieces.angles[cell], TargetOf(session, cell)))
+      return false;
+  }
+  // The solver bar's fade target is the option, which the next step gives it.
+  const bool solverBarShown = session.settings.solverBar != 0;
+  return mainMenuPanel.FadeAtRest() && solverBarPanel.visible == solverBarShown && solverBarPanel.FadeAtRest() &&
+         (!pagePanel || pagePanel->FadeAtRest()) && (!popupPanel || popupPanel->FadeAtRest());
 }

@@ -30,3 +30,11 @@ void FadePiece(float colour[4], float offset[3], float angles[3], const CellTarg
     angles[c] = v;
   }
 }
+
+bool PieceAtRest(const float colour[4], const float offset[3], const float angles[3],
+                 const CellTarget& target) {
+  if (colour[3] != 1) return false;
+  for (int c = 0; c < 3; ++c)
+    if (colour[c] != target.colour[c] || offset[c] != target.offset[c] || angles[c] != 0) return false;
+  return true;
+}

@@ -9,3 +9,8 @@ inline float FadeFactor(float frameSeconds) { return 25.0f * frameSeconds * 0.07
 // the same either way.
 void FadePiece(float colour[4], float offset[3], float angles[3], const CellTarget& target,
                float k, bool animation);
+// Whether FadePiece would leave the piece exactly as it is, whatever the step: its colour
+// and offset on `target`, its alpha 1 and its angles 0. The snap to the target makes a
+// piece there a fixed point of every step; a piece anywhere else is still on its way.
+bool PieceAtRest(const float colour[4], const float offset[3], const float angles[3],
+                 const CellTarget& target);

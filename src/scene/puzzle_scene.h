@@ -4,8 +4,10 @@
 #include "assets/model_3ds.h"
 #include "game/game_session.h"
 #include "io/program_path.h"
+#include "scene/cell_colours.h"
 #include "scene/frame_clock.h"
 #include "scene/piece_animation.h"
+#include "scene/rest_picture.h"
 #include "ui/panels/panel_slot.h"
 #include "ui/panels/scene_panel.h"
 
@@ -40,6 +42,10 @@ class PuzzleScene {
   PanelSlot popupPanel;
   // The renderer's previous frame time.
   FrameClock frameClock;
+  // The status text as the last frame drew it (the label holds the next one by then).
+  char shownStatusText[kPanelLabelTextSize] = {};
+  // The last whole frame drawn at rest, for the frames after it.
+  RestPicture restPicture;
 
   // The empty models and the two permanent panels, transparent and about to fade in.
   PuzzleScene();
@@ -65,9 +71,20 @@ class PuzzleScene {
   // and no page is open), then has the session write its files once for all of the
   // frame's commits.
   void StepFrame(GameSession& session, float frameSeconds);
+  // Whether steps from now on would change nothing but `session`'s clock, the logo's turn
+  // and the status text: every piece and every open panel at rest, no digit waiting to
+  // commit.
+  bool AtRest(const GameSession& session) const;
   // Draws the whole scene of `session`'s game as the step left it: background, board and
   // panels, the panels fading by 4 * `frameSeconds`.
   void Draw(const GameSession& session, float frameSeconds);
+  // Keeps the whole frame just drawn, the scene at rest, for DrawAtRest (RestPicture).
+  void KeepRestPicture();
+  // What Draw would draw, while the scene has stayed at rest since the kept picture: the
+  // picture, with only what changes at rest drawn anew over it (the logo and a changed
+  // status text), each within its own box. Draw itself when no picture of this window is
+  // kept.
+  void DrawAtRest(const GameSession& session, float frameSeconds);
   // Writes the status lines of `session`'s game into the solver bar; it shows them from
   // the next frame on.
   void WriteStatusText(const GameSession& session);
@@ -94,6 +111,8 @@ class PuzzleScene {
 
  private:
   void TurnLogo(float frameSeconds);
+  // What cell `cell`'s piece fades towards under `session`'s options and the hovered cell.
+  CellTarget TargetOf(const GameSession& session, int cell) const;
   void FadeCell(const GameSession& session, int cell, float fadeFactor);
   void CommitIfDue(GameSession& session, int cell);
   void DrawBackground();
@@ -101,6 +120,12 @@ class PuzzleScene {
   void DrawCell(const GameSession& session, int cell);
   void DrawPencilMarks(const PuzzleBoard& board, int cell);
   void DrawPanels(float fadeStep, bool picking, int hoveredId);
+  // Draw, with only the pixels inside `box` written.
+  void DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds);
+  // The window pixels that the logo can cover at any angle of its turn, and that the
+  // status label covers with `text`, in a `width` x `height` window.
+  PixelBox LogoBox(int width, int height);
+  PixelBox StatusTextBox(const char* text, int width, int height);
   void PickBoard(const PuzzleBoard& board);
   void LoadFontTexture(const GameSession& session);
   void LoadPieceModels(const GameSession& session);

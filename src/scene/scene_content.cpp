@@ -80,4 +80,5 @@ void PuzzleScene::FreeContent() {
   mainMenuPanel.Clear();
   for (Model3ds& piece : pieceModels) piece.Release();
   logoModel.Release();
+  restPicture.Release();
 }

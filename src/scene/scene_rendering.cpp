@@ -9,6 +9,8 @@ void PuzzleScene::Draw(const GameSession& session, float frameSeconds) {
   DrawBackground();
   DrawBoard(session);
   DrawPanels(4 * frameSeconds, false, pickedId);
+  const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
+  CopyPanelText(shownStatusText, sizeof shownStatusText, status ? status->text : "");
 }
 
 namespace {

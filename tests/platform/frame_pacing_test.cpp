@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "platform/platform.h"
+
 namespace {
 
 using Clock = FramePacing::Clock;
@@ -18,6 +20,7 @@ TEST(FramePacing, UnknownRatesFallBackTo60Hz) {
     pacing.SetRefreshRate(c.hz);
     EXPECT_EQ(pacing.period, std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / c.expectedHz)
         << c.hz;
+    EXPECT_EQ(pacing.refreshHz, c.expectedHz) << c.hz;
   }
 }
 
@@ -36,6 +39,10 @@ TEST(FramePacing, EarlyFramesWaitForTheirDeadlineLateOnesDoNot) {
   Clock::time_point before = Clock::now();
   pacing.WaitForFrameEnd();
   EXPECT_GE(pacing.lastFrameEnd, before);
+}
+
+TEST(FramePacing, NullWindowIsHeldToTheFallbackRate) {
+  EXPECT_EQ(PlatformRefreshRate(nullptr), kFallbackRefreshHz);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ bool HasFixedFunction() {
 }
 
 // Opens the window, reports its size and context, draws `frames` empty frames and reports
-// the mean frame time.
+// the mean frame time and the refresh rate the swaps are held to.
 int RunWindow(int frames) {
   PlatformWindow* window = PlatformCreateWindow("Quorix probe", 0, 0);
   if (!window) return 1;
@@ -60,7 +60,8 @@ int RunWindow(int frames) {
     PlatformSwapBuffers(window);
   }
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  std::printf("size %d %d\nframe_ms %.2f\n", width, height, frames > 0 ? ms / frames : 0.0);
+  std::printf("size %d %d\nframe_ms %.2f\nrefresh %d\n", width, height, frames > 0 ? ms / frames : 0.0,
+              PlatformRefreshRate(window));
   PlatformDestroyWindow(window);
   return 0;
 }
@@ -121,6 +122,35 @@ int PrintEvents(int seconds) {
   }
   PlatformDestroyWindow(window);
   return closing ? 0 : 3;
+}
+
+// Opens the window and lets what its start brings in pass, says "ready", then waits
+// `count` times for an event for at most `timeoutMs` each, printing after each wait the
+// event (as PrintEvents does) or "timeout 0 0", then "ms" and how long the wait took.
+int WaitForEvents(int timeoutMs, int count) {
+  PlatformWindow* window = PlatformCreateWindow("Quorix probe", 0, 0);
+  if (!window) return 1;
+  PlatformEvent event;
+  auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (std::chrono::steady_clock::now() < settled) {
+    while (PlatformPollEvent(window, &event)) {
+    }
+    PlatformSwapBuffers(window);
+  }
+  std::printf("ready\n");
+  std::fflush(stdout);
+  for (int i = 0; i < count; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    bool arrived = PlatformWaitEvent(window, timeoutMs, &event);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (arrived)
+      std::printf("%s %d %d ms %.1f\n", EventName(event.type), event.x, event.y, ms);
+    else
+      std::printf("timeout 0 0 ms %.1f\n", ms);
+    std::fflush(stdout);
+  }
+  PlatformDestroyWindow(window);
+  return 0;
 }
 
 // The print job's page: a frame around the printable area and one line of text, and
@@ -209,6 +239,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(mode, "lock") == 0 && argc == 3) return HoldLock(argv[2]);
   if (std::strcmp(mode, "window") == 0 && argc == 3) return RunWindow(std::atoi(argv[2]));
   if (std::strcmp(mode, "events") == 0 && argc == 3) return PrintEvents(std::atoi(argv[2]));
+  if (std::strcmp(mode, "wait") == 0 && argc == 4) return WaitForEvents(std::atoi(argv[2]), std::atoi(argv[3]));
   if (std::strcmp(mode, "directory") == 0) {
     std::printf("[%s]\n", PlatformProgramDirectory());
     return 0;
@@ -241,7 +272,7 @@ int main(int argc, char** argv) {
     return RunFileDialogs(std::strcmp(argv[2], "save") == 0, std::strcmp(argv[3], "owned") == 0,
                           std::atoi(argv[4]), std::atoi(argv[5]), argv[6], argv[7], argv[8], argc == 10);
   }
-  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | directory | data | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION\n"
+  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | wait TIMEOUT_MS COUNT | directory | data | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION\n"
                "       | messagebox-over-window TEXT CAPTION | print\n"
                "       | filedialog open|save owned|unowned SIZE COUNT EXTENSION INITIAL FILTER [stop]\n");
   return 2;

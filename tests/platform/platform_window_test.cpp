@@ -6,6 +6,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "platform/platform.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -56,10 +57,12 @@ class PlatformWindowOnXvfb : public ::testing::Test {
   void SetUp() override {
     if (xvfb.display.empty()) GTEST_SKIP() << "Xvfb could not be started";
   }
-  std::unique_ptr<ChildProcess> StartProbe(const std::vector<std::string>& args) {
+  std::unique_ptr<ChildProcess> StartProbe(const std::vector<std::string>& args,
+                                          std::vector<std::string> environment = {}) {
     std::vector<std::string> argv = {Probe()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return std::make_unique<ChildProcess>(argv, std::vector<std::string>{"DISPLAY=" + xvfb.display},
+    environment.push_back("DISPLAY=" + xvfb.display);
+    return std::make_unique<ChildProcess>(argv, environment,
                                           std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"});
   }
   // Reads lines until `expected` comes; other events (the pointer entering, say) may come first.
@@ -99,6 +102,12 @@ TEST_F(PlatformWindowOnXvfb, OpensTheContextTheSceneNeedsAndHoldsTheRefreshRate)
   ASSERT_EQ(std::sscanf(frame.c_str(), "frame_ms %lf", &ms), 1) << frame;
   // Xvfb has no vsync: without the sleep an empty frame takes well under a millisecond.
   EXPECT_GE(ms, 10.0);
+  std::string refresh;
+  ASSERT_TRUE(probe->ReadLine(&refresh, 20000));
+  int hz = 0;
+  ASSERT_EQ(std::sscanf(refresh.c_str(), "refresh %d", &hz), 1) << refresh;
+  EXPECT_GT(hz, 0);
+  EXPECT_GE(ms, 1000.0 / hz - 2.0);
   EXPECT_EQ(probe->Wait(10000), 0);
 }
 
@@ -161,6 +170,92 @@ TEST_F(PlatformWindowOnXvfb, KeysArriveWithTheirModifiersAndRepeats) {
   probe->Signal(SIGTERM);
   EXPECT_TRUE(AwaitLine(probe.get(), "close 0 0"));
   EXPECT_EQ(probe->Wait(10000), 0);
+}
+
+// One wait's result line, "<event or timeout> X Y ms <milliseconds>".
+struct WaitResult {
+  std::string what;
+  int x = 0, y = 0;
+  double ms = -1;
+};
+
+bool ReadWaitResult(ChildProcess* child, WaitResult* result) {
+  std::string line;
+  if (!child->ReadLine(&line, 40000)) return false;
+  char what[32] = {};
+  return std::sscanf(line.c_str(), "%31s %d %d ms %lf", what, &result->x, &result->y, &result->ms) == 4 &&
+         (result->what = what, true);
+}
+
+// The bounds are far apart on purpose: what is tested is that a wait ends when an event
+// comes, and only then or at its timeout, not how fast.
+TEST_F(PlatformWindowOnXvfb, WaitingEndsWithTheFirstGameEventOrTheTimeout) {
+  {
+    // Nothing comes: the whole timeout, and not much more.
+    auto probe = StartProbe({"wait", "400", "2"});
+    ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
+    for (int i = 0; i < 2; ++i) {
+      WaitResult result;
+      ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+      EXPECT_EQ(result.what, "timeout");
+      EXPECT_GE(result.ms, 399.0);
+      EXPECT_LT(result.ms, 5000.0);
+    }
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
+  {
+    // A mouse move ends a long wait, and so does a close request.
+    auto probe = StartProbe({"wait", "30000", "2"});
+    ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
+    std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+    Xdotool({"mousemove", "--window", id, "120", "80"});
+    WaitResult result;
+    ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+    EXPECT_EQ(result.what, "move");
+    EXPECT_EQ(result.x, 120);
+    EXPECT_EQ(result.y, 80);
+    EXPECT_LT(result.ms, 20000.0);
+    probe->Signal(SIGTERM);
+    ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+    EXPECT_EQ(result.what, "close");
+    EXPECT_LT(result.ms, 20000.0);
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
+  {
+    // A key ends a long wait as well; the focus coming to the window does not.
+    auto probe = StartProbe({"wait", "30000", "1"});
+    ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
+    std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+    Xdotool({"windowfocus", "--sync", id});
+    Xdotool({"key", "5"});
+    WaitResult result;
+    ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+    EXPECT_EQ(result.what, "key");
+    EXPECT_LT(result.ms, 20000.0);
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
+  {
+    // What the game does not handle (the window moved) is passed over, and the wait goes on.
+    auto probe = StartProbe({"wait", "3000", "1"});
+    ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
+    std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+    Xdotool({"windowmove", id, "20", "10"});
+    WaitResult result;
+    ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+    EXPECT_EQ(result.what, "timeout");
+    EXPECT_GE(result.ms, 2999.0);
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
+  {
+    // The tests' switch: no wait at all, however long the timeout.
+    auto probe = StartProbe({"wait", "30000", "1"}, {std::string(kPlatformTestNoWaitingVariable) + "=1"});
+    ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
+    WaitResult result;
+    ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+    EXPECT_EQ(result.what, "timeout");
+    EXPECT_LT(result.ms, 20000.0);
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
 }
 
 }  // namespace

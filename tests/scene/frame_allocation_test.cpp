@@ -46,6 +46,10 @@ TEST_F(FrameAllocationTest, FramesAndPicksAllocateNothing) {
     now += 16;  // the fixture's clock; its Frame() would also read the picture back
     view->RenderFrame();
     view->scene.PickAt(x + i, y, view->session.puzzle.board);
+    // What the loop does between the frames it draws at rest.
+    view->SceneAtRest();
+    now += 80;
+    view->CatchUp(now, 16);
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
 }

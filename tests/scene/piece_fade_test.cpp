@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "scene/entry_rules.h"
 
 namespace {
 const CellTarget kWhiteRaised = {{1, 1, 1}, {0, 0, 0.05f}};
+
+// Equal values, as drawing sees them (a negative zero angle turns nothing either).
+bool Same(const float* a, const float* b, int count) {
+  for (int i = 0; i < count; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
+}  // namespace
 
 TEST(PieceFade, MovesPartWayAndSnapsClose) {
   float colour[4] = {0, 0, 0, 0};
@@ -50,6 +58,40 @@ TEST(PieceFade, NegativeAlphaIsNotClampedColoursAre) {
   EXPECT_LT(colour[3], 0.0f);  // still invisible during the fly-in
   EXPECT_EQ(colour[0], 1.0f);
   EXPECT_EQ(colour[1], 0.0f);
+}
+
+// At rest means that no step of any size would change the piece: the rule must agree with
+// the fade itself on pieces on their targets and on pieces a hair away.
+TEST(PieceFade, AtRestExactlyWhenNoStepChangesThePiece) {
+  const CellTarget target = {{0.32f, 0.32f, 0.8f}, {0, 0, 0.05f}};
+  struct Case {
+    const char* what;
+    float colour[4], offset[3], angles[3];
+    bool atRest;
+  } cases[] = {
+      {"on its target", {0.32f, 0.32f, 0.8f, 1}, {0, 0, 0.05f}, {0, 0, 0}, true},
+      {"a negative zero angle", {0.32f, 0.32f, 0.8f, 1}, {0, 0, 0.05f}, {-0.0f, 0, 0}, true},
+      {"red a hair off", {0.32005f, 0.32f, 0.8f, 1}, {0, 0, 0.05f}, {0, 0, 0}, false},
+      {"blue still fading", {0.32f, 0.32f, 0.7f, 1}, {0, 0, 0.05f}, {0, 0, 0}, false},
+      {"alpha a hair below 1", {0.32f, 0.32f, 0.8f, 0.99995f}, {0, 0, 0.05f}, {0, 0, 0}, false},
+      {"flying in", {1, 1, 1, -0.5f}, {0, 0, 0.05f}, {0, 0, 0}, false},
+      {"still rising", {0.32f, 0.32f, 0.8f, 1}, {0, 0, 0.04999f}, {0, 0, 0}, false},
+      {"spin nearly done", {0.32f, 0.32f, 0.8f, 1}, {0, 0, 0.05f}, {0, 0.00011f, 0}, false},
+      {"spinning", {0.32f, 0.32f, 0.8f, 1}, {0, 0, 0.05f}, {279.3f, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PieceAtRest(c.colour, c.offset, c.angles, target), c.atRest) << c.what;
+    for (float k : {FadeFactor(0.001f), FadeFactor(1.0f / 60), FadeFactor(0.1f)})
+      for (bool animation : {true, false}) {
+        float colour[4], offset[3], angles[3];
+        std::memcpy(colour, c.colour, sizeof colour);
+        std::memcpy(offset, c.offset, sizeof offset);
+        std::memcpy(angles, c.angles, sizeof angles);
+        FadePiece(colour, offset, angles, target, k, animation);
+        bool unchanged = Same(colour, c.colour, 4) && Same(offset, c.offset, 3) && Same(angles, c.angles, 3);
+        EXPECT_EQ(unchanged, c.atRest) << c.what << ", k " << k << ", animation " << animation;
+      }
+  }
 }
 
 // A spin kicked to +360 (or -360) fades every frame and commits in the first frame whose

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/frame_pacing.h"
+#include "platform/input_wait.h"
 #include "platform/linux/sdl_window.h"
 #include "platform/platform.h"
 
@@ -232,6 +233,14 @@ bool PlatformPollEvent(PlatformWindow* w, PlatformEvent* event) {
   }
   return false;
 }
+
+bool SystemWaitForInput(int timeoutMilliseconds) {
+  // Leaves the event in SDL's queue for PlatformPollEvent; SDL's answer is 0 both for the
+  // time running out and for a failure.
+  return SDL_WaitEventTimeout(nullptr, timeoutMilliseconds) == 1;
+}
+
+int PlatformRefreshRate(PlatformWindow* w) { return w ? w->pacing.refreshHz : kFallbackRefreshHz; }
 
 void PlatformSwapBuffers(PlatformWindow* w) {
   SDL_GL_SwapWindow(w->window);

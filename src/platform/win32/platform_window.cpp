@@ -9,6 +9,7 @@
 
 #include "platform/first_window_size.h"
 #include "platform/frame_pacing.h"
+#include "platform/input_wait.h"
 #include "platform/platform.h"
 #include "platform/win32/key_message.h"
 #include "platform/win32/system_dialog.h"
@@ -302,6 +303,16 @@ bool PlatformPollEvent(PlatformWindow* w, PlatformEvent* event) {
   --w->eventCount;
   return true;
 }
+
+bool SystemWaitForInput(int timeoutMilliseconds) {
+  // Input that an earlier look at the queue saw but left there counts too; without the
+  // flag the wait would sleep through it.
+  DWORD woken = MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(timeoutMilliseconds), QS_ALLINPUT,
+                                            MWMO_INPUTAVAILABLE);
+  return woken == WAIT_OBJECT_0;
+}
+
+int PlatformRefreshRate(PlatformWindow* w) { return w ? w->pacing.refreshHz : kFallbackRefreshHz; }
 
 void PlatformSwapBuffers(PlatformWindow* w) {
   SwapBuffers(w->dc);

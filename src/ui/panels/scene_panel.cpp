@@ -177,9 +177,7 @@ void ScenePanel::Draw(float fadeStep, bool picking, int hoveredId) {
     DrawPickingNames();
     return;
   }
-  if (visible && alpha < 1.0f) alpha += fadeStep;
-  if (!visible && alpha > 0.0f) alpha -= fadeStep;
-  alpha = Clamp01(alpha);
+  Fade(fadeStep);
 
   glPushAttrib(kPanelAttribs);
   glDisable(GL_TEXTURE_2D);
@@ -191,6 +189,12 @@ void ScenePanel::Draw(float fadeStep, bool picking, int hoveredId) {
   DrawLabels();
   DrawButtons(hoveredId);
   glPopAttrib();
+}
+
+void ScenePanel::Fade(float step) {
+  if (visible && alpha < 1.0f) alpha += step;
+  if (!visible && alpha > 0.0f) alpha -= step;
+  alpha = Clamp01(alpha);
 }
 
 void ScenePanel::DrawBody() const {

@@ -86,6 +86,11 @@ struct ScenePanel {
   PanelModelItem* FindModelItem(int id);
   // Empties the three item arrays; geometry, alpha and visible stay.
   void Clear();
+  // Moves alpha by `step` towards 1 while visible, towards 0 while not, within [0, 1].
+  void Fade(float step);
+  // Whether Fade would leave alpha as it is, whatever the step: opaque and visible, or
+  // transparent and not (it is then not drawn at all).
+  bool FadeAtRest() const { return visible ? alpha == 1.0f : alpha <= 0.0f; }
   // Draws the panel after advancing its fade by `fadeStep`; the button whose id equals
   // `hoveredId` glows. With `picking` on (selection mode, name stack initialised) it only
   // emits each button's rectangle under the button's id as its name, with no fade step.

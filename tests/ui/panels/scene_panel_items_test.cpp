@@ -149,6 +149,29 @@ TEST(ScenePanelItems, InitStartsTransparentAndVisibleAndClearKeepsTheFade) {
   EXPECT_EQ(panel->fontTexture, 9u);
 }
 
+// At rest exactly when no fade step, however small or large, would move alpha.
+TEST(ScenePanelItems, FadeAtRestExactlyWhenNoStepMovesAlpha) {
+  struct Case {
+    bool visible;
+    float alpha;
+    bool atRest;
+  } cases[] = {
+      {true, 1.0f, true},     {true, 0.0f, false},  {true, 0.99999f, false},
+      {false, 0.0f, true},    {false, 1.0f, false}, {false, 0.00001f, false},
+  };
+  for (const Case& c : cases) {
+    ScenePanel panel;
+    panel.visible = c.visible;
+    panel.alpha = c.alpha;
+    EXPECT_EQ(panel.FadeAtRest(), c.atRest) << c.visible << " " << c.alpha;
+    for (float step : {0.004f, 4.0f / 60, 0.4f}) {
+      panel.alpha = c.alpha;
+      panel.Fade(step);
+      EXPECT_EQ(panel.alpha == c.alpha, c.atRest) << c.visible << " " << c.alpha << " step " << step;
+    }
+  }
+}
+
 // The corner a point belongs to is the one whose centre it lies at `radius` from.
 int CornerOf(const OutlinePoint& p, const float centreX[4], const float centreY[4], float r) {
   for (int corner = 0; corner < 4; ++corner)

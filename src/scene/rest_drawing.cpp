@@ -1,0 +1,121 @@
+// The frames drawn at rest: the kept whole frame, with what changes at rest drawn anew
+// within its box. Drawing within a box writes there exactly the pixels of the whole
+// frame; outside the boxes nothing changes at rest, so the frame is the whole frame.
+#include <GL/glu.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "scene/puzzle_scene.h"
+#include "ui/panels/permanent_panels.h"
+
+namespace {
+
+// Room around each box for the rounding of the projection and of the pixel centres.
+constexpr int kBoxMarginPixels = 2;
+
+// The current projection, as the scene sets it, of points given in eye coordinates: the
+// model-view matrix is the identity between frames.
+struct EyeToWindow {
+  GLdouble modelview[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  GLdouble projection[16];
+  GLint viewport[4];
+
+  EyeToWindow() {
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+  }
+  // Widens `box` to hold the window pixel onto which (x, y, z) projects.
+  void Add(double x, double y, double z, PixelBox* box) const {
+    GLdouble wx, wy, wz;
+    gluProject(x, y, z, modelview, projection, viewport, &wx, &wy, &wz);
+    const PixelBox point = {int(std::floor(wx)), int(std::floor(wy)), int(std::floor(wx)) + 1,
+                            int(std::floor(wy)) + 1};
+    *box = box->Union(point);
+  }
+};
+
+// The largest distance of a vertex of `model` from its origin, about which every turn and
+// scale of a model item happens.
+float ModelRadius(const Model3ds& model) {
+  float largest = 0;
+  for (const MeshObject& object : model.objects)
+    for (size_t i = 0; i + 2 < object.vertices.size(); i += 3) {
+      const float* v = &object.vertices[i];
+      largest = std::fmax(largest, std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
+    }
+  return largest;
+}
+
+}  // namespace
+
+void PuzzleScene::KeepRestPicture() {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (restPicture.Keep(viewport[2], viewport[3], shownStatusText))
+    restPicture.logoBox = LogoBox(viewport[2], viewport[3]);
+}
+
+void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const int width = viewport[2], height = viewport[3];
+  if (!restPicture.Holds(width, height)) {
+    Draw(session, frameSeconds);
+    return;
+  }
+  restPicture.Show();
+  DrawWithin(restPicture.logoBox, session, frameSeconds);
+  // Its text changes once a second; the picture takes each new one in, so that the frames
+  // in between redraw the logo alone.
+  const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
+  if (!status || std::strcmp(status->text, restPicture.statusText) == 0) return;
+  const PixelBox box = StatusTextBox(restPicture.statusText, width, height).Union(StatusTextBox(status->text, width, height));
+  DrawWithin(box, session, frameSeconds);
+  restPicture.Update(box, shownStatusText);
+}
+
+void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds) {
+  if (box.Empty()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  Draw(session, frameSeconds);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+PixelBox PuzzleScene::LogoBox(int width, int height) {
+  const PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
+  if (!logo || !logo->model) return {};
+  // Every vertex stays within this distance of the item's place, whatever the turn: the
+  // corners of the cube around that sphere project around all of it.
+  const double r = double(logo->scale) * double(ModelRadius(*logo->model));
+  const EyeToWindow project;
+  PixelBox box;
+  for (int corner = 0; corner < 8; ++corner)
+    project.Add(logo->x + (corner & 1 ? r : -r), logo->y + (corner & 2 ? r : -r), logo->z + (corner & 4 ? r : -r),
+                &box);
+  return box.Grown(kBoxMarginPixels, width, height);
+}
+
+PixelBox PuzzleScene::StatusTextBox(const char* text, int width, int height) {
+  const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
+  if (!status || !text || !text[0]) return {};
+  // As DrawText lays it out: glyph cells 8 x 16 sizes, lines going down from the first.
+  int lines = 1, column = 0, widest = 0;
+  for (const char* c = text; *c; ++c) {
+    if (*c == '\n') {
+      ++lines;
+      column = 0;
+    } else if (++column > widest) {
+      widest = column;
+    }
+  }
+  const double left = solverBarPanel.originX + status->x, baseline = solverBarPanel.originY - status->y;
+  const double right = left + 8.0 * status->size * widest;
+  const double top = baseline + 16.0 * status->size, bottom = baseline - 16.0 * status->size * (lines - 1);
+  const EyeToWindow project;
+  PixelBox box;
+  for (double x : {left, right})
+    for (double y : {bottom, top}) project.Add(x, y, 0, &box);
+  return box.Grown(kBoxMarginPixels, width, height);
+}
