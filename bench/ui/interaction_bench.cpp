@@ -86,11 +86,7 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
 BENCHMARK(BM_DigitEntryReleaseToCommitFrame)->Unit(benchmark::kMillisecond);
 
 // Animation off, so that the frame right after a key commits what it entered.
-CPuzzleView* KeyboardReady(Game& game, benchmark::State& state) {
-  if (!game.ok) {
-    state.SkipWithError("no GL context or no program directory");
-    return nullptr;
-  }
+CPuzzleView* KeyboardReady(Game& game) {
   CPuzzleView& view = *game.view;
   view.scene.ClosePage();
   view.session.puzzle.board.solved = 0;
@@ -101,8 +97,7 @@ CPuzzleView* KeyboardReady(Game& game, benchmark::State& state) {
 
 void BM_DigitKeyToCommitFrame(benchmark::State& state) {
   Game& game = TheGame();
-  CPuzzleView* view = KeyboardReady(game, state);
-  if (!view) return;
+  CPuzzleView* view = KeyboardReady(game);
   int digit = 1;
   for (auto _ : state) {
     view->OnKeyDown(PlatformDigitKey(digit), 0, false);
@@ -116,8 +111,7 @@ BENCHMARK(BM_DigitKeyToCommitFrame)->Unit(benchmark::kMillisecond);
 // Ctrl+Z and Ctrl+Y in turn over a full history, each with its commit frame.
 void BM_UndoOrRedoKeyToCommitFrame(benchmark::State& state) {
   Game& game = TheGame();
-  CPuzzleView* view = KeyboardReady(game, state);
-  if (!view) return;
+  CPuzzleView* view = KeyboardReady(game);
   GameSession& session = view->session;
   const int cell = view->scene.hoveredCell;
   for (int step = 0; step < kUndoStepLimit; ++step) {
