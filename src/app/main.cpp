@@ -22,7 +22,7 @@ constexpr const char kUsage[] =
     "  0, Delete, Backspace    empty the selected cell (its pencil marks stay)\n"
     "  Ctrl+Z                  undo\n"
     "  Ctrl+Y, Ctrl+Shift+Z    redo\n"
-    "  Escape                  close the open page\n"
+    "  Escape                  close the open page or digit pad\n"
     "  Ctrl+N                  New Puzzle\n"
     "  Ctrl+S                  Save Puzzle\n"
     "  Ctrl+O                  Load Puzzle\n"
