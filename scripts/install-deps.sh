@@ -15,7 +15,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libgtk-3-dev libjpeg-dev
 for arg in "$@"; do
   case "$arg" in
     --test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-                       xvfb xauth xdotool x11-utils xfonts-base imagemagick groff-base
+                       xvfb xauth xdotool x11-utils xfonts-base imagemagick groff-base man-db
                        desktop-file-utils appstream dpkg-dev file poppler-utils chromium strace qqwing) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --fresh) packages+=(debootstrap) ;;

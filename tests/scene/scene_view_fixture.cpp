@@ -125,6 +125,7 @@ void SceneViewTest::SetPuzzle(const std::vector<int>& emptyCells) {
   p.elapsedSeconds = 0;
   p.solved = 0;
   view->session.Recount();
+  view->session.history.Clear();
 }
 
 void SceneViewTest::Frame(uint32_t milliseconds) {

@@ -25,7 +25,8 @@ class SceneViewTest : public ::testing::Test {
   // autosave found there (or generates a puzzle), the stand-in pieces put in again.
   void Restart();
   // The known puzzle: a complete valid grid whose cells in `emptyCells` are empty; every
-  // other cell is a given. Nothing is pending, spinning or fading, the clock reads 0.
+  // other cell is a given. Nothing is pending, spinning or fading, the clock reads 0, and
+  // there is nothing to undo.
   void SetPuzzle(const std::vector<int>& emptyCells);
   // Advances the clock by `milliseconds` and renders one frame.
   void Frame(uint32_t milliseconds);

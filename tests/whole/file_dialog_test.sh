@@ -13,14 +13,6 @@ autosave_generated_puzzle "$tool" easy 11 "$game/autosave.qrx"
 
 start_game
 
-popup_button() {
-  local cell=$1 d=$2
-  button_centre "$(awk -v c="$cell" 'BEGIN { print (c % 9) * 0.45 - 1.35 }')" \
-                "$(awk -v c="$cell" 'BEGIN { print 2.07 - int(c / 9) * 0.45 }')" \
-                "$(awk -v d="$d" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
-                "$(awk -v d="$d" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159
-}
-cell_px() { echo "$(cell_x $(( $1 % 9 )))" "$(cell_y $(( $1 / 9 )))"; }
 # Enters the solution digit of cell `cell` through the number popup and waits for its commit.
 enter_solution_digit() {
   move_to $(cell_px "$1")
@@ -37,9 +29,9 @@ enter_solution_digit() {
 # that cell onto board `board` leaves.
 with_digit() { echo "${1:0:$2}${solution:$2:1}${1:$(($2 + 1))}"; }
 
-# Clicks main-menu button (0.05, y) and answers its file dialog with `path` and Return.
+# Clicks main-menu button `name` and answers its file dialog with `path` and Return.
 answer_dialog() {
-  click_at $(button_centre -2.7 2.0 0.05 "$1" 1.2 0.17)
+  click_at $(menu_button "$1")
   wait_other_window "$3"
   sleep 1
   xdotool windowfocus --sync "$other_window" 2>/dev/null || true
@@ -55,7 +47,7 @@ enter_solution_digit "${empty[0]}"
 board=$(saved_board "$game/autosave.qrx")
 
 # Save: the typed name without an extension gets ".qrx".
-answer_dialog 1.6 "$work/my game" save
+answer_dialog save "$work/my game" save
 [ -f "$work/my game.qrx" ] || fail "the save dialog wrote no '$work/my game.qrx': $(ls "$work")"
 [ "$(stat -c %s "$work/my game.qrx")" -eq 1463 ] || fail "the saved puzzle is not 1463 bytes"
 [ "$(saved_board "$work/my game.qrx")" = "$board" ] || fail "the saved board is not the game's"
@@ -63,7 +55,7 @@ answer_dialog 1.6 "$work/my game" save
 # Change the board, then load the saved game back: the next commit shows the saved board.
 enter_solution_digit "${empty[1]}"
 [ "$(saved_board "$game/autosave.qrx")" != "$board" ] || fail "the second entry changed nothing"
-answer_dialog 1.8 "$work/my game.qrx" load
+answer_dialog load "$work/my game.qrx" load
 screenshot dialog_loaded
 enter_solution_digit "${empty[2]}"
 [ "$(saved_board "$game/autosave.qrx")" = "$(with_digit "$board" "${empty[2]}")" ] ||
@@ -72,18 +64,13 @@ board=$(saved_board "$game/autosave.qrx")
 
 # A damaged file: the error box, and the game goes on unchanged.
 head -c 1000 "$game/autosave.qrx" > "$work/damaged.qrx"
-answer_dialog 1.8 "$work/damaged.qrx" load_damaged
-wait_other_window "error box"
-[ "$(xdotool getwindowname "$other_window")" = Error ] || fail "the box is captioned '$(xdotool getwindowname "$other_window")'"
-screenshot dialog_error_box
-xdotool windowfocus --sync "$other_window" 2>/dev/null || true
-xdotool key Return
-wait_other_gone "error box"
+answer_dialog load "$work/damaged.qrx" load_damaged
+dismiss_error_box dialog_error_box
 enter_solution_digit "${empty[3]}"
 [ "$(saved_board "$game/autosave.qrx")" = "$(with_digit "$board" "${empty[3]}")" ] ||
   fail "the refused load changed the game"
 
-click_at $(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)
+click_at $(menu_button quit)
 wait_game_exit
 [ "$game_status" -eq 0 ] || fail "Quit ended the game with status $game_status"
 echo "file dialog test passed"

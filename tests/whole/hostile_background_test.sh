@@ -25,9 +25,7 @@ for kind in own fifo device sparse huge_bmp huge_jpeg; do
   (cd "$game" && exec ./quorix) 2>>"$work/stderr" &
   game_pid=$!
   if [ "$kind" = device ] || [ "$kind" = sparse ] || [ "$kind" = huge_bmp ]; then
-    box=$(timeout 10 xdotool search --sync --name '^Error$' | head -n1) || fail "$kind: no message box"
-    sleep 0.5
-    xdotool windowfocus --sync "$box" key Return
+    dismiss_error_box
   fi
   window=$(timeout 10 xdotool search --sync --name '^Quorix$' | head -n1) || fail "$kind: no window"
   sleep 2
