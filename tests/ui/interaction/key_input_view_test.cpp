@@ -35,16 +35,6 @@ class KeyboardTest : public SceneViewTest {
   void CommitFrame() { Frame(0); }
   void AnimationOff() { view->session.settings.animation = 0; }
   std::vector<uint8_t> Autosave() const { return ReadBytes(ProgramFile(kAutosaveFileName)); }
-  bool Spinning(int cell) const {
-    const float* a = view->scene.pieces.angles[cell];
-    return std::fabs(a[0]) == 360 || std::fabs(a[1]) == 360;
-  }
-  std::string Marks(int cell) const {
-    std::string s;
-    for (int d = 1; d <= 9; ++d)
-      if (view->session.puzzle.board.pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
-    return s;
-  }
   PuzzleBoard& Board() { return view->session.puzzle.board; }
   // A release of the left button over button `id` of whatever is open.
   void Click(int id) {
