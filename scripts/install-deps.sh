@@ -15,8 +15,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libgtk-3-dev libjpeg-dev
 for arg in "$@"; do
   case "$arg" in
     --test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-                       xvfb xauth xdotool x11-utils xfonts-base imagemagick groff-base
-                       desktop-file-utils appstream dpkg-dev file poppler-utils chromium strace) ;;
+                       xvfb xauth xdotool x11-utils xfonts-base imagemagick groff-base man-db
+                       desktop-file-utils appstream dpkg-dev file poppler-utils chromium strace qqwing) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --fresh) packages+=(debootstrap) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix zip) ;;

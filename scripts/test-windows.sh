@@ -20,7 +20,9 @@ cmake --build "$out/cross-tests" -j"$jobs"
 
 echo "== Linux programs the Wine tests compare with =="
 cmake -S . -B "$out/host-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIX_BENCH=OFF >/dev/null
-cmake --build "$out/host-tests" --target quorix-puzzle send_close_request -j"$jobs"
+cmake --build "$out/host-tests" --target quorix-puzzle send_close_request layout_point -j"$jobs"
+# Where the game's layout puts its cells and buttons, for the driver of the whole game.
+export QUORIX_LAYOUT_POINT=$PWD/$out/host-tests/bin/layout_point
 
 # A prefix of our own, made once: the user's ~/.wine is never touched.
 export WINEPREFIX=$PWD/$out/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

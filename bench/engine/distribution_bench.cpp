@@ -1,15 +1,18 @@
 // Median, p99 and worst case of GeneratePuzzle for every type and difficulty over seeds
-// 0..N-1 (default 200), and of one Solve per generated puzzle. Timed by hand: Google
-// Benchmark reports means, and the slow tail is what matters here.
+// 0..N-1 (default 200), of one Solve per generated puzzle, and of one Solve of each of
+// the hard boards (tests/engine/hard_boards.cpp). Timed by hand: Google Benchmark
+// reports means, and the slow tail is what matters here.
 //   bench_engine_distribution [SEEDS]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "bench_puzzles.h"
+#include "hard_boards.h"
 #include "engine/random_source.h"
 
 namespace {
@@ -40,6 +43,23 @@ std::vector<double> SolveTimes(const std::vector<std::string>& boards) {
     times.push_back(best);
   }
   return times;
+}
+
+// Milliseconds of one Solve of `board` as the game recounts it, the best and the worst
+// of a few repeats (one only when it takes long).
+void SolveRange(const char* board, double* best, double* worst, int* count) {
+  *best = 1e30;
+  *worst = 0;
+  for (int repeat = 0; repeat < 5 && *worst < 100.0; ++repeat) {
+    auto state = std::make_unique<PuzzleState>();
+    for (int i = 0; i < 81; ++i) state->SetEngineCell(i, board[i] >= '1' && board[i] <= '9' ? board[i] - '0' : 0);
+    const auto start = Clock::now();
+    state->solver.Solve();
+    const double ms = Milliseconds(start, Clock::now());
+    *best = std::min(*best, ms);
+    *worst = std::max(*worst, ms);
+    *count = state->solver.solutionCount;
+  }
 }
 
 }  // namespace
@@ -76,5 +96,15 @@ int main(int argc, char** argv) {
                   Percentile(times, 0.5), Percentile(times, 0.99));
     }
   }
+  std::printf("\nSolve of a hard board, ms   best    worst  count  board\n");
+  double slowest = 0;
+  for (int k = 0; k < kHardBoardCount; ++k) {
+    double best = 0, worst = 0;
+    int count = 0;
+    SolveRange(kHardBoards[k].board, &best, &worst, &count);
+    slowest = std::max(slowest, worst);
+    std::printf("  %2d                    %9.3f %8.3f  %d      %s\n", k, best, worst, count, kHardBoards[k].board);
+  }
+  std::printf("  slowest                         %8.3f\n", slowest);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_puzzles.h"
+#include "hard_boards.h"
 #include "engine/random_source.h"
 
 namespace {
@@ -25,6 +26,11 @@ void BM_SolveContradictoryGrid(benchmark::State& bench) {
   SolveBoards(bench, {kContradictoryGrid});
 }
 void BM_SolveSparseGrid(benchmark::State& bench) { SolveBoards(bench, {kSparseGrid}); }
+
+// The hard board given as the argument (tests/engine/hard_boards.cpp).
+void BM_SolveHardBoard(benchmark::State& bench) {
+  SolveBoards(bench, {kHardBoards[bench.range(0)].board});
+}
 
 // Cycles over 100 generated asymmetric puzzles of the difficulty given as the argument.
 void BM_SolveGeneratedPuzzle(benchmark::State& bench) {
@@ -59,4 +65,5 @@ BENCHMARK(BM_SolveCompleteGrid);
 BENCHMARK(BM_SolveContradictoryGrid);
 BENCHMARK(BM_SolveSparseGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveGeneratedPuzzle)->DenseRange(0, 2);
+BENCHMARK(BM_SolveHardBoard)->DenseRange(0, kHardBoardCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratePuzzle)->Apply(AllPairs)->Unit(benchmark::kMillisecond);

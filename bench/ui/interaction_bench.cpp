@@ -3,6 +3,8 @@
 // file writes (each with its fsync) reach a real file system:
 // - a digit chosen from the number popup: the release, then the frame that commits it
 //   (recount, autosave, settings);
+// - the same digit from its key, and an entry undone and redone by the keys, each with
+//   the frame that commits it;
 // - "Solve" on a freshly generated hard puzzle: every frame until the end-of-game page
 //   opens, at 60 frames per second of game time, reporting the slowest frame.
 #include <benchmark/benchmark.h>
@@ -82,6 +84,50 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
   view.session.settings.animation = 1;
 }
 BENCHMARK(BM_DigitEntryReleaseToCommitFrame)->Unit(benchmark::kMillisecond);
+
+// Animation off, so that the frame right after a key commits what it entered.
+CPuzzleView* KeyboardReady(Game& game) {
+  CPuzzleView& view = *game.view;
+  view.scene.ClosePage();
+  view.session.puzzle.board.solved = 0;
+  view.scene.hoveredCell = game.FirstEmptyCell();
+  view.session.settings.animation = 0;
+  return &view;
+}
+
+void BM_DigitKeyToCommitFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  CPuzzleView* view = KeyboardReady(game);
+  int digit = 1;
+  for (auto _ : state) {
+    view->OnKeyDown(PlatformDigitKey(digit), 0, false);
+    game.Frame();
+    digit = digit % 9 + 1;
+  }
+  view->session.settings.animation = 1;
+}
+BENCHMARK(BM_DigitKeyToCommitFrame)->Unit(benchmark::kMillisecond);
+
+// Ctrl+Z and Ctrl+Y in turn over a full history, each with its commit frame.
+void BM_UndoOrRedoKeyToCommitFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  CPuzzleView* view = KeyboardReady(game);
+  GameSession& session = view->session;
+  const int cell = view->scene.hoveredCell;
+  for (int step = 0; step < kUndoStepLimit; ++step) {
+    session.ChooseDigit(cell, step % 9 + 1);
+    session.CommitCell(cell);
+  }
+  game.Frame();
+  bool undo = true;
+  for (auto _ : state) {
+    view->OnKeyDown(PlatformLetterKey(undo ? 'z' : 'y'), kPlatformCtrl, false);
+    game.Frame();
+    undo = !undo;
+  }
+  view->session.settings.animation = 1;
+}
+BENCHMARK(BM_UndoOrRedoKeyToCommitFrame)->Unit(benchmark::kMillisecond);
 
 void BM_IdleFrame(benchmark::State& state) {
   Game& game = TheGame();

@@ -10,10 +10,26 @@ constexpr const char kUsage[] =
     "usage: quorix [--help | --version]\n"
     "\n"
     "Starts Quorix, the 3-D number-placement puzzle, in a window of its own; the game is\n"
-    "played with the mouse and comes back to the board that was left.\n"
+    "played with the mouse or the keys and comes back to the board that was left.\n"
     "\n"
     "  --help     print this text and exit\n"
-    "  --version  print the version and exit\n";
+    "  --version  print the version and exit\n"
+    "\n"
+    "Keys:\n"
+    "  arrows                  select a cell; the first press selects the centre one\n"
+    "  1 to 9                  enter that digit into the selected cell\n"
+    "  Ctrl or Shift + 1 to 9  pencil that digit in or out\n"
+    "  0, Delete, Backspace    empty the selected cell (its pencil marks stay)\n"
+    "  Ctrl+Z                  undo\n"
+    "  Ctrl+Y, Ctrl+Shift+Z    redo\n"
+    "  Escape                  close the open page or digit pad\n"
+    "  Ctrl+N                  New Puzzle\n"
+    "  Ctrl+S                  Save Puzzle\n"
+    "  Ctrl+O                  Load Puzzle\n"
+    "  Ctrl+P                  Print puzzle\n"
+    "  Ctrl+E                  Export\n"
+    "  F1                      Instructions\n"
+    "  Ctrl+Q                  Quit\n";
 
 enum class Request { Play, Help, Version, Wrong };
 

@@ -37,15 +37,24 @@ void CPuzzleView::OnSize(int width, int height) {
   glMatrixMode(GL_MODELVIEW);
 }
 
-void CPuzzleView::OnMouseMove(int x, int y) { scene.PickAt(x, y, session.puzzle.board); }
+void CPuzzleView::OnMouseMove(int x, int y) {
+  const bool moved = x != pointerX || y != pointerY;
+  pointerX = x;
+  pointerY = y;
+  if (moved || !scene.hoverFromKeys) scene.PickAt(x, y, session.puzzle.board);
+}
 void CPuzzleView::OnLeftButtonDown(int, int) { PressLeftButton(Play()); }
 void CPuzzleView::OnLeftButtonUp(int, int) { ReleaseLeftButton(Play()); }
 void CPuzzleView::OnRightButtonDown(int, int) { PressRightButton(Play()); }
 void CPuzzleView::OnRightButtonUp(int, int) { ReleaseRightButton(Play()); }
+void CPuzzleView::OnKeyDown(PlatformKey key, int modifiers, bool repeat) {
+  PressKey(Play(), keys, {key, modifiers, repeat});
+}
 
 void CPuzzleView::RenderFrame(Drawing drawing) {
   const float frameSeconds = scene.frameClock.Advance(PlatformMilliseconds());
   scene.StepFrame(session, frameSeconds);
+  ApplyWaitingKeys(Play(), keys);
   if (drawing == Drawing::AtRest)
     scene.DrawAtRest(session, frameSeconds);
   else

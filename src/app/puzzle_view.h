@@ -2,14 +2,16 @@
 #include "engine/random_source.h"
 #include "game/game_session.h"
 #include "scene/puzzle_scene.h"
+#include "ui/interaction/key_input.h"
 #include "ui/interaction/play_context.h"
 
 struct PlatformWindow;
 
 // The view: owns the whole game for the life of the window, and everything it holds: the
-// game session, its scene with the panels, the one random source and the window with its
-// GL context. Its handlers hand the window's events to the scene (picking) and to the
-// interaction (the mouse buttons), and its frames to the scene.
+// game session, its scene with the panels, the one random source, the keys that wait for
+// earlier entries and the window with its GL context. Its handlers hand the window's
+// events to the scene (picking) and to the interaction (the mouse buttons and the keys),
+// and its frames to the scene.
 class CPuzzleView {
  public:
   // OpenGL: the window whose context is current; null when drawing into a context made by
@@ -22,6 +24,11 @@ class CPuzzleView {
   // The game's one random source, seeded with the time at construction: the generator and
   // the spin kicks draw from it.
   RandomSource random;
+  // Keys pressed while earlier entries still spin, applied once those are committed.
+  KeyQueue keys;
+  // The pointer's position at the last mouse move, -1 before the first.
+  int pointerX = -1;
+  int pointerY = -1;
 
   // Builds the game session for the program directory `directory` (its files, settings
   // and solver), seeds the random source with the time and constructs the scene empty.
@@ -35,18 +42,23 @@ class CPuzzleView {
   void OnCreate();
   // Viewport (0, 0, width, height) and the fixed 4:3 projection with the camera in it.
   void OnSize(int width, int height);
-  // A mouse move in client pixels: one picking pass.
+  // A mouse move in client pixels: one picking pass. The systems also report the pointer
+  // where it rests when it comes back over the window (a dialog closed); such a report
+  // leaves alone a hovered cell that the keys chose.
   void OnMouseMove(int x, int y);
   // Button presses and releases in client pixels. They act on the last picking result.
   void OnLeftButtonDown(int x, int y);
   void OnLeftButtonUp(int x, int y);
   void OnRightButtonDown(int x, int y);
   void OnRightButtonUp(int x, int y);
+  // A key pressed while the window has the focus, with its modifiers (kPlatformShift,
+  // kPlatformCtrl, kPlatformAlt) and whether the system repeats it.
+  void OnKeyDown(PlatformKey key, int modifiers, bool repeat);
 
-  // One frame: the scene's step (clock, fades, commits, files), its drawing and its status
-  // text, then finishes; the frame loop shows it. `AtRest` draws it as
-  // PuzzleScene::DrawAtRest does, for a scene that has stayed at rest since the whole frame
-  // whose picture KeepRestPicture kept.
+  // One frame: the scene's step (clock, fades, commits, files), the keys that waited for
+  // those commits, the drawing and the status text, then finishes; the frame loop shows
+  // it. `AtRest` draws it as PuzzleScene::DrawAtRest does, for a scene that has stayed at
+  // rest since the whole frame whose picture KeepRestPicture kept.
   enum class Drawing { Whole, AtRest };
   void RenderFrame(Drawing drawing = Drawing::Whole);
   // Keeps the whole frame just drawn, the scene at rest, for the frames drawn at rest.

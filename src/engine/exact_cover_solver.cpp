@@ -1,5 +1,7 @@
 #include "engine/exact_cover_solver.h"
 
+#include "engine/candidate_counter.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -340,22 +342,48 @@ struct alignas(16) CandidateState {
 // instead of unlinking nodes. It makes exactly the choices of Search(): the first column
 // of smallest size, and that column's rows in the order in which the matrix links them
 // (covering never reorders the rows that remain), so it finds the same solutions in the
-// same order. The links themselves are only read.
+// same order, and hands them to the solver's OnSolution on the solver's own stack, as
+// Search() would. The links themselves are only read.
 //
-// Its solutions go either to the solver's OnSolution on the solver's own stack, as
-// Search() would hand them (`reporter`), or into a list of grids that ends the search
-// once `limit` solutions are in (no reporter; `found`, 81 digits per solution, may be
-// null to count only).
+// A few boards send the plain search through millions of choices in parts of the
+// matrix without a solution before it finds its first. So it runs within a budget of
+// choices; past that, the candidate counter (which prunes such parts quickly, in an order
+// of its own) tells whether there is a solution, one of them and whether there is a
+// second, and the search then walks straight down to its first solution: at each depth
+// it takes the first row, in its own order, whose part holds a solution, which is the
+// row it would have found its first solution under. A row agreeing with a solution known
+// to lie below holds one; any row before it is asked of the counter. It skips only parts
+// without a solution, so it makes the same choices and finds the same first solution.
 class CandidateSearch {
  public:
-  CandidateSearch(const DancingLinksSolver& matrix, ExactCoverSolver* reporter, int limit,
-                  int32_t* found)
-      : matrix_(matrix), cells_(Cells()), reporter_(reporter), limit_(limit), found_(found) {}
+  CandidateSearch(const DancingLinksSolver& matrix, ExactCoverSolver& solver)
+      : matrix_(matrix), cells_(Cells()), solver_(solver) {}
 
-  // Searches the present rows without the candidates marked in `excluded` (per cell,
-  // bit d - 1 for digit d; null for none). Returns the solutions found in list mode.
-  int Start(const uint16_t* excluded) {
+  void Run(long choices) {
     CandidateState state;
+    StartState(state);
+    choicesLeft_ = choices;
+    if (Search(state, 0) || !outOfChoices_) return;
+    // The search ran out of choices; it may have found the first solution already.
+    const bool haveFirst = solver_.solutionCount > 0;
+    uint16_t candidates[81];
+    for (int cell = 0; cell < 81; ++cell) candidates[cell] = static_cast<uint16_t>(PresentDigits(cell));
+    int32_t found[2 * 81];
+    const int count = CountCandidateSolutions(candidates, 2, found);
+    if (count == 0) return;
+    if (!haveFirst) {
+      StartState(state);
+      WalkToFirstSolution(state, found, count == 1);
+    }
+    // What OnSolution makes of a second solution: the count, and the end of the search.
+    if (count == 2) {
+      solver_.solutionCount = 2;
+      solver_.continueSearch = false;
+    }
+  }
+
+ private:
+  void StartState(CandidateState& state) const {
     for (int c = 0; c < DancingLinksSolver::kSizeSlots; ++c) {
       state.sizes[c] = c < 324 ? static_cast<uint8_t>(matrix_.sizes[c]) : CandidateState::kCovered;
     }
@@ -367,18 +395,8 @@ class CandidateSearch {
         state.digitCells[__builtin_ctz(bits)][cell >> 6] |= 1ull << (cell & 63);
       }
     }
-    if (excluded != nullptr) {
-      for (int cell = 0; cell < 81; ++cell) {
-        for (unsigned bits = state.candidates[cell] & excluded[cell]; bits != 0; bits &= bits - 1) {
-          RemoveCandidate(state, cell, __builtin_ctz(bits));
-        }
-      }
-    }
-    Search(state, 0);
-    return count_;
   }
 
- private:
   // Bit d set when candidate row (cell, d + 1) is in the matrix.
   unsigned PresentDigits(int cell) const {
     const uint8_t* const present = matrix_.rowPresent + cell * 9;
@@ -449,16 +467,22 @@ class CandidateSearch {
 #endif
   }
 
-  // Returns the continue flag: false once OnSolution asked to stop. The last row tried
-  // at a depth reuses that depth's state, which nobody needs afterwards; so forced
-  // choices (columns of size 1, the usual case) copy nothing.
+  static int RowOfNode(int node) { return (node - DancingLinksSolver::kFirstNode) / 4; }
+
+  // Returns the continue flag: false once OnSolution asked to stop, or once the choices
+  // ran out. The last row tried at a depth reuses that depth's state, which nobody needs
+  // afterwards; so forced choices (columns of size 1, the usual case) copy nothing.
   bool Search(CandidateState& state, int level) {
     if (level == 81) return ReportSolution();
+    if (--choicesLeft_ < 0) {
+      outOfChoices_ = true;
+      return false;
+    }
     const DancingLinksSolver::Link* const links = matrix_.links;
     const int h = FirstSmallestColumn(state);
     int rowsLeft = state.sizes[h];
     for (int n = links[h].down; rowsLeft > 0 && n != h; n = links[n].down) {
-      const int row = (n - DancingLinksSolver::kFirstNode) / 4;
+      const int row = RowOfNode(n);
       const int cell = row / 9;
       const int digitIndex = row % 9;
       if ((state.candidates[cell] & (1u << digitIndex)) == 0) continue;
@@ -474,13 +498,52 @@ class CandidateSearch {
     return true;
   }
 
+  // The search's first solution, given `solution`, one of the board's solutions (the
+  // only one when `unique`): no part without a solution is entered, so no depth needs
+  // more than one pass over its column.
+  void WalkToFirstSolution(CandidateState& state, int32_t solution[81], bool unique) {
+    const DancingLinksSolver::Link* const links = matrix_.links;
+    int32_t chosen[81] = {};
+    for (int level = 0; level < 81; ++level) {
+      const int h = FirstSmallestColumn(state);
+      int taken = DancingLinksSolver::kNone;
+      for (int n = links[h].down; n != h && taken == DancingLinksSolver::kNone; n = links[n].down) {
+        const int row = RowOfNode(n);
+        const int cell = row / 9, digitIndex = row % 9;
+        if ((state.candidates[cell] & (1u << digitIndex)) == 0) continue;
+        if (solution[cell] == digitIndex + 1 || (!unique && HasSolutionWith(state, chosen, cell, digitIndex, solution))) {
+          taken = n;
+        }
+      }
+      // Not reached: the part the walk stands in holds `solution`, whose row for this
+      // column is still present.
+      if (taken == DancingLinksSolver::kNone) return;
+      const int row = RowOfNode(taken);
+      chosenNodes_[level] = static_cast<int16_t>(taken);
+      chosen[row / 9] = row % 9 + 1;
+      Select(state, row / 9, row % 9);
+    }
+    ReportSolution();
+  }
+
+  // Whether the part below row (cell, digit) holds a solution; if so, it replaces
+  // `solution`. The part's board: the digits chosen so far, this row's, and the
+  // candidates the state leaves the other cells.
+  bool HasSolutionWith(const CandidateState& state, const int32_t chosen[81], int cell,
+                       int digitIndex, int32_t solution[81]) const {
+    CandidateState below = state;
+    Select(below, cell, digitIndex);
+    uint16_t candidates[81];
+    for (int c = 0; c < 81; ++c) {
+      candidates[c] = chosen[c] > 0 ? static_cast<uint16_t>(1u << (chosen[c] - 1)) : below.candidates[c];
+    }
+    candidates[cell] = static_cast<uint16_t>(1u << digitIndex);
+    return CountCandidateSolutions(candidates, 1, solution) == 1;
+  }
+
   // Returns whether the search goes on.
   bool ReportSolution() {
-    if (reporter_ == nullptr) {
-      if (found_ != nullptr) DecodeRows(chosenNodes_, 81, found_ + 81 * count_);
-      return ++count_ < limit_;
-    }
-    ExactCoverSolver& solver = *reporter_;
+    ExactCoverSolver& solver = solver_;
     for (int level = 0; level < 81; ++level) solver.stack[level] = chosenNodes_[level];
     solver.depth = 81;
     solver.walkEntry = 0;
@@ -493,10 +556,9 @@ class CandidateSearch {
 
   const DancingLinksSolver& matrix_;
   const CellTables& cells_;
-  ExactCoverSolver* const reporter_;
-  const int limit_;
-  int32_t* const found_;
-  int count_ = 0;
+  ExactCoverSolver& solver_;
+  long choicesLeft_ = 0;
+  bool outOfChoices_ = false;
   int16_t chosenNodes_[81];
 };
 
@@ -504,33 +566,13 @@ class CandidateSearch {
 
 // Between searches no column is covered, so the sizes and the present rows are the whole
 // state the search starts from.
-void ExactCoverSolver::Solve() {
+void ExactCoverSolver::Solve() { SolveWithin(kChoiceBudget); }
+
+void ExactCoverSolver::SolveWithin(long choices) {
   solutionCount = 0;
   continueSearch = true;
   depth = 0;
-  CandidateSearch(*this, this, 0, nullptr).Start(nullptr);
-}
-
-int ExactCoverSolver::CountSolutions(const uint16_t excluded[81], int limit,
-                                     int32_t found[]) const {
-  if (limit < 1) return 0;
-  return CandidateSearch(*this, nullptr, limit, found).Start(excluded);
-}
-
-// Splits the solutions that differ from `solution` in one of `cells` by the first such
-// cell, k: cells[k] takes another digit while the cells before it keep theirs. Each part
-// is one search that stops at its first solution.
-bool ExactCoverSolver::HasSolutionDifferingIn(const int32_t solution[81], const int cells[],
-                                              int count, int32_t witness[81]) const {
-  uint16_t excluded[81] = {};
-  for (int k = 0; k < count; ++k) {
-    const int cell = cells[k];
-    const uint16_t own = static_cast<uint16_t>(1u << (solution[cell] - 1));
-    excluded[cell] = static_cast<uint16_t>(excluded[cell] | own);
-    if (CountSolutions(excluded, 1, witness) > 0) return true;
-    excluded[cell] = static_cast<uint16_t>(0x1ffu & ~own);
-  }
-  return false;
+  CandidateSearch(*this, *this).Run(choices);
 }
 
 // Each stack entry is a node of the chosen candidate row.

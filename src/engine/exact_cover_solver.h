@@ -106,17 +106,15 @@ class ExactCoverSolver : public DancingLinksSolver {
   void SetCellDigit(int row, int col, int digit);
   // Counts the solutions of the present rows up to two and decodes the first. Runs a
   // search specialised to this matrix (candidate masks instead of unlinking) that makes
-  // exactly Search()'s choices, so it finds the same solutions in the same order.
+  // exactly Search()'s choices, so it finds the same solutions in the same order; on the
+  // rare boards where that search would wander long through parts without a solution,
+  // it skips those parts, found by the candidate counter, and still ends at the same
+  // first solution. Same as SolveWithin(kChoiceBudget).
   void Solve();
-  // Counts the solutions of the present rows without the candidates marked in
-  // `excluded` (bit d - 1 of a cell's entry for digit d; null for none), stopping at
-  // `limit`, and writes the solutions found into `found` (81 digits each, room for
-  // `limit` of them; may be null). Unlike Solve it changes no field of the solver.
-  int CountSolutions(const uint16_t excluded[81], int limit, int32_t found[]) const;
-  // True when the present rows have a solution that differs from `solution` in at least
-  // one of the `count` cells listed in `cells` (where `solution` holds digits 1..9); it
-  // is then written into `witness` (may be null). Changes no field of the solver.
-  bool HasSolutionDifferingIn(const int32_t solution[81], const int cells[], int count,
-                              int32_t witness[81]) const;
+  // Solve with the plain search given at most `choices` choices before it turns to the
+  // counter; the answer is the same for every budget, only the time differs.
+  void SolveWithin(long choices);
+  // Far more choices than any usual board needs, and well under a millisecond.
+  static constexpr long kChoiceBudget = 1024;
   bool OnSolution() override;
 };

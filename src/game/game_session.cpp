@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "engine/symmetry_orbits.h"
 #include "game/puzzle_command_rules.h"
@@ -32,7 +33,7 @@ bool BoardMatches(const int32_t cellDigits[81], const int32_t reference[81]) {
 
 GameSession::GameSession(const char* directory) {
   // The puzzle record and its solver's matrix are built by now (member order).
-  ForgetPendingDigits();
+  StartAfresh();
   // A directory cut short would point somewhere else; with an empty one the game reads
   // its data relative to the current directory and writes no files.
   if (directory && std::strlen(directory) < sizeof programDirectory)
@@ -65,16 +66,27 @@ void GameSession::RemoveLeftoverTemporaryFiles() {
   if (playerFiles.autosave[0]) RemoveStaleTemporaryFiles(playerFiles.autosave, {kAutosaveFileName});
 }
 
-void GameSession::ForgetPendingDigits() { std::fill(std::begin(pendingDigits), std::end(pendingDigits), -1); }
+void GameSession::StartAfresh() {
+  std::fill(std::begin(pendingDigits), std::end(pendingDigits), -1);
+  history.Clear();
+}
+
+CellState GameSession::StateOf(int cell) const {
+  CellState state;
+  state.digit = int8_t(pendingDigits[cell] >= 0 ? pendingDigits[cell] : puzzle.board.cellDigits[cell]);
+  for (int digit = 1; digit <= 9; ++digit)
+    if (puzzle.board.pencilMarks[cell * 9 + digit - 1]) state.marks |= uint16_t(1u << (digit - 1));
+  return state;
+}
 
 void GameSession::NewPuzzle(RandomSource& random) {
   puzzle.GeneratePuzzle(settings.symmetryType, settings.difficulty, random);
-  ForgetPendingDigits();
+  StartAfresh();
 }
 
 bool GameSession::LoadPuzzle(const char* path) {
   if (!LoadPuzzleFile(puzzle.board, path)) return false;
-  ForgetPendingDigits();
+  StartAfresh();
   Recount();
   return true;
 }
@@ -90,10 +102,25 @@ void GameSession::AdvanceClock(float seconds) {
   if (!puzzle.board.solved) puzzle.board.elapsedSeconds += seconds;
 }
 
+bool GameSession::TakesInput(int cell) const {
+  return IsCell(cell) && !puzzle.board.givenFlags[cell] && !puzzle.board.solved;
+}
+
 bool GameSession::ChooseDigit(int cell, int digit) {
-  if (!IsCell(cell) || !IsDigit(digit)) return false;
+  if (!IsCell(cell) || !IsDigit(digit) || puzzle.board.givenFlags[cell]) return false;
+  const CellState before = StateOf(cell);
   pendingDigits[cell] = digit;
   std::memset(&puzzle.board.pencilMarks[cell * 9], 0, 9);
+  history.RecordEntry(ChangeOf(cell, before));
+  return true;
+}
+
+bool GameSession::EmptyCell(int cell) {
+  if (!IsCell(cell) || puzzle.board.givenFlags[cell]) return false;
+  const CellState before = StateOf(cell);
+  if (before.digit == 0) return false;
+  pendingDigits[cell] = 0;
+  history.RecordEntry(ChangeOf(cell, before));
   return true;
 }
 
@@ -101,28 +128,90 @@ bool GameSession::MoveShownDigitToMarks(int cell) {
   if (!IsCell(cell)) return false;
   const int shown = puzzle.board.cellDigits[cell];
   if (!IsDigit(shown)) return false;
+  const CellState before = StateOf(cell);
   puzzle.board.pencilMarks[cell * 9 + shown - 1] = 1;
   pendingDigits[cell] = 0;
+  history.RecordEntry(ChangeOf(cell, before));
   return true;
 }
 
 void GameSession::ToggleMark(int cell, int digit) {
-  if (!IsCell(cell) || !IsDigit(digit)) return;
+  if (!IsCell(cell) || !IsDigit(digit) || puzzle.board.givenFlags[cell]) return;
+  const CellState before = StateOf(cell);
   uint8_t& mark = puzzle.board.pencilMarks[cell * 9 + digit - 1];
   mark = !mark;
+  history.Record(UndoStep{{ChangeOf(cell, before)}});
 }
 
-void GameSession::AutoFill() { AutoFillMarks(puzzle.board.cellDigits, puzzle.board.pencilMarks); }
+void GameSession::AutoFill() {
+  CellState before[81];
+  for (int cell = 0; cell < 81; ++cell) before[cell] = StateOf(cell);
+  AutoFillMarks(puzzle.board.cellDigits, puzzle.board.pencilMarks);
+  RecordChangedCells(before);
+}
 
 bool GameSession::PlanSolve(bool spins[81]) {
   const PuzzleBoard& board = puzzle.board;
-  return ::PlanSolve(board.cellDigits, board.givenFlags, puzzle.solver, board.solved != 0, pendingDigits, spins);
+  CellState before[81];
+  for (int cell = 0; cell < 81; ++cell) before[cell] = StateOf(cell);
+  if (!::PlanSolve(board.cellDigits, board.givenFlags, puzzle.solver, board.solved != 0, pendingDigits, spins))
+    return false;
+  RecordChangedCells(before);
+  return true;
+}
+
+void GameSession::RecordChangedCells(const CellState before[81]) {
+  UndoStep step;
+  for (int cell = 0; cell < 81; ++cell) {
+    // A given's digit never changes; marks on one, from a file, are no part of the game.
+    if (puzzle.board.givenFlags[cell]) continue;
+    const CellChange change = ChangeOf(cell, before[cell]);
+    if (change.before != change.after) step.cells.push_back(change);
+  }
+  history.Record(std::move(step));
+}
+
+bool GameSession::Undo(bool spins[81]) {
+  if (puzzle.board.solved) return false;
+  const UndoStep* step = history.Undo();
+  if (!step) return false;
+  RestoreCells(*step, &CellChange::before, spins);
+  return true;
+}
+
+bool GameSession::Redo(bool spins[81]) {
+  if (puzzle.board.solved) return false;
+  const UndoStep* step = history.Redo();
+  if (!step) return false;
+  RestoreCells(*step, &CellChange::after, spins);
+  return true;
+}
+
+void GameSession::RestoreCells(const UndoStep& step, CellState CellChange::*state, bool spins[81]) {
+  std::fill(spins, spins + 81, false);
+  for (const CellChange& change : step.cells) {
+    const int cell = change.cell;
+    if (puzzle.board.givenFlags[cell]) continue;
+    const CellState& restored = change.*state;
+    for (int digit = 1; digit <= 9; ++digit)
+      puzzle.board.pencilMarks[cell * 9 + digit - 1] = (restored.marks >> (digit - 1)) & 1;
+    if (StateOf(cell).digit == restored.digit) continue;
+    pendingDigits[cell] = restored.digit;
+    spins[cell] = true;
+  }
+}
+
+bool GameSession::EntriesAwaitCommit() const {
+  for (int cell = 0; cell < 81; ++cell)
+    if (AwaitsCommit(cell)) return true;
+  return false;
 }
 
 bool GameSession::CommitCell(int cell) {
   PuzzleBoard& board = puzzle.board;
   board.cellDigits[cell] = pendingDigits[cell];
   pendingDigits[cell] = -1;
+  history.EntryCommitted(cell);
   Recount();
   // A custom puzzle's stored solution is that of the empty grid, not of the player's board.
   const int32_t* reference =

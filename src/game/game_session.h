@@ -3,6 +3,7 @@
 
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
+#include "game/undo_history.h"
 #include "io/player_file_folders.h"
 #include "io/program_path.h"
 #include "io/settings_record.h"
@@ -10,12 +11,16 @@
 constexpr int kProgramDirectorySize = 512;
 
 // The game in play, below its scene: the saved board with its solver, the entries that
-// wait for their commit, the settings and the folders of the files. Every change of the
-// game is one of its operations; each answers what the scene has to show (a spin, the
-// end-of-game page) and leaves the showing to the caller. Nothing here draws.
+// wait for their commit, the history of the changes for undo, the settings and the
+// folders of the files. Every change of the game is one of its operations; each answers
+// what the scene has to show (a spin, the end-of-game page) and leaves the showing to the
+// caller. Nothing here draws.
 struct GameSession {
   PuzzleState puzzle;          // the saved board, the engine grid and its solver
   int32_t pendingDigits[81];   // -1 none, 0 empty the cell, 1..9 place that digit
+  // Every change since the puzzle began, in memory only: entries, marks, "Auto fill" and
+  // "Solve" each one step.
+  UndoHistory history;
   SettingsRecord settings;
   // The program directory, ending in '/', empty when unknown; the folder the data files
   // (models, textures, font, sounds) are read from; the folders of the settings file and
@@ -33,12 +38,13 @@ struct GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // ---- New and loaded puzzles; each leaves nothing waiting for a commit ----
+  // ---- New and loaded puzzles; each leaves nothing waiting for a commit and no history ----
   // A new puzzle of the type and difficulty in force, drawn from `random`. The scene's
   // fly-in takes the next draws.
   void NewPuzzle(RandomSource& random);
   // The saved puzzle at `path` becomes the game, its solutions recounted. False, with the
-  // game unchanged, when the file cannot be read or holds no valid saved puzzle.
+  // game and its history unchanged, when the file cannot be read or holds no valid saved
+  // puzzle.
   bool LoadPuzzle(const char* path);
   // LoadPuzzle of the autosave; false also when its folder is unknown.
   bool LoadAutosave();
@@ -47,19 +53,27 @@ struct GameSession {
   // Copies the board into the engine and recounts its solutions.
   void Recount() { puzzle.SyncEngineAndSolve(); }
 
-  // ---- Play ----
+  // ---- Play; each change is a step of the history ----
   // Adds a frame's time to the playing time, unless the puzzle is solved.
   void AdvanceClock(float seconds);
+  // Whether `cell` takes digits and marks from the keys: a cell 0..80 that is not a
+  // given, on a board that is not solved. (The mouse meets no such cell: no popup opens
+  // on a given, and a solved board offers no cell to pick.)
+  bool TakesInput(int cell) const;
   // `digit` (1..9) waits to go into `cell` (0..80), whose nine pencil marks go at once.
   // True when it was taken, and the cell's piece spins; false, changing nothing, for a
-  // cell or digit out of range.
+  // given and for a cell or digit out of range.
   bool ChooseDigit(int cell, int digit);
+  // `cell` (0..80), showing or waiting for a digit, waits to be emptied; its marks stay.
+  // True when it was taken, and its piece spins; false, changing nothing, for an empty
+  // cell, a given and a cell out of range.
+  bool EmptyCell(int cell);
   // The right press on `cell` (0..80): a digit it shows is pencilled in and the cell
   // waits to be emptied. True when it showed one, and its piece spins; an empty cell
   // changes nothing.
   bool MoveShownDigitToMarks(int cell);
-  // Turns pencil mark `digit` (1..9) of `cell` (0..80) over; nothing for values out of
-  // range. Nothing is written: the next commit takes it to the autosave.
+  // Turns pencil mark `digit` (1..9) of `cell` (0..80) over; nothing for a given and for
+  // values out of range. Nothing is written: the next commit takes it to the autosave.
   void ToggleMark(int cell, int digit);
   // "Auto fill": every empty cell gets the marks of all its candidates among the shown
   // digits, every filled cell loses its marks. Nothing spins and nothing is written.
@@ -70,9 +84,22 @@ struct GameSession {
   // changing nothing, on a solved puzzle and when the givens have no solution.
   bool PlanSolve(bool spins[81]);
 
+  // ---- Undo and redo ----
+  // Takes the newest step back: each of its cells gets its marks of before the step at
+  // once, and, where its digit differs, waits for its digit of before the step, and
+  // `spins[i]` says whether cell i's piece spins, which it does for such a cell. So the
+  // commits, the recount and the files follow as they follow an entry. False, changing
+  // nothing, on a solved board and when there is no step.
+  bool Undo(bool spins[81]);
+  // Makes the newest undone step again, as Undo takes one back; false, changing nothing,
+  // on a solved board and when nothing was undone.
+  bool Redo(bool spins[81]);
+
   // ---- The commit ----
   // Whether `cell` has a digit waiting that a commit would take: never once solved.
   bool AwaitsCommit(int cell) const { return pendingDigits[cell] >= 0 && !puzzle.board.solved; }
+  // Whether any cell does.
+  bool EntriesAwaitCommit() const;
   // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
   // which stops the clock. True when the board is solved now, and the end-of-game page
   // is due. The files follow with WriteFilesOfCommits.
@@ -99,6 +126,14 @@ struct GameSession {
   void FindFileFolders();
   // Removes what writes cut short by a crash left beside the settings and the autosave.
   void RemoveLeftoverTemporaryFiles();
-  // Nothing waits for a commit any more.
-  void ForgetPendingDigits();
+  // Nothing waits for a commit any more, and the history starts again.
+  void StartAfresh();
+  // What `cell` holds for the history: its waiting digit, else the one shown, and its marks.
+  CellState StateOf(int cell) const;
+  // One cell's change from `before` to what it holds now.
+  CellChange ChangeOf(int cell, const CellState& before) const { return {uint8_t(cell), before, StateOf(cell)}; }
+  // Records as one step the cells other than givens that hold otherwise than `before`.
+  void RecordChangedCells(const CellState before[81]);
+  // Gives the cells of `step` their `state` (before or after) as Undo says.
+  void RestoreCells(const UndoStep& step, CellState CellChange::*state, bool spins[81]);
 };

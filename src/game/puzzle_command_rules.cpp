@@ -1,5 +1,6 @@
 #include "game/puzzle_command_rules.h"
 
+#include <cstring>
 #include <memory>
 
 #include "engine/board_units.h"
@@ -8,7 +9,7 @@
 namespace {
 
 // The first solution of the givens of `cellDigits` alone, into `solution`; false when they
-// have none. It searches a copy of the board's matrix, so that the board's own count and
+// have none. It solves a copy of the board's matrix, so that the board's own count and
 // solution, which the status line shows until the entries are committed, stay as they are.
 bool SolveGivensAlone(const ExactCoverSolver& board, const int32_t cellDigits[81],
                       const uint8_t givenFlags[81], int32_t solution[81]) {
@@ -16,7 +17,10 @@ bool SolveGivensAlone(const ExactCoverSolver& board, const int32_t cellDigits[81
   const auto givens = std::make_unique<ExactCoverSolver>(board);
   for (int cell = 0; cell < 81; ++cell)
     givens->SetCellDigit(cell / 9, cell % 9, givenFlags[cell] ? cellDigits[cell] : 0);
-  return givens->CountSolutions(nullptr, 1, solution) > 0;
+  givens->Solve();
+  if (givens->solutionCount == 0) return false;
+  std::memcpy(solution, givens->solutionDigits, sizeof givens->solutionDigits);
+  return true;
 }
 
 }  // namespace

@@ -7,12 +7,30 @@
 
 struct PlatformWindow;  // opaque; owned by the caller of PlatformCreateWindow
 
-enum class PlatformEventType { MouseMove, LeftDown, LeftUp, RightDown, RightUp, Resized, CloseRequested };
+enum class PlatformEventType { MouseMove, LeftDown, LeftUp, RightDown, RightUp, KeyDown, Resized, CloseRequested };
+
+// The keys the game tells apart, the same on every system. Digits are those of the main
+// row and of the keypad, told by their place on the keyboard whatever its layout; on
+// Windows the keypad's digits need Num Lock on, without it they are the arrows and
+// Delete they are marked with. Letters are those of the layout. Digit1..Digit9 follow
+// Digit0, and B..Z follow A: PlatformDigitKey and PlatformLetterKey name them.
+enum class PlatformKey : uint8_t { Other, Left, Right, Up, Down, Delete, Backspace, Escape, F1, Digit0, A = Digit0 + 10 };
+constexpr PlatformKey PlatformDigitKey(int digit) { return PlatformKey(int(PlatformKey::Digit0) + digit); }
+constexpr PlatformKey PlatformLetterKey(char lowerCase) { return PlatformKey(int(PlatformKey::A) + (lowerCase - 'a')); }
+
+// Bits of a KeyDown's modifiers: the keys held with it (either of a pair, and on
+// Windows AltGr as Ctrl with Alt).
+constexpr int kPlatformShift = 1;
+constexpr int kPlatformCtrl = 2;
+constexpr int kPlatformAlt = 4;
 
 struct PlatformEvent {
   PlatformEventType type;
   int x, y;           // client pixels, top-left origin (mouse events)
   int width, height;  // new client size (Resized)
+  PlatformKey key;    // KeyDown: the key pressed
+  int modifiers;      // KeyDown: kPlatformShift, kPlatformCtrl, kPlatformAlt held with it
+  bool repeat;        // KeyDown: the system repeats a key held down
 };
 
 // Size of the window when the caller passes a width or height of 0 or less.
@@ -31,7 +49,10 @@ PlatformWindow* PlatformCreateWindow(const char* title, int width, int height);
 void PlatformDestroyWindow(PlatformWindow* window);
 // Takes the next waiting event that the game handles; false when none is waiting.
 // Resized carries the new drawable size (none comes for the size at creation: ask
-// PlatformGetClientSize); CloseRequested also comes for SIGINT and SIGTERM.
+// PlatformGetClientSize); CloseRequested also comes for SIGINT and SIGTERM. KeyDown comes
+// only while the window has the keyboard focus, for every key pressed and every repeat of
+// a key held down; keys pressed while a system dialog of this process is open (file,
+// print, message box) never come, not even once it is closed.
 bool PlatformPollEvent(PlatformWindow* window, PlatformEvent* event);
 // Waits until an event that the game handles is waiting and takes it as PlatformPollEvent
 // does, returning as soon as it arrives; false when `timeoutMilliseconds` passed first (0

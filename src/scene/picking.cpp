@@ -31,6 +31,7 @@ int PuzzleScene::PickAt(int x, int y, const PuzzleBoard& board) {
 
   StorePickResult(NearestHitName(selectionBuffer, kSelectionBufferEntries, hits), OverlayOpen(),
                   &pickedId, &hoveredCell);
+  hoverFromKeys = false;
   return pickedId;
 }
 

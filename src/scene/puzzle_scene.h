@@ -33,6 +33,8 @@ class PuzzleScene {
   // Picking results, -1 for none
   int pickedId = -1;
   int hoveredCell = -1;
+  // Whether the keys set the hovered cell since the last picking pass.
+  bool hoverFromKeys = false;
   // Panels; the two optional slots own their panels.
   ScenePanel mainMenuPanel;
   ScenePanel solverBarPanel;

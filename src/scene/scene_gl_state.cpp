@@ -22,6 +22,6 @@ void SetupSceneGlState() {
 }
 
 void ApplySceneProjection() {
-  gluPerspective(45.0, 4.0 / 3.0, 1.0, 1000.0);
-  gluLookAt(0, 0, 5, 0, 0, 0, 0, 1, 0);
+  gluPerspective(kCameraFieldOfViewDegrees, kCameraAspect, kCameraNear, kCameraFar);
+  gluLookAt(0, 0, kCameraDistance, 0, 0, 0, 0, 1, 0);
 }

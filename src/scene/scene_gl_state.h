@@ -6,6 +6,13 @@
 // Leaves the model-view matrix selected and the identity.
 void SetupSceneGlState();
 
-// Multiplies the current matrix by the scene's fixed camera: 45 degrees of vertical field
-// of view at 4:3 whatever the window's shape, near 1, far 1000, from (0, 0, 5) at the origin.
+// The scene's fixed camera: from (0, 0, kCameraDistance) at the origin, y up, with this
+// vertical field of view and aspect whatever the window's shape, between the two planes.
+constexpr double kCameraFieldOfViewDegrees = 45.0;
+constexpr double kCameraAspect = 4.0 / 3.0;
+constexpr double kCameraDistance = 5.0;
+constexpr double kCameraNear = 1.0;
+constexpr double kCameraFar = 1000.0;
+
+// Multiplies the current matrix by the scene's fixed camera.
 void ApplySceneProjection();

@@ -110,6 +110,13 @@ PlatformEvent Mouse(PlatformEventType type, int x, int y) {
   return event;
 }
 
+PlatformEvent Key(PlatformKey key) {
+  PlatformEvent event{};
+  event.type = PlatformEventType::KeyDown;
+  event.key = key;
+  return event;
+}
+
 class FrameLoopTest : public SceneViewTest {
  protected:
   static constexpr uint32_t kStart = 1000;
@@ -185,6 +192,35 @@ TEST_F(FrameLoopTest, QuietBoardDrawsFewFramesEachTheOneEveryFrameDrawingShows) 
     ++compared;
   }
   EXPECT_GT(compared, 300);
+}
+
+// The keys wake the loop at rest as the mouse does: an arrow that selects a cell and a
+// digit that spins it bring back every frame, and so do the keys pressed during the spin,
+// which act after its commit.
+TEST_F(FrameLoopTest, KeysBringBackEveryFrameAsTheMouseDoes) {
+  constexpr uint32_t kEnd = 26000;
+  ScriptedWorld quiet, continuous;
+  quiet.events = continuous.events = {
+      {7000, Key(PlatformKey::Right)},  // selects the centre cell, 40
+      {13000, Key(PlatformDigitKey(5))},
+      {13020, Key(PlatformKey::Right)},
+      {13040, Key(PlatformDigitKey(7))},
+  };
+  if (!Run(false, &quiet, kEnd)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
+  const PuzzleBoard& board = view->session.puzzle.board;
+  EXPECT_EQ(board.cellDigits[40], 5);
+  EXPECT_EQ(board.cellDigits[41], 7);  // the keys that waited for the commit
+  ASSERT_TRUE(Run(true, &continuous, kEnd));
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[41], 7);
+  EXPECT_EQ(quiet.FramesBetween(6000, 7000), 10);
+  EXPECT_EQ(quiet.FramesBetween(7000, 7500), 25);    // the selected piece rises
+  EXPECT_EQ(quiet.FramesBetween(12000, 13000), 10);
+  EXPECT_EQ(quiet.FramesBetween(13000, 13500), 25);  // the two spins
+  for (const auto& [at, hash] : quiet.frames) {
+    auto same = continuous.frames.find(at);
+    ASSERT_NE(same, continuous.frames.end()) << "no frame at " << at << " when drawing every frame";
+    EXPECT_EQ(hash, same->second) << "the frame at " << at << " differs";
+  }
 }
 
 // Suspended while waiting at rest, the game resumes as after any stall: the clock moves on

@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -41,8 +44,9 @@ std::string ReadFile(const std::string& path) {
 
 // Runs a shell command line with `input` on its standard input.
 ToolRun RunCommand(const std::string& commandLine, const std::string& input = "") {
-  const std::string base = std::string(QUORIX_TEST_OUTPUT_DIR) + "/quorix_puzzle_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(testName.begin(), testName.end(), '/', '_');  // parameterised tests' names
+  const std::string base = std::string(QUORIX_TEST_OUTPUT_DIR) + "/quorix_puzzle_" + testName;
   std::ofstream(base + ".in", std::ios::binary) << input;
   const std::string command = commandLine + " < " + base + ".in > " + base + ".out 2> " + base + ".err";
   const int raw = std::system(command.c_str());
@@ -304,5 +308,90 @@ TEST(QuorixPuzzleToolTest, VersionAndManualPageAgreeWithTheTool) {
     EXPECT_NE(manual.out.find(word), std::string::npos) << word;
   }
 }
+
+// The puzzles of every seed are fixed for good: players share seeds, and a generator made
+// faster must still build the very same puzzles. The fixtures hold the tool's output from
+// before any speed-up: whole outputs for a few seeds (tests/cli/data/generate_outputs.txt:
+// each command line followed by its puzzles) and, for more seeds and puzzles, the 64-bit
+// FNV-1a hash of the output (generate_hashes.txt: hash, then the command line). Every
+// puzzle of an output starts from the matrix the one before left, so the longer runs also
+// hold the row order that generation leaves behind.
+uint64_t Fnv1a(const std::string& bytes) {
+  uint64_t hash = 0xcbf29ce484222325ull;
+  for (unsigned char c : bytes) hash = (hash ^ c) * 0x100000001b3ull;
+  return hash;
+}
+
+std::string FixturePath(const char* name) {
+  return std::string(QUORIX_SOURCE_DIR) + "/tests/cli/data/" + name;
+}
+
+class RecordedGenerateTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  // The fixture's command lines for this test's type, with what each printed then.
+  struct Recorded {
+    std::string args;
+    std::string expected;  // the output, or its hash in hex
+  };
+
+  bool ForThisType(const std::string& args) const {
+    return args.find(std::string("--type ") + GetParam() + " ") != std::string::npos;
+  }
+
+  std::vector<Recorded> WholeOutputs() const {
+    std::vector<Recorded> recorded;
+    for (const std::string& line : Lines(ReadFile(FixturePath("generate_outputs.txt")))) {
+      if (line.compare(0, 9, "generate ") == 0) {
+        recorded.push_back({line, ""});
+      } else if (!recorded.empty()) {
+        recorded.back().expected += line + "\n";
+      }
+    }
+    recorded.erase(std::remove_if(recorded.begin(), recorded.end(),
+                                  [this](const Recorded& r) { return !ForThisType(r.args); }),
+                   recorded.end());
+    return recorded;
+  }
+
+  std::vector<Recorded> Hashes() const {
+    std::vector<Recorded> recorded;
+    for (const std::string& line : Lines(ReadFile(FixturePath("generate_hashes.txt")))) {
+      const size_t space = line.find(' ');
+      if (space != std::string::npos && ForThisType(line.substr(space + 1))) {
+        recorded.push_back({line.substr(space + 1), line.substr(0, space)});
+      }
+    }
+    return recorded;
+  }
+};
+
+TEST_P(RecordedGenerateTest, PrintsTheRecordedPuzzles) {
+  const std::vector<Recorded> recorded = WholeOutputs();
+  ASSERT_EQ(recorded.size(), 18u) << "three difficulties, six seeds";
+  for (const Recorded& r : recorded) {
+    const ToolRun run = RunTool(r.args);
+    EXPECT_EQ(run.status, 0) << r.args << ": " << run.err;
+    EXPECT_EQ(run.out, r.expected) << r.args;
+  }
+}
+
+TEST_P(RecordedGenerateTest, HashesToTheRecordedOutput) {
+  const std::vector<Recorded> recorded = Hashes();
+  ASSERT_EQ(recorded.size(), 30u) << "three difficulties, ten seeds";
+  for (const Recorded& r : recorded) {
+    const ToolRun run = RunTool(r.args);
+    EXPECT_EQ(run.status, 0) << r.args << ": " << run.err;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(run.out)));
+    EXPECT_EQ(hex, r.expected) << r.args;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, RecordedGenerateTest,
+                         ::testing::Values("asymmetric", "rotational", "central", "vertical",
+                                           "horizontal", "custom"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace

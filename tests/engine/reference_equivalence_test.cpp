@@ -43,6 +43,17 @@ struct SolverPair {
     ASSERT_EQ(std::memcmp(general->solutionDigits, plain->solutionDigits, sizeof general->solutionDigits), 0)
         << where << " (general search)";
     ASSERT_TRUE(Snapshot(*general) == Snapshot(*plain)) << where << " (general search)";
+    // Past its budget of choices the search skips the parts without a solution, which
+    // the counter finds; with no budget at all, or a small one, every board goes that way.
+    for (long choices : {0L, 1L, 60L, 100L}) {
+      auto walked = std::make_unique<ExactCoverSolver>(*fast);
+      walked->SolveWithin(choices);
+      const std::string budget = where + " (" + std::to_string(choices) + " choices)";
+      ASSERT_EQ(walked->solutionCount, plain->solutionCount) << budget;
+      ASSERT_EQ(std::memcmp(walked->solutionDigits, plain->solutionDigits, sizeof walked->solutionDigits), 0)
+          << budget;
+      ASSERT_TRUE(Snapshot(*walked) == Snapshot(*plain)) << budget;
+    }
   }
 };
 
@@ -71,6 +82,29 @@ TEST(ReferenceEquivalenceTest, RandomImposeAndFreeSequencesAgree) {
       if (digit == 0 && filled[cell] && random.Next() % 3 != 0) continue;
       filled[cell] = digit;
       pair.Set(cell, digit);
+      pair.SolveAndCompare("seed " + std::to_string(seed) + " step " + std::to_string(step));
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// Sparse boards with many solutions, after many digits imposed and freed in between (which
+// reorders rows): which solution comes first depends on every choice of the search.
+TEST(ReferenceEquivalenceTest, SparseBoardsWithReorderedRowsAgree) {
+  for (uint32_t seed : {7u, 8u, 9u}) {
+    SolverPair pair;
+    RandomSource random;
+    random.Seed(seed);
+    int filled[81] = {};
+    for (int step = 0; step < 120; ++step) {
+      const int cell = random.Next() % 81;
+      int digit = random.Next() % 3 == 0 ? kCompleteGrid[cell] - '0' : 0;
+      if (random.Next() % 8 == 0) digit = random.Next() % 9 + 1;
+      filled[cell] = digit;
+      pair.Set(cell, digit);
+      int givens = 0;
+      for (int d : filled) givens += d > 0;
+      if (givens > 24) continue;  // stay sparse
       pair.SolveAndCompare("seed " + std::to_string(seed) + " step " + std::to_string(step));
       if (HasFatalFailure()) return;
     }

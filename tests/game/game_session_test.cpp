@@ -47,6 +47,17 @@ class GameSessionTest : public ::testing::Test {
     return std::all_of(std::begin(session->pendingDigits), std::end(session->pendingDigits),
                        [](int32_t d) { return d == -1; });
   }
+  // Commits every cell that waits, as the frames after an entry do.
+  void CommitAll() {
+    for (int cell = 0; cell < 81; ++cell)
+      if (session->AwaitsCommit(cell)) session->CommitCell(cell);
+  }
+  std::vector<int> Spinning(const bool spins[81]) {
+    std::vector<int> cells;
+    for (int cell = 0; cell < 81; ++cell)
+      if (spins[cell]) cells.push_back(cell);
+    return cells;
+  }
   std::vector<uint8_t> Encoded() {
     uint8_t bytes[kPuzzleFileSize];
     EncodePuzzleFile(Board(), bytes);
@@ -222,6 +233,170 @@ TEST_F(GameSessionTest, AutoFillAndSolvePlanWorkOnTheShownBoard) {
   std::fill(std::begin(session->pendingDigits), std::end(session->pendingDigits), -1);
   EXPECT_FALSE(session->PlanSolve(spins));
   EXPECT_TRUE(NothingWaits());
+}
+
+TEST_F(GameSessionTest, TheKeysReachOnlyCellsThatTakeInput) {
+  SetPuzzle({3, 40});
+  struct Case {
+    int cell;
+    bool solved, takes;
+  } cases[] = {{3, false, true}, {40, false, true}, {0, false, false}, {3, true, false}, {-1, false, false},
+               {81, false, false}};
+  for (const Case& c : cases) {
+    Board().solved = c.solved;
+    EXPECT_EQ(session->TakesInput(c.cell), c.takes) << c.cell << " " << c.solved;
+  }
+}
+
+// The keys' empty: the digit goes with the commit, the marks stay; nothing for an empty
+// cell or a given, and a digit still waiting is replaced.
+TEST_F(GameSessionTest, AnEmptiedCellWaitsForItsCommitAndKeepsItsMarks) {
+  struct Case {
+    const char* what;
+    int cell;
+    int shown, waiting;
+    bool taken;
+  } cases[] = {
+      {"a digit shown", 3, 7, -1, true}, {"a digit waiting", 3, 0, 7, true}, {"empty", 3, 0, -1, false},
+      {"a given", 0, GridDigit(0), -1, false}, {"out of range", 81, 0, -1, false},
+  };
+  for (const Case& c : cases) {
+    SetPuzzle({3});
+    if (c.cell == 3) {
+      Board().cellDigits[3] = c.shown;
+      Board().pencilMarks[3 * 9 + 1] = 1;
+      session->pendingDigits[3] = c.waiting;
+    }
+    EXPECT_EQ(session->EmptyCell(c.cell), c.taken) << c.what;
+    if (c.cell != 3) continue;
+    EXPECT_EQ(session->pendingDigits[3], c.taken ? 0 : c.waiting) << c.what;
+    EXPECT_EQ(Marks(3), "2") << c.what;
+  }
+}
+
+// Every change is one step. Undo gives its cells their marks back at once and their digits
+// through waiting digits, with a spin where the digit differs; once those are committed the
+// board is as it was, byte for byte, and Redo makes the change again.
+TEST_F(GameSessionTest, EachChangeIsOneStepThatUndoTakesBackAndRedoMakesAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(GameSession&)> change;
+    std::vector<int> spinning;
+  } cases[] = {
+      {"a digit chosen", [](GameSession& s) { s.ChooseDigit(3, GridDigit(3)); }, {3}},
+      {"a digit chosen over one waiting", [](GameSession& s) { s.ChooseDigit(3, 1), s.ChooseDigit(3, 2); }, {3}},
+      {"a digit emptied", [](GameSession& s) { s.EmptyCell(30); }, {30}},
+      {"a digit moved into the marks", [](GameSession& s) { s.MoveShownDigitToMarks(30); }, {30}},
+      {"a mark toggled", [](GameSession& s) { s.ToggleMark(4, 5); }, {}},
+      {"Auto fill", [](GameSession& s) { s.AutoFill(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SetPuzzle({3, 4, 30, 40});
+    Board().cellDigits[30] = GridDigit(30);  // an entry, committed
+    Board().pencilMarks[3 * 9 + 1] = Board().pencilMarks[3 * 9 + 4] = 1;
+    session->Recount();
+    session->history.Clear();
+    const std::vector<uint8_t> before = Encoded();
+
+    c.change(*session);
+    CommitAll();
+    const std::vector<uint8_t> after = Encoded();
+    ASSERT_NE(after, before) << c.what;
+    EXPECT_EQ(session->history.StepCount(), 1) << c.what;
+
+    bool spins[81];
+    ASSERT_TRUE(session->Undo(spins)) << c.what;
+    EXPECT_EQ(Spinning(spins), c.spinning) << c.what;
+    CommitAll();
+    EXPECT_EQ(Encoded(), before) << c.what;
+    ASSERT_TRUE(session->Redo(spins)) << c.what;
+    EXPECT_EQ(Spinning(spins), c.spinning) << c.what;
+    CommitAll();
+    EXPECT_EQ(Encoded(), after) << c.what;
+    EXPECT_FALSE(session->Redo(spins)) << c.what;
+  }
+}
+
+// Undo walks back through the steps, newest first; a change after an undo drops what was
+// undone.
+TEST_F(GameSessionTest, UndoGoesBackStepByStepAndANewChangeDropsTheRedo) {
+  SetPuzzle({3, 4, 5, 6});  // 6 stays empty: a complete board would be solved
+  session->history.Clear();
+  std::vector<std::vector<uint8_t>> boards = {Encoded()};
+  for (int cell : {3, 4, 5}) {
+    session->ChooseDigit(cell, GridDigit(cell));
+    CommitAll();
+    boards.push_back(Encoded());
+  }
+  bool spins[81];
+  for (int step = 2; step >= 0; --step) {
+    ASSERT_TRUE(session->Undo(spins)) << step;
+    CommitAll();
+    EXPECT_EQ(Encoded(), boards[size_t(step)]) << step;
+  }
+  EXPECT_FALSE(session->Undo(spins));
+  ASSERT_TRUE(session->Redo(spins));
+  CommitAll();
+  EXPECT_EQ(Encoded(), boards[1]);
+  session->ToggleMark(4, 1);
+  EXPECT_FALSE(session->Redo(spins)) << "the toggle dropped the undone entries";
+  EXPECT_EQ(session->history.StepCount(), 2);
+}
+
+// "Solve" is one step of the cells it changes. Once its commits solve the board, nothing
+// is undone or redone any more; a given takes no entry and no mark.
+TEST_F(GameSessionTest, SolveIsOneStepAndASolvedBoardTakesNoUndo) {
+  SetPuzzle({3, 40, 41});
+  Board().cellDigits[41] = GridDigit(41);
+  session->Recount();
+  session->history.Clear();
+  bool spins[81];
+  ASSERT_TRUE(session->PlanSolve(spins));
+  ASSERT_EQ(session->history.StepCount(), 1);
+  std::vector<int> cells;
+  for (const CellChange& change : session->history.Newest()->cells) cells.push_back(change.cell);
+  EXPECT_EQ(cells, (std::vector<int>{3, 40}));
+  CommitAll();
+  ASSERT_TRUE(Board().solved);
+  const std::vector<uint8_t> solved = Encoded();
+  EXPECT_FALSE(session->Undo(spins));
+  EXPECT_EQ(session->history.StepCount(), 1) << "the step stays where it was";
+  EXPECT_FALSE(session->Redo(spins));
+  CommitAll();
+  EXPECT_EQ(Encoded(), solved);
+
+  SetPuzzle({3});
+  std::fill(std::begin(session->pendingDigits), std::end(session->pendingDigits), -1);
+  session->history.Clear();
+  EXPECT_FALSE(session->ChooseDigit(0, 5));
+  session->ToggleMark(0, 5);
+  EXPECT_EQ(Marks(0), "");
+  EXPECT_TRUE(NothingWaits());
+  EXPECT_EQ(session->history.StepCount(), 0);
+}
+
+// Each game starts with no history: a new puzzle and a load forget it, a failed load
+// leaves it.
+TEST_F(GameSessionTest, NewAndLoadedPuzzlesStartWithNoHistory) {
+  SetPuzzle({3, 4});
+  ASSERT_TRUE(session->SavePuzzle(scratch.File("game.qrx").c_str()));
+  auto play = [&] {
+    session->ChooseDigit(3, GridDigit(3));
+    CommitAll();
+    session->ChooseDigit(4, GridDigit(4));
+    bool spins[81];
+    session->Undo(spins);
+  };
+  play();
+  EXPECT_FALSE(session->LoadPuzzle(scratch.File("missing.qrx").c_str()));
+  EXPECT_EQ(session->history.StepCount(), 1);
+  EXPECT_EQ(session->history.UndoneCount(), 1);
+  ASSERT_TRUE(session->LoadPuzzle(scratch.File("game.qrx").c_str()));
+  EXPECT_EQ(session->history.StepCount() + session->history.UndoneCount(), 0);
+  play();
+  RandomSource random;
+  session->NewPuzzle(random);
+  EXPECT_EQ(session->history.StepCount() + session->history.UndoneCount(), 0);
 }
 
 TEST_F(GameSessionTest, ANewPuzzleFollowsTheSettingsAndTheSeed) {

@@ -129,7 +129,9 @@ void ExpectUntouched(const ExactCoverSolver& solver, const SolverAnswer& before,
                      const char* where) {
   EXPECT_EQ(solver.solutionCount, before.count) << where;
   EXPECT_EQ(std::memcmp(solver.solutionDigits, before.digits, sizeof before.digits), 0) << where;
-  EXPECT_EQ(solver.CountSolutions(nullptr, 2, nullptr), before.count) << where;
+  const auto recount = std::make_unique<ExactCoverSolver>(solver);
+  recount->Solve();
+  EXPECT_EQ(recount->solutionCount, before.count) << where;
 }
 
 TEST(SolvePlan, ABoardWithASolutionGetsTheSolversOwnAndOnlyDifferentCellsSpin) {

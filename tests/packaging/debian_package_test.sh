@@ -22,7 +22,7 @@ expected=(/usr/bin/quorix /usr/bin/quorix-puzzle /usr/share/quorix/models/piece1
           /usr/share/quorix/sounds/close.wav /usr/share/quorix/sounds/roll.wav
           /usr/share/applications/com.velmora.Quorix.desktop /usr/share/metainfo/com.velmora.Quorix.metainfo.xml)
 for size in 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/com.velmora.Quorix.png"); done
-[ -f "$(dirname "$0")/../../doc/quorix-puzzle.6" ] && expected+=(/usr/share/man/man6/quorix-puzzle.6)
+expected+=(/usr/share/man/man6/quorix.6 /usr/share/man/man6/quorix-puzzle.6)
 for file in "${expected[@]}"; do grep -qxF "$file" "$work/files" || fail "not in the package: $file"; done
 # Only those: no test programs, tools, player files or build leftovers.
 extra=$(grep -vxF -f <(printf '%s\n' "${expected[@]}") "$work/files" | grep -v '^/usr/share/quorix/textures/[0-9][01]\.jpg$' |

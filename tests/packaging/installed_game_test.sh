@@ -20,7 +20,7 @@ expected=(bin/quorix bin/quorix-puzzle share/quorix/models/piece1.3ds share/quor
           share/quorix/sounds/hit.wav share/applications/com.velmora.Quorix.desktop
           share/metainfo/com.velmora.Quorix.metainfo.xml)
 for size in 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/com.velmora.Quorix.png"); done
-[ -f "$(dirname "$0")/../../doc/quorix-puzzle.6" ] && expected+=(share/man/man6/quorix-puzzle.6)
+expected+=(share/man/man6/quorix.6 share/man/man6/quorix-puzzle.6)
 for file in "${expected[@]}"; do [ -f "$prefix/$file" ] || fail "not installed: $file"; done
 [ -x "$prefix/bin/quorix" ] || fail "the game is not executable"
 # Nothing but the two programs in bin/, and no autosave or settings anywhere in the tree.

@@ -189,9 +189,9 @@ class FileDialogOnXvfb : public ::testing::Test {
   std::string folder;
 };
 
-// A save dialog over the game's window: transient for it and modal, and clicks on the
-// game meanwhile are dropped; a typed name without an extension gets the default one; a
-// second dialog after the first works, and Escape cancels it.
+// A save dialog over the game's window: transient for it and modal, and clicks and keys on
+// the game meanwhile are dropped; a typed name without an extension gets the default one;
+// a second dialog after the first works, and Escape cancels it.
 TEST_F(FileDialogOnXvfb, SaveDialogBelongsToTheGameWindowAndAddsTheExtension) {
   auto probe = StartProbe(DialogArgs("save", "owned", 512, 2, "qrx", "", kPuzzleFilter));
   std::string game = xvfb.AwaitWindow("Quorix probe");
@@ -201,8 +201,10 @@ TEST_F(FileDialogOnXvfb, SaveDialogBelongsToTheGameWindowAndAddsTheExtension) {
   EXPECT_NE(properties.find("window id # " + game), std::string::npos) << properties << " game " << game;
   EXPECT_NE(properties.find("_NET_WM_STATE_MODAL"), std::string::npos) << properties;
   Screenshot(id, "platform_file_dialog_save.png");
-  // A click on the game beside the dialog is one the game must never see.
+  // A click on the game beside the dialog, and keys typed into the game, are ones the game
+  // must never see.
   xvfb.Run({"xdotool", "mousemove", "--sync", "1000", "740", "click", "1", "click", "3"});
+  xvfb.Run({"xdotool", "windowfocus", "--sync", game, "key", "5", "ctrl+z", "Escape"});
 
   TypePathAndReturn(id, folder + "/game", false);
   EXPECT_EQ(Answer(*probe), "chosen " + folder + "/game.qrx");
@@ -211,7 +213,7 @@ TEST_F(FileDialogOnXvfb, SaveDialogBelongsToTheGameWindowAndAddsTheExtension) {
   ASSERT_FALSE(second.empty());
   Press(second, "Escape");
   EXPECT_EQ(Answer(*probe), "cancelled");
-  EXPECT_EQ(Answer(*probe), "clicks 0");
+  EXPECT_EQ(Answer(*probe), "clicks 0 keys 0");
   EXPECT_EQ(probe->Wait(10000), 0);
   EXPECT_EQ(probe->ReadAllStderr(), "");
 }

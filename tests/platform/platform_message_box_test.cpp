@@ -77,4 +77,26 @@ TEST_F(MessageBoxOnXvfb, SdlDialogWhenGtkCannotStart) {
   EXPECT_EQ(windowClass.find("platform_probe"), std::string::npos) << windowClass;
 }
 
+// Keys typed into the game's window while the box is open are dropped once it is
+// dismissed; the box keeps its own keys (Return dismisses it).
+TEST_F(MessageBoxOnXvfb, KeysOnTheGameMeanwhileAreDropped) {
+  ChildProcess child({Probe(), "messagebox-over-window", "Couldn't load saved puzzle!", "Error"},
+                     {"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + runtimeDir}, {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  std::string line;
+  ASSERT_TRUE(child.ReadLine(&line, 20000)) << child.ReadAllStderr();
+  ASSERT_EQ(line, "ready");
+  std::string game = xvfb.AwaitWindow("Quorix probe");
+  std::string box = xvfb.AwaitWindow("Error");
+  ASSERT_FALSE(game.empty());
+  ASSERT_FALSE(box.empty()) << child.ReadAllStderr();
+  xvfb.Run({"xdotool", "windowfocus", "--sync", game, "key", "5", "Delete", "ctrl+z"});
+  for (int attempt = 0; attempt < 10 && child.Wait(0) < 0; ++attempt) {
+    xvfb.Run({"xdotool", "windowfocus", "--sync", box, "key", "Return"});
+    child.Wait(500);
+  }
+  ASSERT_TRUE(child.ReadLine(&line, 10000));
+  EXPECT_EQ(line, "clicks 0 keys 0");
+  EXPECT_EQ(child.Wait(10000), 0);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -72,10 +73,31 @@ const char* EventName(PlatformEventType type) {
     case PlatformEventType::LeftUp: return "leftup";
     case PlatformEventType::RightDown: return "rightdown";
     case PlatformEventType::RightUp: return "rightup";
+    case PlatformEventType::KeyDown: return "key";
     case PlatformEventType::Resized: return "resized";
     case PlatformEventType::CloseRequested: return "close";
   }
   return "?";
+}
+
+// A key as the probe prints it: "left", "digit7", "letter-z", "other".
+std::string KeyName(PlatformKey key) {
+  static const char* const kNamed[] = {"other", "left", "right", "up", "down", "delete", "backspace", "escape", "f1"};
+  const int code = int(key);
+  if (code < int(PlatformKey::Digit0)) return kNamed[code];
+  if (code < int(PlatformKey::A)) return "digit" + std::to_string(code - int(PlatformKey::Digit0));
+  return std::string("letter-") + char('a' + code - int(PlatformKey::A));
+}
+
+// One event as a line: "key NAME MODIFIERS REPEAT" for a key (the modifiers as a sum of
+// shift 1, ctrl 2, alt 4), else "NAME X Y", with the new size for a resize.
+void PrintEvent(const PlatformEvent& event) {
+  if (event.type == PlatformEventType::KeyDown) {
+    std::printf("key %s %d %d\n", KeyName(event.key).c_str(), event.modifiers, event.repeat ? 1 : 0);
+    return;
+  }
+  bool sized = event.type == PlatformEventType::Resized;
+  std::printf("%s %d %d\n", EventName(event.type), sized ? event.width : event.x, sized ? event.height : event.y);
 }
 
 // Opens the window, says "ready W H", then prints every event as a line until the window
@@ -92,9 +114,7 @@ int PrintEvents(int seconds) {
   while (!closing && std::chrono::steady_clock::now() < end) {
     PlatformEvent event;
     while (PlatformPollEvent(window, &event)) {
-      bool sized = event.type == PlatformEventType::Resized;
-      std::printf("%s %d %d\n", EventName(event.type), sized ? event.width : event.x,
-                  sized ? event.height : event.y);
+      PrintEvent(event);
       closing = closing || event.type == PlatformEventType::CloseRequested;
     }
     std::fflush(stdout);
@@ -152,26 +172,41 @@ int Print() {
   return 0;
 }
 
-// The button presses and releases that the window has waiting, over a few frames.
-int CountClicks(PlatformWindow* window) {
-  int clicks = 0;
+// Prints "clicks N keys M": the button presses and releases and the keys that the window
+// has waiting, over a few frames.
+void CountInput(PlatformWindow* window) {
+  int clicks = 0, keys = 0;
   for (int frame = 0; frame < 10; ++frame) {
     PlatformEvent event;
     while (PlatformPollEvent(window, &event)) {
       PlatformEventType t = event.type;
       clicks += t == PlatformEventType::LeftDown || t == PlatformEventType::LeftUp ||
                 t == PlatformEventType::RightDown || t == PlatformEventType::RightUp;
+      keys += t == PlatformEventType::KeyDown;
     }
     PlatformSwapBuffers(window);
   }
-  return clicks;
+  std::printf("clicks %d keys %d\n", clicks, keys);
+}
+
+// Opens the window, says "ready", shows the message box over it and, once it is
+// dismissed, the input the window has waiting (CountInput).
+int MessageBoxOverWindow(const char* text, const char* caption) {
+  PlatformWindow* window = PlatformCreateWindow("Quorix probe", 0, 0);
+  if (!window) return 1;
+  std::printf("ready\n");
+  std::fflush(stdout);
+  PlatformMessageBox(text, caption);
+  CountInput(window);
+  PlatformDestroyWindow(window);
+  return 0;
 }
 
 // Shows `count` open or save dialogs in turn, owned by a game window when `owned`, and
-// prints "chosen PATH" or "cancelled" after each, then for an owned one the number of
-// clicks the window received ("clicks N"); an empty `extension` or `initialName` passes
-// null. With `stopAfterEach` it first prints "pid N" and stops itself after each answer,
-// so that the test sees the screen as the call left it, until it sends SIGCONT.
+// prints "chosen PATH" or "cancelled" after each, then for an owned one the input the
+// window received (CountInput); an empty `extension` or `initialName` passes null. With
+// `stopAfterEach` it first prints "pid N" and stops itself after each answer, so that the
+// test sees the screen as the call left it, until it sends SIGCONT.
 int RunFileDialogs(bool save, bool owned, int size, int count, const char* extension, const char* initialName,
                    const char* filter, bool stopAfterEach) {
   PlatformWindow* window = owned ? PlatformCreateWindow("Quorix probe", 0, 0) : nullptr;
@@ -192,7 +227,7 @@ int RunFileDialogs(bool save, bool owned, int size, int count, const char* exten
     std::fflush(stdout);
     if (stopAfterEach) raise(SIGSTOP);
   }
-  if (window) std::printf("clicks %d\n", CountClicks(window));
+  if (window) CountInput(window);
   PlatformDestroyWindow(window);
   return 0;
 }
@@ -231,12 +266,14 @@ int main(int argc, char** argv) {
     std::printf("dismissed\n");
     return 0;
   }
+  if (std::strcmp(mode, "messagebox-over-window") == 0 && argc == 4) return MessageBoxOverWindow(argv[2], argv[3]);
   if (std::strcmp(mode, "print") == 0) return Print();
   if (std::strcmp(mode, "filedialog") == 0 && (argc == 9 || (argc == 10 && std::strcmp(argv[9], "stop") == 0))) {
     return RunFileDialogs(std::strcmp(argv[2], "save") == 0, std::strcmp(argv[3], "owned") == 0,
                           std::atoi(argv[4]), std::atoi(argv[5]), argv[6], argv[7], argv[8], argc == 10);
   }
-  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | wait TIMEOUT_MS COUNT | directory | data | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION | print\n"
+  std::fprintf(stderr, "usage: platform_probe lock NAME | window FRAMES | events SECONDS | wait TIMEOUT_MS COUNT | directory | data | sound PATH | sounds MS PATH... | messagebox TEXT CAPTION\n"
+               "       | messagebox-over-window TEXT CAPTION | print\n"
                "       | filedialog open|save owned|unowned SIZE COUNT EXTENSION INITIAL FILTER [stop]\n");
   return 2;
 }

@@ -133,6 +133,45 @@ TEST_F(PlatformWindowOnXvfb, MouseResizeAndCloseArriveInClientPixels) {
   EXPECT_EQ(probe->Wait(10000), 0);
 }
 
+// Keys come as the game tells them apart: digits of the main row and of the keypad by
+// their place, Shift, Ctrl and Alt held with them, and a held key's repeats marked as such.
+// The modifier keys themselves come as other keys.
+TEST_F(PlatformWindowOnXvfb, KeysArriveWithTheirModifiersAndRepeats) {
+  auto probe = StartProbe({"events", "30"});
+  ASSERT_TRUE(AwaitLine(probe.get(), "ready 1024 768")) << probe->ReadAllStderr();
+  std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+  ASSERT_FALSE(id.empty());
+  Xdotool({"windowfocus", "--sync", id});
+
+  struct Case {
+    const char* pressed;  // as xdotool names it
+    const char* expected;
+  } cases[] = {
+      {"Left", "key left 0 0"},          {"Right", "key right 0 0"},
+      {"Up", "key up 0 0"},              {"Down", "key down 0 0"},
+      {"7", "key digit7 0 0"},           {"KP_5", "key digit5 0 0"},
+      {"0", "key digit0 0 0"},           {"KP_0", "key digit0 0 0"},
+      {"shift+3", "key digit3 1 0"},     {"ctrl+KP_9", "key digit9 2 0"},
+      {"ctrl+z", "key letter-z 2 0"},    {"ctrl+shift+z", "key letter-z 3 0"},
+      {"ctrl+alt+q", "key letter-q 6 0"}, {"Delete", "key delete 0 0"},
+      {"BackSpace", "key backspace 0 0"}, {"Escape", "key escape 0 0"},
+      {"F1", "key f1 0 0"},              {"F2", "key other 0 0"},
+  };
+  for (const Case& c : cases) {
+    Xdotool({"key", c.pressed});
+    EXPECT_TRUE(AwaitLine(probe.get(), c.expected)) << c.pressed;
+  }
+  // X repeats a held key after its delay: the first press, then repeats.
+  Xdotool({"keydown", "Right"});
+  EXPECT_TRUE(AwaitLine(probe.get(), "key right 0 0"));
+  EXPECT_TRUE(AwaitLine(probe.get(), "key right 0 1"));
+  Xdotool({"keyup", "Right"});
+
+  probe->Signal(SIGTERM);
+  EXPECT_TRUE(AwaitLine(probe.get(), "close 0 0"));
+  EXPECT_EQ(probe->Wait(10000), 0);
+}
+
 // One wait's result line, "<event or timeout> X Y ms <milliseconds>".
 struct WaitResult {
   std::string what;
@@ -179,6 +218,19 @@ TEST_F(PlatformWindowOnXvfb, WaitingEndsWithTheFirstGameEventOrTheTimeout) {
     probe->Signal(SIGTERM);
     ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
     EXPECT_EQ(result.what, "close");
+    EXPECT_LT(result.ms, 20000.0);
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
+  {
+    // A key ends a long wait as well; the focus coming to the window does not.
+    auto probe = StartProbe({"wait", "30000", "1"});
+    ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
+    std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+    Xdotool({"windowfocus", "--sync", id});
+    Xdotool({"key", "5"});
+    WaitResult result;
+    ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
+    EXPECT_EQ(result.what, "key");
     EXPECT_LT(result.ms, 20000.0);
     EXPECT_EQ(probe->Wait(10000), 0);
   }

@@ -125,6 +125,7 @@ void SceneViewTest::SetPuzzle(const std::vector<int>& emptyCells) {
   p.elapsedSeconds = 0;
   p.solved = 0;
   view->session.Recount();
+  view->session.history.Clear();
 }
 
 void SceneViewTest::Frame(uint32_t milliseconds) {
@@ -170,4 +171,16 @@ std::vector<uint8_t> SceneViewTest::PixelAt(int px, int py) const {
 
 bool SceneViewTest::FileExists(const char* name) const {
   return std::filesystem::exists(ProgramFile(name));
+}
+
+bool SceneViewTest::Spinning(int cell) const {
+  const float* a = view->scene.pieces.angles[cell];
+  return std::fabs(a[0]) == 360 || std::fabs(a[1]) == 360;
+}
+
+std::string SceneViewTest::Marks(int cell) const {
+  std::string s;
+  for (int d = 1; d <= 9; ++d)
+    if (view->session.puzzle.board.pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
+  return s;
 }

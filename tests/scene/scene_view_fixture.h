@@ -25,7 +25,8 @@ class SceneViewTest : public ::testing::Test {
   // autosave found there (or generates a puzzle), the stand-in pieces put in again.
   void Restart();
   // The known puzzle: a complete valid grid whose cells in `emptyCells` are empty; every
-  // other cell is a given. Nothing is pending, spinning or fading, the clock reads 0.
+  // other cell is a given. Nothing is pending, spinning or fading, the clock reads 0, and
+  // there is nothing to undo.
   void SetPuzzle(const std::vector<int>& emptyCells);
   // Advances the clock by `milliseconds` and renders one frame.
   void Frame(uint32_t milliseconds);
@@ -42,6 +43,10 @@ class SceneViewTest : public ::testing::Test {
   void ProjectCell(int cell, int* px, int* py) const;
   // RGB of client pixel (px, py) of the last frame (before any swap).
   std::vector<uint8_t> PixelAt(int px, int py) const;
+  // Whether `cell`'s piece was just kicked into a spin (a full turn still to wind down).
+  bool Spinning(int cell) const;
+  // The pencil marks of `cell` as their digits in order, such as "24".
+  std::string Marks(int cell) const;
   std::string ProgramFile(const char* name) const { return directory + name; }
   bool FileExists(const char* name) const;
 

@@ -13,16 +13,8 @@ autosave_generated_puzzle "$tool" easy 11 "$game/autosave.qrx"
 
 start_game
 
-popup_button() {
-  local cell=$1 d=$2
-  button_centre "$(awk -v c="$cell" 'BEGIN { print (c % 9) * 0.45 - 1.35 }')" \
-                "$(awk -v c="$cell" 'BEGIN { print 2.07 - int(c / 9) * 0.45 }')" \
-                "$(awk -v d="$d" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
-                "$(awk -v d="$d" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159
-}
 # digit_saved CELL: the autosave holds the solution digit in that cell.
 digit_saved() { [ "$(saved_digit "$game/autosave.qrx" "$1")" -eq "${solution:$1:1}" ]; }
-cell_px() { echo "$(cell_x $(( $1 % 9 )))" "$(cell_y $(( $1 / 9 )))"; }
 # Enters the solution digit of cell `cell` through the number popup and waits for its commit.
 enter_solution_digit() {
   move_to $(cell_px "$1")
@@ -35,16 +27,14 @@ enter_solution_digit() {
 # that cell onto board `board` leaves.
 with_digit() { echo "${1:0:$2}${solution:$2:1}${1:$(($2 + 1))}"; }
 
-# Clicks main-menu button (0.05, y) and answers its file dialog with `path` and Return.
+# Clicks main-menu button `name` and answers its file dialog with `path` and Return, again
+# until the dialog closes (the file chooser's name completion can take the first Return).
 answer_dialog() {
-  click_at $(button_centre -2.7 2.0 0.05 "$1" 1.2 0.17)
+  click_at $(menu_button "$1")
   wait_other_window "$3"
   sleep 1
-  xdotool windowfocus --sync "$other_window" 2>/dev/null || true
   screenshot "dialog_$3"
-  xdotool type --delay 30 "$2"
-  sleep 0.5
-  accept_other_window "$3"
+  answer_file_dialog "$3" "$2"
   sleep 0.5
 }
 
@@ -52,7 +42,7 @@ enter_solution_digit "${empty[0]}"
 board=$(saved_board "$game/autosave.qrx")
 
 # Save: the typed name without an extension gets ".qrx".
-answer_dialog 1.6 "$work/my game" save
+answer_dialog save "$work/my game" save
 # The game writes the file once the dialog has gone.
 wait_until test -f "$work/my game.qrx" || fail "the save dialog wrote no '$work/my game.qrx': $(ls "$work")"
 [ "$(stat -c %s "$work/my game.qrx")" -eq 1463 ] || fail "the saved puzzle is not 1463 bytes"
@@ -61,7 +51,7 @@ wait_until test -f "$work/my game.qrx" || fail "the save dialog wrote no '$work/
 # Change the board, then load the saved game back: the next commit shows the saved board.
 enter_solution_digit "${empty[1]}"
 [ "$(saved_board "$game/autosave.qrx")" != "$board" ] || fail "the second entry changed nothing"
-answer_dialog 1.8 "$work/my game.qrx" load
+answer_dialog load "$work/my game.qrx" load
 screenshot dialog_loaded
 enter_solution_digit "${empty[2]}"
 [ "$(saved_board "$game/autosave.qrx")" = "$(with_digit "$board" "${empty[2]}")" ] ||
@@ -70,16 +60,13 @@ board=$(saved_board "$game/autosave.qrx")
 
 # A damaged file: the error box, and the game goes on unchanged.
 head -c 1000 "$game/autosave.qrx" > "$work/damaged.qrx"
-answer_dialog 1.8 "$work/damaged.qrx" load_damaged
-wait_other_window "error box"
-[ "$(xdotool getwindowname "$other_window")" = Error ] || fail "the box is captioned '$(xdotool getwindowname "$other_window")'"
-screenshot dialog_error_box
-accept_other_window "error box"
+answer_dialog load "$work/damaged.qrx" load_damaged
+dismiss_error_box dialog_error_box
 enter_solution_digit "${empty[3]}"
 [ "$(saved_board "$game/autosave.qrx")" = "$(with_digit "$board" "${empty[3]}")" ] ||
   fail "the refused load changed the game"
 
-click_at $(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)
+click_at $(menu_button quit)
 wait_game_exit
 [ "$game_status" -eq 0 ] || fail "Quit ended the game with status $game_status"
 echo "file dialog test passed"

@@ -111,14 +111,26 @@ same_background() {
     awk '{ for (i = 1; i <= 3; ++i) if ($i - $(i + 3) > 6 || $(i + 3) - $i > 6) bad = 1 } END { exit bad }' && return 0
   echo "$(echo $shot) instead of $(echo $reference)"; return 1
 }
-# Window pixel of cell (row, col): the board's fixed 4:3 projection stretched over a window
-# of WIDTH x HEIGHT (1024 x 768 unless given).
-cell_x() { awk -v c="$1" -v w="${2:-1024}" 'BEGIN { x = -2 + 0.5 * (1.6 * c + 0.1 * int(c / 3)); printf "%d", (x / 4.97056 + 1) * w / 2 }'; }
-cell_y() { awk -v r="$1" -v h="${2:-768}" 'BEGIN { y = 3.25 - 0.5 * (1.6 * r + 0.1 * int(r / 3)); printf "%d", (1 - y / 3.72792) * h / 2 }'; }
+# layout ARGS...: where the game's own layout puts a cell, a menu button or a popup button,
+# as "px py" window pixels (tests/whole/layout_point.cpp, named by QUORIX_LAYOUT_POINT).
+layout() {
+  "${QUORIX_LAYOUT_POINT:?QUORIX_LAYOUT_POINT names no layout_point helper}" "$@" || fail "layout_point $*"
+}
+# cell_px CELL [WIDTH HEIGHT]: "px py" of cell 0..80's piece in a window of that size (1024
+# x 768 unless given), the board's fixed 4:3 projection stretched over it.
+cell_px() { layout cell "$1" "${2:-1024}" "${3:-768}"; }
+# Window pixel of cell (row, col) alone: cell_x COL [WIDTH], cell_y ROW [HEIGHT].
+cell_x() { local x y; read -r x y < <(layout cell "$1" "${2:-1024}" 768); echo "$x"; }
+cell_y() { local x y; read -r x y < <(layout cell $(($1 * 9)) 1024 "${2:-768}"); echo "$y"; }
 # Window pixel of scene point (x, y) in the panels' plane z = 0.
-scene_x() { awk -v x="$1" -v w="${2:-1024}" 'BEGIN { printf "%d", (x / 2.76142 + 1) * w / 2 }'; }
-scene_y() { awk -v y="$1" -v h="${2:-768}" 'BEGIN { printf "%d", (1 - y / 2.07107) * h / 2 }'; }
-# Window pixel of the centre of a button of a panel at (originX, originY) whose lower-left
+scene_x() { local x y; read -r x y < <(layout scene "$1" 0 "${2:-1024}" 768); echo "$x"; }
+scene_y() { local x y; read -r x y < <(layout scene 0 "$1" 1024 "${2:-768}"); echo "$y"; }
+# menu_button NAME: "px py" of a main-menu or solver-bar button: new, save, load,
+# instructions, options, print, export, about, quit, autofill, solve.
+menu_button() { layout button "$1"; }
+# popup_button CELL DIGIT: "px py" of the digit's button in the popup over the cell.
+popup_button() { layout popup "$1" "$2"; }
+# Window pixel of the centre of a button of a page at (originX, originY) whose lower-left
 # corner is offset (x, y) and which is WIDTH x HEIGHT: "px py".
 button_centre() {
   echo "$(scene_x "$(awk -v o="$1" -v x="$3" -v w="$5" 'BEGIN { print o + x + w / 2 }')")" \
@@ -132,16 +144,57 @@ wait_until() {
   until "$@"; do [ "$SECONDS" -lt "$deadline" ] || return 1; sleep 0.1; done
 }
 
-# expect_end_of_game_page BEFORE AFTER: fails unless screenshot AFTER shows the end-of-game
-# page where screenshot BEFORE shows none, by the page's "OK" (origin (-0.6, 1.0), button
-# at (0.28, 1.35), 1.5 x 0.161).
-expect_end_of_game_page() {
+# end_of_game_page_shown BEFORE AFTER: whether screenshot AFTER shows the end-of-game page
+# where screenshot BEFORE shows none, by the page's "OK" (origin (-0.6, 1.0), button at
+# (0.28, 1.35), 1.5 x 0.161); says what it saw there when not.
+end_of_game_page_shown() {
   local okx oky r0 g0 b0 r1 g1 b1
   read -r okx oky < <(button_centre -0.6 1.0 0.28 1.35 1.5 0.161)
   read -r r0 g0 b0 < <(pixel "$1" "$okx" "$oky")
   read -r r1 g1 b1 < <(pixel "$2" "$okx" "$oky")
-  [ $(( (r1 - r0) * (r1 - r0) + (g1 - g0) * (g1 - g0) + (b1 - b0) * (b1 - b0) )) -gt 300 ] ||
-    fail "no end-of-game page where its OK button lies: $r0 $g0 $b0 -> $r1 $g1 $b1"
+  [ $(( (r1 - r0) * (r1 - r0) + (g1 - g0) * (g1 - g0) + (b1 - b0) * (b1 - b0) )) -gt 300 ] && return 0
+  echo "$r0 $g0 $b0 -> $r1 $g1 $b1"
+  return 1
+}
+# expect_end_of_game_page BEFORE AFTER: fails unless end_of_game_page_shown.
+expect_end_of_game_page() {
+  local seen
+  seen=$(end_of_game_page_shown "$1" "$2") || fail "no end-of-game page where its OK button lies: $seen"
+}
+
+# answer_file_dialog WHAT PATH: waits for the dialog WHAT (a file dialog the game opened)
+# and types PATH over the name it offers, then Return, until it closes: a dialog still busy
+# with its folder may miss the first keys.
+answer_file_dialog() {
+  wait_other_window "$1"
+  for _ in $(seq 5); do
+    xdotool windowfocus --sync "$other_window" 2>/dev/null || true
+    sleep 0.5
+    xdotool key ctrl+a type --delay 30 "$2"
+    sleep 0.5
+    xdotool key Return
+    for _ in $(seq 30); do
+      xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window" || return 0
+      sleep 0.1
+    done
+  done
+  fail "the $1 window stayed open"
+}
+
+# dismiss_error_box [SHOT]: waits for the game's message box captioned "Error", keeps a
+# screenshot OUTPUT/SHOT.png when asked, and presses Return on it until it is gone.
+dismiss_error_box() {
+  local box
+  box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Error$' 2>/dev/null | head -n1) ||
+    fail "no error box appeared"
+  [ -z "${1:-}" ] || screenshot "$1"
+  # Without a window manager nothing focuses the box; it may also take a moment to listen.
+  for _ in $(seq 20); do
+    xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+    sleep 0.5
+    xdotool search --onlyvisible --name '^Error$' 2>/dev/null | grep -qx "$box" || return 0
+  done
+  fail "the error box stayed open"
 }
 
 # Mouse moves, then a press and a release of button 1 (left) or 3 (right) at (px, py);
@@ -150,6 +203,20 @@ move_to() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3; }
 press() { xdotool mousedown "$1"; sleep 0.3; }
 release() { xdotool mouseup "$1"; sleep 0.3; }
 click_at() { move_to "$1" "$2"; press "${3:-1}"; release "${3:-1}"; }
+# keys_to_cell FROM TO: the arrow keys that move the game's selection from cell FROM to
+# cell TO, the shortest way round each row and column; from -1, no selection, the first
+# arrow selects the centre cell 40.
+keys_to_cell() {
+  local from=$1 to=$2 columns rows
+  if [ "$from" -lt 0 ]; then echo Right; from=40; fi
+  columns=$(( (to % 9 - from % 9 + 9) % 9 )) rows=$(( (to / 9 - from / 9 + 9) % 9 ))
+  if [ "$columns" -le 4 ]; then repeat_word Right "$columns"; else repeat_word Left $((9 - columns)); fi
+  if [ "$rows" -le 4 ]; then repeat_word Down "$rows"; else repeat_word Up $((9 - rows)); fi
+}
+repeat_word() { for _ in $(seq "$2"); do echo "$1"; done; }
+# Presses the keys given, as xdotool names them, into the focused game one after another.
+keys() { xdotool key --delay 60 "$@"; }
+
 # Saves a screenshot of the whole screen as OUTPUT/NAME.png.
 screenshot() { import -window root "$output/$1.png"; }
 
@@ -168,23 +235,12 @@ wait_other_window() {
   done
   fail "no $1 window appeared"
 }
-# other_window_gone: whether $other_window has closed or is no longer shown.
-other_window_gone() {
-  xdotool getwindowname "$other_window" >/dev/null 2>&1 || return 0
-  ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window"
-}
 wait_other_gone() {
   local deadline=$((SECONDS + 30))
-  until other_window_gone; do [ "$SECONDS" -lt "$deadline" ] || fail "the $1 window stayed open"; sleep 0.1; done
-}
-# accept_other_window WHAT: presses Return in $other_window until it has closed, for up to
-# 30 s, as a player presses it again: a box not yet ready for keys loses it, and the file
-# chooser's name completion can take it for itself.
-accept_other_window() {
-  local deadline=$((SECONDS + 30)) _
   while [ "$SECONDS" -lt "$deadline" ]; do
-    xdotool windowfocus --sync "$other_window" 2>/dev/null && xdotool key Return
-    for _ in $(seq 30); do other_window_gone && return 0; sleep 0.1; done
+    xdotool getwindowname "$other_window" >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window" || return 0
+    sleep 0.1
   done
   fail "the $1 window stayed open"
 }

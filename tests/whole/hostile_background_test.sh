@@ -41,9 +41,7 @@ for kind in own fifo device sparse huge_bmp huge_jpeg; do
   (cd "$game" && exec ./quorix) 2>>"$work/stderr" &
   game_pid=$!
   if [ "$kind" = device ] || [ "$kind" = sparse ] || [ "$kind" = huge_bmp ]; then
-    other_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Error$' | head -n1) ||
-      fail "$kind: no message box"
-    accept_other_window "$kind message box"
+    dismiss_error_box
   fi
   window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "$kind: no window"
   shot=$output/hostile_background_$kind.png

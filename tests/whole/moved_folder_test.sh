@@ -12,7 +12,7 @@ start_session "$quorix" "$data"
 
 start_game
 import -window root "$output/moved_folder_before.png"
-click_at $(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)  # "Quit" writes the settings
+click_at $(menu_button quit)  # "Quit" writes the settings
 wait_game_exit
 [ "$game_status" -eq 0 ] || fail "Quit ended the game with status $game_status"
 stored=$("$print_settings" "$game/settings.dat" | sed -n 's/^backgroundPath //p') ||

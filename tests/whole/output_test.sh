@@ -21,8 +21,6 @@ filled=$(echo "$puzzle" | tr '1-9.' '1111111110')
 
 start_game
 
-# Main-menu button at offset (0.05, y): "Print puzzle" 2.4, "Export" 2.6, "Quit" 3.0.
-menu_button() { button_centre -2.7 2.0 0.05 "$1" 1.2 0.17; }
 # The print dialog's controls, in its window's pixels: the printer list from the left, the
 # buttons from the bottom right (a long output path widens the dialog).
 print_to_file_row() { echo 83 86; }
@@ -38,7 +36,7 @@ game_visible() { xdotool search --onlyvisible --name '^Quorix$' | grep -qx "$win
 
 # 1. "Print puzzle" -> "Print to File" -> Print: one upright page in the game's folder,
 # where GTK's file printer writes output.pdf, showing the board's filled cells.
-click_at $(menu_button 2.4)
+click_at $(menu_button print)
 wait_other_window "print dialog"
 [ "$(xdotool getwindowname "$other_window")" = Print ] || fail "the dialog is '$(xdotool getwindowname "$other_window")'"
 sleep 1
@@ -66,7 +64,7 @@ game_visible || fail "the game window is gone after printing"
 
 # 2. A cancelled print writes nothing and brings the game back.
 pdf_sum=$(md5sum < "$pdf")
-click_at $(menu_button 2.4)
+click_at $(menu_button print)
 wait_other_window "print dialog"
 sleep 1
 dialog_click cancel_button
@@ -80,7 +78,7 @@ screenshot output_print_cancelled
 # export_to PATH SHOT: "Export", a screenshot of the dialog, the path typed over the
 # offered name (kept when PATH is empty), Return.
 export_to() {
-  click_at $(menu_button 2.6)
+  click_at $(menu_button export)
   wait_other_window "export dialog"
   sleep 1
   xdotool windowfocus --sync "$other_window" 2>/dev/null || true
@@ -129,15 +127,10 @@ board $filled"
 
 # 6. An export that cannot be written: the error box, and the game goes on.
 export_to "/proc/Quorix puzzle.htm" output_export_dialog_unwritable
-wait_other_window "error box"
-[ "$(xdotool getwindowname "$other_window")" = Error ] || fail "the box is captioned '$(xdotool getwindowname "$other_window")'"
-screenshot output_export_error_box
-xdotool windowfocus --sync "$other_window" 2>/dev/null || true
-xdotool key Return
-wait_other_gone "error box"
+dismiss_error_box output_export_error_box
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended after the failed export"
 
-click_at $(menu_button 3.0)
+click_at $(menu_button quit)
 wait_game_exit
 [ "$game_status" -eq 0 ] || fail "Quit ended the game with status $game_status"
 echo "output test passed"

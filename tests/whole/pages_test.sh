@@ -46,12 +46,12 @@ expect_page() {
     [ $((now * 10)) -ge $((before * 9)) ] || fail "$2: the page is still there (mean $now, before $before)"
   fi
 }
-# The main menu's buttons (panel at (-2.7, 2.0), 1.2 x 0.17 at x 0.05) by their y.
-menu() { click_at $(button_centre -2.7 2.0 0.05 "$1" 1.2 0.17); }
-open_new_puzzle() { menu 1.4; }
-open_instructions() { menu 2.0; }
-open_options() { menu 2.2; }
-open_about() { menu 2.8; }
+# The main menu's buttons by name.
+menu() { click_at $(menu_button "$1"); }
+open_new_puzzle() { menu new; }
+open_instructions() { menu instructions; }
+open_options() { menu options; }
+open_about() { menu about; }
 # A button of the New Puzzle or Options page (both at (-0.6, 1.0)).
 page_button() { click_at $(button_centre -0.6 1.0 "$1" "$2" "$3" "$4"); }
 setting() { "$print_settings" "$settings" | awk -v f="$1" '$1 == f { sub(/^[^ ]+ /, ""); print }'; }
@@ -73,10 +73,7 @@ enter() {
   local cell=$(($1 * 9 + $2)) d=$3
   move_to "$(cell_x "$2")" "$(cell_y "$1")"
   press 1
-  move_to $(button_centre "$(awk -v c="$2" 'BEGIN { print c * 0.45 - 1.35 }')" \
-                          "$(awk -v r="$1" 'BEGIN { print 2.07 - r * 0.45 }')" \
-                          "$(awk -v d="$d" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
-                          "$(awk -v d="$d" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159)
+  move_to $(popup_button "$cell" "$d")
   release 1
   park
 }

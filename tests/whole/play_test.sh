@@ -18,18 +18,8 @@ first=${empty[0]} second=${empty[1]}
 start_game
 screenshot play_start
 
-# Cell `cell`'s popup button for digit d: "px py".
-popup_button() {
-  local cell=$1 d=$2
-  local ox oy
-  ox=$(awk -v c="$cell" 'BEGIN { print (c % 9) * 0.45 - 1.35 }')
-  oy=$(awk -v c="$cell" 'BEGIN { print 2.07 - int(c / 9) * 0.45 }')
-  button_centre "$ox" "$oy" "$(awk -v d="$d" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
-                "$(awk -v d="$d" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159
-}
 autosave_digit_is() { [ "$(saved_digit "$game/autosave.qrx" "$1")" -eq "$2" ]; }
 autosave_solved() { [ "$(saved_solved "$game/autosave.qrx")" -eq 1 ]; }
-cell_px() { echo "$(cell_x $(( $1 % 9 )))" "$(cell_y $(( $1 / 9 )))"; }
 # Yellow pixels of the pencil marks, top left of cell `cell`'s piece in screenshot $2.
 mark_pixels() {
   local x y
@@ -77,7 +67,7 @@ wait_until autosave_digit_is "$first" 0 || fail "cell $first was not emptied"
 
 # 4. "Auto fill": marks on every empty cell, nothing written.
 autosave_sum=$(md5sum < "$game/autosave.qrx")
-click_at $(button_centre -2.7 -1.2 0.05 0.25 1.2 0.17)
+click_at $(menu_button autofill)
 sleep 1
 screenshot play_auto_fill
 for cell in "${empty[@]:2:3}"; do
@@ -86,7 +76,7 @@ done
 [ "$(md5sum < "$game/autosave.qrx")" = "$autosave_sum" ] || fail "Auto fill wrote the autosave"
 
 # 5. "Solve": every cell committed, the puzzle solved, the end-of-game page open.
-click_at $(button_centre -2.7 -1.2 0.05 0.45 1.2 0.17)
+click_at $(menu_button solve)
 wait_until autosave_solved || fail "the autosave is not solved after Solve"
 sleep 1  # the page fades in
 screenshot play_solved
@@ -95,7 +85,7 @@ expect_end_of_game_page "$output/play_start.png" "$output/play_solved.png"
 
 # 6. "Quit" while the page is open only closes the page; the second one ends the game
 # with status 0, writing the settings file and nothing else.
-quit=$(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)
+quit=$(menu_button quit)
 click_at $quit
 sleep 0.5
 kill -0 "$game_pid" 2>/dev/null || fail "the first Quit, on an open page, ended the game"

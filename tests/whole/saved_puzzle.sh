@@ -31,3 +31,6 @@ saved_givens() { od -An -v -t u1 -j 324 -N81 "$1" | tr -d ' \n'; }
 saved_solved() { od -An -t u1 -j 1138 -N1 "$1" | tr -d ' '; }
 # saved_board FILE: the 81 cell digits as one line.
 saved_board() { od -An -v -t d4 -N324 "$1" | tr -s ' \n' '\n\n' | grep -v '^$' | tr -d '\n'; }
+# saved_without_clock FILE: a checksum of every byte but the playing time, which runs on
+# between two writes of the same board.
+saved_without_clock() { { head -c 1134 "$1"; tail -c +1139 "$1"; } | md5sum | cut -d ' ' -f 1; }

@@ -13,7 +13,7 @@ start_session "$quorix" "$data"
 
 autosave=$game/autosave.qrx
 autosave_solved() { [ "$(saved_solved "$autosave")" -eq 1 ]; }
-click_solve() { click_at $(button_centre -2.7 -1.2 0.05 0.45 1.2 0.17); }
+click_solve() { click_at $(menu_button solve); }
 # given_flags PUZZLE: 1 for each given of the puzzle line, 0 for each empty cell.
 given_flags() { echo "$1" | tr '1-9.' '1111111110'; }
 

@@ -2,9 +2,9 @@
 # The Windows game under Wine, started as a player starts it: from a fresh portable folder
 # with no autosave and no settings, on a private Xvfb, driven with xdotool; then from an
 # autosave of a known puzzle and a stale temporary file, a digit entered by mouse and
-# "Quit"; then from that folder moved, from a folder too deep for its files, and on screens
-# scaled to 150 %. Then quorix-puzzle.exe against the Linux build on the same seeds and
-# puzzles.
+# "Quit"; then from that folder moved, a game played with the keys, from a folder too deep
+# for its files, and on screens scaled to 150 %. Then quorix-puzzle.exe against the Linux
+# build on the same seeds and puzzles.
 # Usage: windows_program_test.sh FOLDER LINUX_QUORIX_PUZZLE SEND_CLOSE_REQUEST OUTPUT_DIR
 #   FOLDER   the portable folder (quorix.exe, quorix-puzzle.exe and the data folders)
 # WINEPREFIX names the Wine prefix to use (made by the caller: making one takes a while).
@@ -107,14 +107,11 @@ if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/de
   # Enters the solution digit of cell `cell` through its number popup, whose buttons stand
   # in rows of three, 1 to 9 from the bottom, and waits for the commit.
   enter_digit() {
-    local cell=$1 digit=${solution:$1:1} ox oy
-    ox=$(awk -v c="$cell" 'BEGIN { print (c % 9) * 0.45 - 1.35 }')
-    oy=$(awk -v c="$cell" 'BEGIN { print 2.07 - int(c / 9) * 0.45 }')
-    move_to "$(cell_x $((cell % 9)))" "$(cell_y $((cell / 9)))"
+    local cell=$1
+    move_to $(cell_px "$cell")
     press 1
     [ -z "${2:-}" ] || shot "$2"
-    move_to $(button_centre "$ox" "$oy" "$(awk -v d="$digit" 'BEGIN { print 0.02 + 0.15 * ((d - 1) % 3) }')" \
-                            "$(awk -v d="$digit" 'BEGIN { print 0.17 + 0.15 * int((d - 1) / 3) }')" 0.16 0.159)
+    move_to $(popup_button "$cell" "${solution:$cell:1}")
     release 1
     sleep 2
   }
@@ -129,7 +126,7 @@ if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/de
   # types: a name without its extension gets ".qrx". Wine names the Unix root Z:.
   windows_path() { echo "Z:$1" | tr '/' '\\'; }
   answer_windows_dialog() {
-    click_at $(button_centre -2.7 2.0 0.05 "$1" 1.2 0.17)
+    click_at $(menu_button "$1")
     wait_other_window "$3"
     sleep 1
     screenshot "wine_dialog_$3"  # the whole screen: the dialog is a window of its own
@@ -139,18 +136,18 @@ if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/de
     wait_other_gone "$3"
     sleep 0.5
   }
-  answer_windows_dialog 1.6 "$work/my game" save
+  answer_windows_dialog save "$work/my game" save
   [ -f "$work/my game.qrx" ] || fail "the save dialog wrote no '$work/my game.qrx': $(ls "$work")"
   [ "$(saved_board "$work/my game.qrx")" = "$board" ] || fail "the saved board is not the game's"
   # Another entry, then the saved game back: the next commit shows the saved board.
   enter_digit "${empty[1]}"
   [ "$(saved_board "$game/autosave.qrx")" != "$board" ] || fail "the second entry changed nothing"
-  answer_windows_dialog 1.8 "$work/my game.qrx" load
+  answer_windows_dialog load "$work/my game.qrx" load
   enter_digit "${empty[2]}"
   [ "$(saved_board "$game/autosave.qrx")" = "$(with_digit "$board" "${empty[2]}")" ] ||
     fail "the loaded board is not the saved one"
 
-  click_at $(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)
+  click_at $(menu_button quit)
   wait_game_exit
   [ "$game_status" -eq 0 ] || fail "Quit ended the game with status $game_status"
   [ -f "$game/settings.dat" ] || fail "Quit did not write the settings file"
@@ -167,8 +164,41 @@ if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/de
   difference=$(same_background "$output/wine_board.png" "$output/wine_moved_folder.png") ||
     fail "the moved game does not show its background: $difference"
   cmp -s "$work/settings.before" "$game/settings.dat" || fail "the moved game changed its settings file"
+
+  # The keys, as Windows hands them to the window: a resumed game, the mouse off the
+  # board; the arrows select a cell, a wrong digit goes in and Delete takes it out, undo
+  # and redo walk back and forth (the autosave as it was but for the clock), the right
+  # digit goes in, and Ctrl+Q ends the game.
+  autosave=$game/autosave.qrx
+  autosave_generated_puzzle "$linux_tool" easy 5 "$autosave"
+  start_wine_game
+  xdotool mousemove --window "$window" 1012 4
+  xdotool windowfocus --sync "$window"
+  sleep 1
+  cell=${empty[0]} right=${solution:${empty[0]}:1}
+  wrong=$((right % 9 + 1))
+  autosave_digit_is() { [ "$(saved_digit "$autosave" "$cell")" -eq "$1" ]; }
+  expect_cell() { wait_until autosave_digit_is "$1" || fail "$2: cell $cell holds $(saved_digit "$autosave" "$cell"), not $1"; }
+  keys $(keys_to_cell -1 "$cell") "$wrong"
+  expect_cell "$wrong" "the wrong digit"
+  with_wrong=$(saved_without_clock "$autosave")
+  shot wine_keyboard_wrong_digit
+  keys Delete
+  expect_cell 0 "Delete"
+  deleted=$(saved_without_clock "$autosave")
+  for case in "ctrl+z $wrong $with_wrong" "ctrl+z 0 $deleted" "ctrl+y $wrong $with_wrong"; do
+    set -- $case
+    keys "$1"
+    expect_cell "$2" "$1"
+    [ "$(saved_without_clock "$autosave")" = "$3" ] || fail "$1 left another autosave than the board's before"
+  done
+  keys Delete "$right"
+  expect_cell "$right" "the right digit"
+  keys ctrl+q
+  wait_game_exit
+  [ "$game_status" -eq 0 ] || fail "Ctrl+Q ended the game with status $game_status"
 else
-  echo "skipped: digits through the popup, the file dialogs and Quit (cell input and menu commands are not built)"
+  echo "skipped: digits through the popup and the keys, the file dialogs and Quit (cell input and menu commands are not built)"
 fi
 
 # A program folder so deep that the temporary name of the autosave or the settings would
@@ -181,7 +211,7 @@ mkdir -p "$(dirname "$deep")"
 cp -r "$folder" "$deep"
 game=$deep
 start_wine_game
-click_at $(button_centre -2.7 2.0 0.05 3.0 1.2 0.17)
+click_at $(menu_button quit)
 wait_game_exit
 [ "$game_status" -eq 0 ] || fail "Quit in the deep folder ended the game with status $game_status"
 [ ! -e "$deep/settings.dat" ] || fail "the settings file was written in the folder too deep for its temporary file"

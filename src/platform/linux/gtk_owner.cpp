@@ -36,8 +36,14 @@ void PlatformSetGtkDialogOwner(GtkWindow* dialog, PlatformWindow* owner) {
   g_object_set_data_full(G_OBJECT(dialog), "quorix-owner", parent, g_object_unref);
 }
 
-void PlatformDiscardClicksAfterDialog() {
+void PlatformDiscardKeysAfterDialog() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_PumpEvents();
-  SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
+  // The texts that the keys typed go with them.
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+}
+
+void PlatformDiscardInputAfterDialog() {
+  PlatformDiscardKeysAfterDialog();
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
 }

@@ -9,6 +9,8 @@
 // (no owner, SDL or GDK not on X11) the dialog is kept modal and above all windows instead.
 // The dialog holds the reference to the owner's foreign GdkWindow until it is destroyed.
 void PlatformSetGtkDialogOwner(GtkWindow* dialog, PlatformWindow* owner);
-// Drops the mouse clicks that reached the game's window while a modal dialog was open,
-// as a disabled owner window would never have received them; moves are kept.
-void PlatformDiscardClicksAfterDialog();
+// Drops the key presses that reached the game's window while a modal dialog was open.
+void PlatformDiscardKeysAfterDialog();
+// Drops them and the mouse clicks that reached it meanwhile, as a disabled owner window
+// would never have received them; moves are kept.
+void PlatformDiscardInputAfterDialog();

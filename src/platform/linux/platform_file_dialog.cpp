@@ -89,7 +89,7 @@ std::string RunChooser(GtkFileChooserAction action, PlatformWindow* owner, const
   }
   gtk_widget_destroy(widget);
   PlatformFinishGtkDialog();
-  PlatformDiscardClicksAfterDialog();
+  PlatformDiscardInputAfterDialog();
   return chosen;
 }
 

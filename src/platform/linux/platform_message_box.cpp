@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/linux/gtk_owner.h"
 #include "platform/linux/gtk_startup.h"
 #include "platform/platform.h"
 
@@ -23,15 +24,22 @@ void ShowGtkMessageBox(const char* text, const char* caption) {
   g_free(validCaption);
 }
 
+// The box shown by GTK, else by SDL; false when neither could show it.
+bool ShowMessageBox(const char* text, const char* caption) {
+  if (PlatformStartGtk()) {
+    ShowGtkMessageBox(text, caption);
+    return true;
+  }
+  return SDL_ShowSimpleMessageBox(0, caption, text, nullptr) == 0;
+}
+
 }  // namespace
 
 void PlatformMessageBox(const char* text, const char* caption) {
   if (!text) text = "";
   if (!caption) caption = "";
-  if (PlatformStartGtk()) {
-    ShowGtkMessageBox(text, caption);
-    return;
-  }
-  if (SDL_ShowSimpleMessageBox(0, caption, text, nullptr) == 0) return;
-  std::fprintf(stderr, "%s: %s\n", caption, text);
+  if (ShowMessageBox(text, caption))
+    PlatformDiscardKeysAfterDialog();
+  else
+    std::fprintf(stderr, "%s: %s\n", caption, text);
 }

@@ -94,7 +94,7 @@ PlatformPrintResult PlatformPrintOnePage(PlatformWindow*, const PlatformPrintJob
       gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, nullptr, &error);
   g_object_unref(operation);
   PlatformFinishGtkDialog();
-  PlatformDiscardClicksAfterDialog();
+  PlatformDiscardInputAfterDialog();
   switch (result) {
     case GTK_PRINT_OPERATION_RESULT_APPLY:
     case GTK_PRINT_OPERATION_RESULT_IN_PROGRESS:

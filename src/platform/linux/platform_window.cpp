@@ -110,6 +110,45 @@ bool TranslateButton(const SDL_MouseButtonEvent& e, bool down, PlatformEvent* ou
   return true;
 }
 
+// The digits by their place (scancode), so that every layout's number row counts; the
+// other keys by what the layout makes of them (keycode).
+PlatformKey KeyOf(const SDL_Keysym& key) {
+  const SDL_Scancode place = key.scancode;
+  // SDL numbers the rows 1..9 then 0.
+  if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9) return PlatformDigitKey(1 + place - SDL_SCANCODE_1);
+  if (place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_9) return PlatformDigitKey(1 + place - SDL_SCANCODE_KP_1);
+  if (place == SDL_SCANCODE_0 || place == SDL_SCANCODE_KP_0) return PlatformKey::Digit0;
+  switch (key.sym) {
+    case SDLK_LEFT: return PlatformKey::Left;
+    case SDLK_RIGHT: return PlatformKey::Right;
+    case SDLK_UP: return PlatformKey::Up;
+    case SDLK_DOWN: return PlatformKey::Down;
+    case SDLK_DELETE: return PlatformKey::Delete;
+    case SDLK_BACKSPACE: return PlatformKey::Backspace;
+    case SDLK_ESCAPE: return PlatformKey::Escape;
+    case SDLK_F1: return PlatformKey::F1;
+    default: break;
+  }
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return PlatformLetterKey(char(key.sym));
+  return PlatformKey::Other;
+}
+
+int ModifiersOf(Uint16 mod) {
+  return (mod & KMOD_SHIFT ? kPlatformShift : 0) | (mod & KMOD_CTRL ? kPlatformCtrl : 0) |
+         (mod & KMOD_ALT ? kPlatformAlt : 0);
+}
+
+// SDL names the window that has the keyboard focus; a key without one (the pointer over
+// the window while X gives the focus to whatever lies under it) does not count.
+bool TranslateKey(PlatformWindow* w, const SDL_KeyboardEvent& e, PlatformEvent* out) {
+  if (e.windowID != w->windowId) return false;
+  out->type = PlatformEventType::KeyDown;
+  out->key = KeyOf(e.keysym);
+  out->modifiers = ModifiersOf(e.keysym.mod);
+  out->repeat = e.repeat != 0;
+  return true;
+}
+
 // One SDL event into the game's terms; false for events the game does not handle.
 // Closing the only window arrives as SDL_QUIT, as do SIGINT and SIGTERM.
 bool TranslateEvent(PlatformWindow* w, const SDL_Event& e, PlatformEvent* out) {
@@ -128,6 +167,8 @@ bool TranslateEvent(PlatformWindow* w, const SDL_Event& e, PlatformEvent* out) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       return TranslateButton(e.button, e.type == SDL_MOUSEBUTTONDOWN, out);
+    case SDL_KEYDOWN:
+      return TranslateKey(w, e.key, out);
     default:
       return false;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/win32/system_dialog.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_handle.h"
 
@@ -43,6 +44,7 @@ bool RunDialog(PlatformWindow* owner, const PlatformFileDialog& dialog, bool sav
   // The models and the font are found from the current directory, which the dialog would
   // otherwise move to wherever the player browsed.
   request.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+  SystemDialogScope open;
   BOOL confirmed = save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request);
   if (!confirmed) {
     if (DWORD error = CommDlgExtendedError())

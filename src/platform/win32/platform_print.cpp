@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/print_dialog_request.h"
+#include "platform/win32/system_dialog.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_handle.h"
 
@@ -153,6 +154,8 @@ PlatformPrintResult PrintOn(HDC dc, const PlatformPrintJob& job, int width, int 
 }  // namespace
 
 PlatformPrintResult PlatformPrintOnePage(PlatformWindow* owner, const PlatformPrintJob& job) {
+  // "Print to file" asks for its file name, and a failure tells in a box, on the way.
+  SystemDialogScope dialogs;
   PRINTDLGW request = OnePagePrintDialogRequest(PlatformWindowHandle(owner));
   if (!PrintDlgW(&request)) {
     DWORD error = CommDlgExtendedError();

@@ -11,6 +11,8 @@
 #include "platform/frame_pacing.h"
 #include "platform/input_wait.h"
 #include "platform/platform.h"
+#include "platform/win32/key_message.h"
+#include "platform/win32/system_dialog.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_handle.h"
 
@@ -83,6 +85,12 @@ void PushSize(PlatformWindow* w, WPARAM kind, LPARAM lParam) {
   PushEvent(w, event);
 }
 
+// Keys reach the window only while it has the focus. While a system dialog is open the
+// window is disabled, yet the dialog's loop still hands it what was queued before.
+void PushKey(PlatformWindow* w, WPARAM virtualKey, LPARAM lParam) {
+  if (!SystemDialogOpen()) PushEvent(w, KeyDownEventOf(virtualKey, lParam, HeldModifiers()));
+}
+
 // Moved to a monitor of another scale, the window takes the size and place the system
 // suggests for it there; the WM_SIZE that follows resizes the scene.
 void TakeSuggestedRectangle(HWND hwnd, const RECT& suggested) {
@@ -98,6 +106,10 @@ bool HandleMessage(PlatformWindow* w, UINT message, WPARAM wParam, LPARAM lParam
     case WM_LBUTTONUP: PushButton(w, PlatformEventType::LeftUp, false, lParam); return true;
     case WM_RBUTTONDOWN: PushButton(w, PlatformEventType::RightDown, true, lParam); return true;
     case WM_RBUTTONUP: PushButton(w, PlatformEventType::RightUp, false, lParam); return true;
+    case WM_KEYDOWN: PushKey(w, wParam, lParam); return true;
+    // Alt's keys and F10 go on to the system as well: Alt+F4 closes, Alt+Space opens the
+    // window menu.
+    case WM_SYSKEYDOWN: PushKey(w, wParam, lParam); return false;
     case WM_CAPTURECHANGED: w->buttonsDown = 0; return true;
     case WM_SIZE: PushSize(w, wParam, lParam); return true;
     case WM_DPICHANGED: TakeSuggestedRectangle(w->hwnd, *reinterpret_cast<const RECT*>(lParam)); return true;

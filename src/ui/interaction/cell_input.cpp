@@ -27,11 +27,24 @@ void StartPieceSpin(const PlayContext& play, int cell) {
   StartSpin(play.scene.pieces.angles[cell], play.random.Next());
 }
 
-void RunDigitStep(const PlayContext& play, int digit) {
-  const int cell = play.scene.hoveredCell;
-  if (!play.session.ChooseDigit(cell, digit)) return;
+void RollPiece(const PlayContext& play, int cell) {
   play.PlaySound(kRollSound);
   StartPieceSpin(play, cell);
+}
+
+void RollPieces(const PlayContext& play, const bool spins[81]) {
+  bool rolled = false;
+  for (int cell = 0; cell < 81; ++cell) {
+    if (!spins[cell]) continue;
+    if (!rolled) play.PlaySound(kRollSound);
+    rolled = true;
+    StartPieceSpin(play, cell);
+  }
+}
+
+void RunDigitStep(const PlayContext& play, int digit) {
+  const int cell = play.scene.hoveredCell;
+  if (play.session.ChooseDigit(cell, digit)) RollPiece(play, cell);
 }
 
 void PressLeftButton(const PlayContext& play) {

@@ -18,6 +18,10 @@ void ReleaseRightButton(const PlayContext& play);
 
 // Kicks cell `cell`'s piece into a spin with the next draw of the random source.
 void StartPieceSpin(const PlayContext& play, int cell);
+// What an entry shows and sounds: the rolling sound and a spin of `cell`'s piece.
+void RollPiece(const PlayContext& play, int cell);
+// The same for every cell i with `spins[i]` set, with one sound; nothing when none is.
+void RollPieces(const PlayContext& play, const bool spins[81]);
 // The digit step of a left release: `digit` (1..9) becomes the hovered cell's pending
 // digit, its nine pencil marks are cleared, its piece spins and the rolling sound plays.
 // Nothing without a hovered cell.

@@ -29,22 +29,32 @@ void RunMenuCommand(const PlayContext& play, MenuCommand command) {
   }
 }
 
+// The commands of a release over `id` that `release` decided, before its digit step.
+void RunReleaseCommand(const PlayContext& play, const LeftRelease& release, int id) {
+  if (release.hitSound) play.PlaySound(kHitSound);
+  switch (release.action) {
+    case ReleaseAction::Nothing: break;
+    case ReleaseAction::PageCommand: RunPageCommand(play, id); break;
+    case ReleaseAction::ClosePageWithCloseSound:
+      play.PlaySound(kCloseSound);
+      play.scene.ClosePage();
+      break;
+    case ReleaseAction::ClosePage: play.scene.ClosePage(); break;
+    case ReleaseAction::RunMenuCommand: RunMenuCommand(play, release.menuCommand); break;
+  }
+}
+
 }  // namespace
 
 void ReleaseLeftButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
-  LeftRelease release = DecideLeftRelease(scene.pickedId, bool(scene.pagePanel), bool(scene.popupPanel));
-  if (release.hitSound) play.PlaySound(kHitSound);
-  switch (release.action) {
-    case ReleaseAction::Nothing: break;
-    case ReleaseAction::PageCommand: RunPageCommand(play, scene.pickedId); break;
-    case ReleaseAction::ClosePageWithCloseSound:
-      play.PlaySound(kCloseSound);
-      scene.ClosePage();
-      break;
-    case ReleaseAction::ClosePage: scene.ClosePage(); break;
-    case ReleaseAction::RunMenuCommand: RunMenuCommand(play, release.menuCommand); break;
-  }
+  const int id = scene.pickedId;
+  const LeftRelease release = DecideLeftRelease(id, bool(scene.pagePanel), bool(scene.popupPanel));
+  RunReleaseCommand(play, release, id);
   if (release.digit) RunDigitStep(play, release.digit);
   scene.popupPanel.Close();
+}
+
+void ClickButton(const PlayContext& play, int id) {
+  RunReleaseCommand(play, DecideLeftRelease(id, bool(play.scene.pagePanel), false), id);
 }

@@ -80,16 +80,6 @@ class InteractionTest : public SceneViewTest {
     HoverDigit(digit);
     LeftUp();
   }
-  bool Spinning(int cell) const {
-    const float* a = view->scene.pieces.angles[cell];
-    return std::fabs(a[0]) == 360 || std::fabs(a[1]) == 360;
-  }
-  std::string Marks(int cell) const {
-    std::string s;
-    for (int d = 1; d <= 9; ++d)
-      if (view->session.puzzle.board.pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
-    return s;
-  }
   void OpenSomePage() {
     view->scene.OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
     view->scene.pagePanel->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);

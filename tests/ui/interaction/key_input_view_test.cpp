@@ -1,0 +1,353 @@
+// The keys on a view in a real Mesa context, pressed as the window hands them over: the
+// same operations, sounds, spins, commits and files as the mouse, the keys that wait for
+// the entries before them, and undo and redo against the autosave byte for byte.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "io/puzzle_file.h"
+#include "platform_recorder.h"
+#include "scene_view_fixture.h"
+#include "scratch_directory.h"
+#include "ui/panels/command_ids.h"
+
+namespace {
+
+using Sounds = std::vector<std::string>;
+const std::string kHit = "sounds/hit.wav", kRoll = "sounds/roll.wav";
+constexpr int kCtrl = kPlatformCtrl, kShift = kPlatformShift;
+constexpr PlatformKey Digit(int d) { return PlatformDigitKey(d); }
+constexpr PlatformKey Letter(char c) { return PlatformLetterKey(c); }
+
+class KeyboardTest : public SceneViewTest {
+ protected:
+  void SetUp() override {
+    Recorder().Clear();
+    ASSERT_TRUE(Open(1024, 768));
+    SetPuzzle({3, 4, 30, 40, 41});
+    Frames(3);
+  }
+  void Press(PlatformKey key, int modifiers = 0, bool repeat = false) { view->OnKeyDown(key, modifiers, repeat); }
+  void Select(int cell) { view->scene.hoveredCell = cell; }
+  // Frames without time: with animation off every waiting entry commits in the next one,
+  // and the clock, which the autosave holds, stands still.
+  void CommitFrame() { Frame(0); }
+  void AnimationOff() { view->session.settings.animation = 0; }
+  std::vector<uint8_t> Autosave() const { return ReadBytes(ProgramFile(kAutosaveFileName)); }
+  PuzzleBoard& Board() { return view->session.puzzle.board; }
+  // A release of the left button over button `id` of whatever is open.
+  void Click(int id) {
+    view->scene.pickedId = id;
+    view->OnLeftButtonDown(0, 0);
+    view->OnLeftButtonUp(0, 0);
+  }
+};
+
+TEST_F(KeyboardTest, ArrowsMoveTheHoverAndAMouseMoveTakesItBack) {
+  ASSERT_EQ(view->scene.hoveredCell, -1);
+  struct Step {
+    PlatformKey key;
+    bool repeat;
+    int hovered;
+  } steps[] = {
+      {PlatformKey::Right, false, 40},  // the first press selects the centre
+      {PlatformKey::Left, false, 39},  {PlatformKey::Up, false, 30},   {PlatformKey::Down, true, 39},
+      {PlatformKey::Down, true, 48},   {PlatformKey::Right, false, 49}, {Digit(5), true, 49},
+  };
+  for (const Step& s : steps) {
+    Press(s.key, 0, s.repeat);
+    EXPECT_EQ(view->scene.hoveredCell, s.hovered) << int(s.key);
+  }
+  // Drawn as the hovered piece: white.
+  Settle();
+  int px, py;
+  ProjectCell(49, &px, &py);
+  EXPECT_EQ(PixelAt(px, py), (std::vector<uint8_t>{255, 255, 255}));
+  Screenshot("keyboard_selection");
+
+  ProjectCell(3, &px, &py);
+  view->OnMouseMove(px, py);
+  EXPECT_EQ(view->scene.hoveredCell, 3);
+  Press(PlatformKey::Down);
+  EXPECT_EQ(view->scene.hoveredCell, 12);
+  // The pointer reported where it rests, as when a dialog closes over the window, is no
+  // move; one pixel off is.
+  view->OnMouseMove(px, py);
+  EXPECT_EQ(view->scene.hoveredCell, 12);
+  view->OnMouseMove(px + 1, py);
+  EXPECT_EQ(view->scene.hoveredCell, 3);
+  EXPECT_TRUE(Recorder().sounds.empty());
+
+  // A solved board takes no more input, from the mouse or the keys.
+  Board().solved = 1;
+  Press(PlatformKey::Down);
+  EXPECT_EQ(view->scene.hoveredCell, 3);
+}
+
+TEST_F(KeyboardTest, ADigitKeyEntersTheDigitAsTheNumberPopupDoes) {
+  Board().pencilMarks[40 * 9 + 1] = Board().pencilMarks[40 * 9 + 6] = 1;
+  Select(40);
+  Press(Digit(grid[40]));
+  EXPECT_EQ(view->session.pendingDigits[40], grid[40]);
+  EXPECT_EQ(Marks(40), "");
+  EXPECT_TRUE(Spinning(40));
+  EXPECT_EQ(Recorder().sounds, Sounds{kRoll});
+  EXPECT_EQ(Board().cellDigits[40], 0) << "not before the commit";
+  Frames(10);
+  EXPECT_EQ(Board().cellDigits[40], grid[40]);
+  auto saved = std::make_unique<PuzzleBoard>();
+  ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile(kAutosaveFileName).c_str()));
+  EXPECT_EQ(saved->cellDigits[40], grid[40]);
+
+  // Held, it goes in once: its repeats enter nothing.
+  Recorder().Clear();
+  Select(41);
+  Press(Digit(3), 0, true);
+  EXPECT_EQ(view->session.pendingDigits[41], -1);
+  // Nothing on a given, without a selection, or on a solved board.
+  struct Case {
+    int cell;
+    bool solved;
+  } cases[] = {{0, false}, {-1, false}, {41, true}};
+  for (const Case& c : cases) {
+    Select(c.cell);
+    Board().solved = c.solved;
+    Press(Digit(3));
+    for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->session.pendingDigits[cell], -1) << c.cell;
+    Board().solved = 0;
+  }
+  EXPECT_TRUE(Recorder().sounds.empty());
+}
+
+TEST_F(KeyboardTest, CtrlOrShiftWithADigitTogglesAMarkAndDeleteEmptiesTheCell) {
+  const std::vector<uint8_t> autosave = Autosave();
+  Select(3);
+  Press(Digit(3), kCtrl);
+  Press(Digit(5), kShift);
+  Press(Digit(7), kCtrl | kShift);
+  Press(Digit(7), kCtrl);
+  EXPECT_EQ(Marks(3), "35");
+  EXPECT_FALSE(Spinning(3));
+  EXPECT_TRUE(Recorder().sounds.empty());
+  Select(0);
+  Press(Digit(3), kCtrl);
+  EXPECT_EQ(Marks(0), "") << "a given";
+  Frames(3);
+  EXPECT_EQ(Autosave(), autosave) << "a mark writes nothing";
+
+  // A digit shown goes with the commit, its marks stay; an empty cell has nothing to lose.
+  for (PlatformKey key : {PlatformKey::Delete, PlatformKey::Backspace, Digit(0)}) {
+    Board().cellDigits[3] = grid[3];
+    view->session.Recount();
+    Recorder().Clear();
+    Select(3);
+    Press(key);
+    EXPECT_EQ(view->session.pendingDigits[3], 0) << int(key);
+    EXPECT_TRUE(Spinning(3)) << int(key);
+    EXPECT_EQ(Recorder().sounds, Sounds{kRoll}) << int(key);
+    Frames(10);
+    EXPECT_EQ(Board().cellDigits[3], 0) << int(key);
+    EXPECT_EQ(Marks(3), "35") << int(key);
+    Recorder().Clear();
+    Press(key);
+    EXPECT_EQ(view->session.pendingDigits[3], -1) << int(key);
+    EXPECT_TRUE(Recorder().sounds.empty()) << int(key);
+  }
+}
+
+TEST_F(KeyboardTest, EscapeClosesThePopupOrThePageAsAClickOutsideIt) {
+  Select(40);
+  view->OnLeftButtonDown(0, 0);
+  ASSERT_TRUE(view->scene.popupPanel);
+  // A held button's popup takes no keys.
+  for (PlatformKey key : {Digit(5), PlatformKey::Right, PlatformKey::Delete}) Press(key);
+  Press(Letter('n'), kCtrl);
+  EXPECT_EQ(view->session.pendingDigits[40], -1);
+  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_FALSE(view->scene.pagePanel);
+  Press(PlatformKey::Escape);
+  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_TRUE(Recorder().sounds.empty());
+  view->OnLeftButtonUp(0, 0);
+  EXPECT_EQ(view->session.pendingDigits[40], -1);
+
+  // A page: modal to the keys too, and Escape closes it with the button sound.
+  Press(Letter('n'), kCtrl);
+  ASSERT_TRUE(view->scene.pagePanel);
+  EXPECT_EQ(Recorder().sounds, Sounds{kHit});
+  for (PlatformKey key : {Digit(5), PlatformKey::Right, PlatformKey::Delete}) Press(key);
+  Press(Digit(5), kCtrl);
+  Press(Letter('z'), kCtrl);
+  EXPECT_EQ(view->session.pendingDigits[40], -1);
+  EXPECT_EQ(Marks(40), "");
+  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_EQ(Recorder().sounds, Sounds{kHit});
+  Press(PlatformKey::Escape);
+  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kHit}));
+  Press(PlatformKey::Escape);
+  EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kHit}));
+}
+
+TEST_F(KeyboardTest, TheMenusKeysClickItsButtons) {
+  struct Case {
+    PlatformKey key;
+    int modifiers;
+    const char* title;  // the page it opens, or none
+    bool saveDialog, openDialog;
+  } cases[] = {
+      {Letter('n'), kCtrl, "New Puzzle", false, false}, {PlatformKey::F1, 0, "Instructions", false, false},
+      {Letter('s'), kCtrl, nullptr, true, false},       {Letter('o'), kCtrl, nullptr, false, true},
+      {Letter('e'), kCtrl, nullptr, true, false},
+  };
+  for (const Case& c : cases) {
+    Recorder().Clear();
+    Press(c.key, c.modifiers);
+    EXPECT_EQ(bool(view->scene.pagePanel), c.title != nullptr) << int(c.key);
+    if (c.title) {
+      EXPECT_STREQ(view->scene.pagePanel->labels[0].text, c.title);
+    }
+    ASSERT_EQ(Recorder().dialogs.size(), size_t(c.saveDialog || c.openDialog)) << int(c.key);
+    if (!Recorder().dialogs.empty()) {
+      EXPECT_EQ(Recorder().dialogs[0].save, c.saveDialog) << int(c.key);
+    }
+    // With the page open, the menu's keys click its buttons and so close it, as the
+    // mouse's clicks do: "Quit" then only closes the page.
+    if (c.title) {
+      Press(Letter('q'), kCtrl);
+      EXPECT_FALSE(view->scene.pagePanel);
+      EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kHit}));
+    }
+  }
+}
+
+TEST_F(KeyboardTest, KeysPressedWhileAnEntrySpinsActAfterItsCommitInOrder) {
+  Select(3);
+  Press(Digit(grid[3]));
+  ASSERT_TRUE(Spinning(3));
+  Press(PlatformKey::Right);
+  Press(Digit(grid[4]));
+  Press(PlatformKey::Right, 0, true);
+  EXPECT_EQ(view->scene.hoveredCell, 3) << "the keys wait";
+  EXPECT_EQ(view->session.pendingDigits[4], -1);
+  int frames = 0;
+  while (Board().cellDigits[3] == 0 && frames++ < 20) Frame(16);
+  // In the frame of the commit: the arrow and the digit, which then waits itself.
+  EXPECT_EQ(view->scene.hoveredCell, 4);
+  EXPECT_EQ(view->session.pendingDigits[4], grid[4]);
+  Frames(10);
+  EXPECT_EQ(Board().cellDigits[4], grid[4]);
+  EXPECT_EQ(view->scene.hoveredCell, 5);
+  EXPECT_EQ(Recorder().sounds, (Sounds{kRoll, kRoll}));
+}
+
+// Undo takes an entry back through a waiting digit and its commit: the autosave is then
+// the one written before the entry, byte for byte; redo writes the one after it again.
+TEST_F(KeyboardTest, UndoAndRedoOfEntriesGiveBackTheirAutosavesByteForByte) {
+  AnimationOff();
+  std::vector<std::vector<uint8_t>> autosaves;
+  for (int cell : {3, 4, 30}) {
+    Select(cell);
+    Press(Digit(grid[cell]));
+    CommitFrame();
+    autosaves.push_back(Autosave());
+  }
+  Select(30);
+  Press(PlatformKey::Delete);
+  CommitFrame();
+  autosaves.push_back(Autosave());
+  Recorder().Clear();
+  for (int step = int(autosaves.size()) - 2; step >= 0; --step) {
+    Press(Letter('z'), kCtrl);
+    CommitFrame();
+    EXPECT_EQ(Autosave(), autosaves[size_t(step)]) << step;
+  }
+  EXPECT_EQ(Recorder().sounds, (Sounds{kRoll, kRoll, kRoll}));
+  for (size_t step = 1; step < autosaves.size(); ++step) {
+    Press(step % 2 ? Letter('y') : Letter('z'), step % 2 ? kCtrl : kCtrl | kShift);
+    CommitFrame();
+    EXPECT_EQ(Autosave(), autosaves[step]) << step;
+  }
+}
+
+// A mark, a right press's digit moved into the marks and "Auto fill" undone: marks come
+// back at once and, as the mouse's marks, reach the autosave with the next commit.
+TEST_F(KeyboardTest, UndoAndRedoOfMarksAndAutoFill) {
+  AnimationOff();
+  Select(3);
+  Press(Digit(grid[3]));
+  CommitFrame();
+  const std::vector<uint8_t> entered = Autosave();
+
+  Select(4);
+  Press(Digit(2), kCtrl);
+  Click(kCommandAutoFill);
+  const std::vector<uint8_t> filled(Board().pencilMarks, Board().pencilMarks + 81 * 9);
+  ASSERT_EQ(Marks(4), std::string(1, char('0' + grid[4])));
+  Recorder().Clear();
+  Press(Letter('z'), kCtrl);
+  EXPECT_EQ(Marks(4), "2");
+  EXPECT_EQ(Marks(30), "");
+  Press(Letter('z'), kCtrl);
+  EXPECT_EQ(Marks(4), "");
+  EXPECT_TRUE(Recorder().sounds.empty());
+  EXPECT_FALSE(Spinning(4));
+  CommitFrame();
+  EXPECT_EQ(Autosave(), entered) << "nothing committed, nothing written";
+  Press(Letter('y'), kCtrl);
+  Press(Letter('y'), kCtrl);
+  EXPECT_EQ(std::vector<uint8_t>(Board().pencilMarks, Board().pencilMarks + 81 * 9), filled);
+
+  // The right press's move is one step with the marks it set.
+  Select(3);
+  view->OnRightButtonDown(0, 0);
+  view->OnRightButtonUp(0, 0);
+  CommitFrame();
+  EXPECT_EQ(Board().cellDigits[3], 0);
+  EXPECT_EQ(Marks(3), std::string(1, char('0' + grid[3])));
+  Press(Letter('z'), kCtrl);
+  CommitFrame();
+  EXPECT_EQ(Board().cellDigits[3], grid[3]);
+  EXPECT_EQ(Marks(3), "");
+}
+
+// After "Solve" the board is solved: nothing is undone. A load and a new puzzle start the
+// history afresh.
+TEST_F(KeyboardTest, NothingIsUndoneOnASolvedBoardNorAcrossALoadOrANewPuzzle) {
+  AnimationOff();
+  Click(kCommandSolve);
+  CommitFrame();
+  ASSERT_TRUE(Board().solved);
+  const std::vector<uint8_t> solved = Autosave();
+  view->scene.ClosePage();
+  Press(Letter('z'), kCtrl);
+  CommitFrame();
+  EXPECT_EQ(Autosave(), solved);
+
+  SetPuzzle({3, 4});
+  ASSERT_TRUE(SavePuzzleFile(Board(), ProgramFile("game.qrx").c_str()));
+  Select(3);
+  Press(Digit(grid[3]));
+  CommitFrame();
+  Recorder().dialogAnswer = ProgramFile("game.qrx");
+  Press(Letter('o'), kCtrl);
+  ASSERT_EQ(Board().cellDigits[3], 0);
+  Press(Letter('z'), kCtrl);
+  Press(Letter('y'), kCtrl);
+  CommitFrame();
+  EXPECT_EQ(Board().cellDigits[3], 0) << "the load forgot the entry";
+
+  Select(4);
+  Press(Digit(grid[4]));
+  CommitFrame();
+  Press(Letter('n'), kCtrl);
+  Click(kCommandGenerate);
+  ASSERT_FALSE(view->scene.pagePanel);
+  const std::vector<uint8_t> generated(Board().cellDigits, Board().cellDigits + 81);
+  Press(Letter('z'), kCtrl);
+  CommitFrame();
+  EXPECT_EQ(std::vector<uint8_t>(Board().cellDigits, Board().cellDigits + 81), generated);
+}
+
+}  // namespace
