@@ -163,15 +163,17 @@ expect_end_of_game_page() {
 }
 
 # answer_file_dialog WHAT PATH: waits for the dialog WHAT (a file dialog the game opened)
-# and types PATH over the name it offers, then Return, until it closes: a dialog still busy
-# with its folder may miss the first keys.
+# and types PATH over the name it offers (keeps that name when PATH is empty), then Return,
+# until it closes: a dialog still busy with its folder may miss the first keys.
 answer_file_dialog() {
   wait_other_window "$1"
   for _ in $(seq 5); do
     xdotool windowfocus --sync "$other_window" 2>/dev/null || true
     sleep 0.5
-    xdotool key ctrl+a type --delay 30 "$2"
-    sleep 0.5
+    if [ -n "$2" ]; then
+      xdotool key ctrl+a type --delay 30 "$2"
+      sleep 0.5
+    fi
     xdotool key Return
     for _ in $(seq 30); do
       xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window" || return 0
