@@ -13,3 +13,9 @@ bool FindHiddenSingle(const LogicGrid& grid, LogicStep* step);
 
 bool FindPointing(const LogicScan& scan, LogicStep* step);
 bool FindClaiming(const LogicScan& scan, LogicStep* step);
+bool FindNakedPair(const LogicScan& scan, LogicStep* step);
+bool FindNakedTriple(const LogicScan& scan, LogicStep* step);
+bool FindNakedQuad(const LogicScan& scan, LogicStep* step);
+bool FindHiddenPair(const LogicScan& scan, LogicStep* step);
+bool FindHiddenTriple(const LogicScan& scan, LogicStep* step);
+bool FindHiddenQuad(const LogicScan& scan, LogicStep* step);

@@ -28,7 +28,10 @@ constexpr const char* kRatingNames[] = {"none", "many", "easy", "moderate", "har
 using ScanFinder = bool (*)(const LogicScan& scan, LogicStep* step);
 
 // The techniques past the singles, easiest first.
-constexpr ScanFinder kScanFinders[] = {FindPointing, FindClaiming};
+constexpr ScanFinder kScanFinders[] = {
+    FindPointing,   FindClaiming,     FindNakedPair,  FindNakedTriple, FindNakedQuad,
+    FindHiddenPair, FindHiddenTriple, FindHiddenQuad,
+};
 
 // Every step places a digit in an empty cell or takes a candidate from one, so a path
 // has at most one step per cell and candidate.
