@@ -19,3 +19,5 @@ bool FindNakedQuad(const LogicScan& scan, LogicStep* step);
 bool FindHiddenPair(const LogicScan& scan, LogicStep* step);
 bool FindHiddenTriple(const LogicScan& scan, LogicStep* step);
 bool FindHiddenQuad(const LogicScan& scan, LogicStep* step);
+bool FindXWing(const LogicScan& scan, LogicStep* step);
+bool FindSwordfish(const LogicScan& scan, LogicStep* step);
