@@ -21,3 +21,5 @@ bool FindHiddenTriple(const LogicScan& scan, LogicStep* step);
 bool FindHiddenQuad(const LogicScan& scan, LogicStep* step);
 bool FindXWing(const LogicScan& scan, LogicStep* step);
 bool FindSwordfish(const LogicScan& scan, LogicStep* step);
+bool FindXYWing(const LogicScan& scan, LogicStep* step);
+bool FindXYZWing(const LogicScan& scan, LogicStep* step);

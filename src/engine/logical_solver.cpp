@@ -29,8 +29,9 @@ using ScanFinder = bool (*)(const LogicScan& scan, LogicStep* step);
 
 // The techniques past the singles, easiest first.
 constexpr ScanFinder kScanFinders[] = {
-    FindPointing,   FindClaiming,     FindNakedPair,  FindNakedTriple, FindNakedQuad,
-    FindHiddenPair, FindHiddenTriple, FindHiddenQuad, FindXWing,     FindSwordfish,
+    FindPointing,    FindClaiming,     FindNakedPair,    FindNakedTriple, FindNakedQuad,
+    FindHiddenPair,  FindHiddenTriple, FindHiddenQuad,   FindXWing,       FindSwordfish,
+    FindXYWing,      FindXYZWing,
 };
 
 // Every step places a digit in an empty cell or takes a candidate from one, so a path
