@@ -205,7 +205,7 @@ class PuzzleGenerator {
   void LogRejectedPlacement(const OrbitPlacement& placement) {
     const Orbit& orbit = *placement.orbit;
     if (!orbit.repeatsACell) {
-      for (int k = 0; k < orbit.count; ++k) log_.FillAndEmpty(orbit.cells[k], placement.digits[k]);
+      log_.FillAndEmptyEach(orbit.cells, placement.digits, orbit.count);
       return;
     }
     for (int k = 0; k < orbit.count; ++k) log_.SetCellDigit(orbit.cells[k], placement.digits[k]);
