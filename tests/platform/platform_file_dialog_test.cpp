@@ -284,6 +284,11 @@ TEST_F(FileDialogOnXvfb, StartsWithTheInitialName) {
   EXPECT_EQ(gone->ReadAllStderr(), "");
 }
 
+// The probe prints its answer, then stops itself: a SIGCONT sent in between is lost, and
+// the probe waits for another. Sent again while the next dialog or the end is awaited, it
+// can only resume that stop.
+void ContinueAgain(pid_t pid) { kill(pid, SIGCONT); }
+
 // Whether strace can run a program here (it is installed, and tracing is allowed).
 bool CanTrace() {
   ChildProcess trace({"strace", "-f", "-o", "/dev/null", "true"});
@@ -322,7 +327,11 @@ TEST_F(FileDialogOnXvfb, AnsweredDialogHasLeftTheScreenWhenTheCallReturns) {
   std::string previous;
   int stayed = 0;
   for (int round = 0; round < kRounds; ++round) {
-    std::string id = xvfb.AwaitWindow("Save As", previous);
+    std::string id;
+    for (int attempt = 0; attempt < 30 && id.empty(); ++attempt) {
+      if (attempt > 0) ContinueAgain(pid);
+      id = xvfb.AwaitWindow("Save As", previous, 2000);
+    }
     ASSERT_FALSE(id.empty()) << "no dialog in round " << round;
     // A name typed over the offered one at once, as a quick player would, while the new
     // dialog is still busy with its folder and its name's completion. Keys that come
@@ -341,7 +350,12 @@ TEST_F(FileDialogOnXvfb, AnsweredDialogHasLeftTheScreenWhenTheCallReturns) {
     previous = id;
   }
   EXPECT_EQ(stayed, 0) << "dialogs left on screen of " << kRounds;
-  ASSERT_EQ(probe->Wait(20000), 0) << probe->ReadAllStderr();
+  int status = probe->Wait(2000);
+  for (int attempt = 0; attempt < 10 && status < 0; ++attempt) {
+    ContinueAgain(pid);
+    status = probe->Wait(2000);
+  }
+  ASSERT_EQ(status, 0) << probe->ReadAllStderr();
   traced.pid = 0;
 }
 

@@ -27,8 +27,9 @@ std::string XvfbServer::Run(const std::vector<std::string>& argv) const {
   return all;
 }
 
-std::string XvfbServer::AwaitWindow(const std::string& title, const std::string& except) const {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+std::string XvfbServer::AwaitWindow(const std::string& title, const std::string& except, int timeoutMs) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
     // Every top-level window with that name, one "0x... \"title\"" line each.
     std::string tree = Run({"xwininfo", "-root", "-children"});
     std::string quoted = " \"" + title + "\"";

@@ -17,8 +17,10 @@ struct XvfbServer {
   // this server, once it has ended.
   std::string Run(const std::vector<std::string>& argv) const;
   // The id ("0x...") of a top-level window titled `title` other than `except`, waiting up
-  // to ten seconds for it; empty when none comes.
-  std::string AwaitWindow(const std::string& title, const std::string& except = "") const;
+  // to `timeoutMs` for it (a minute unless given: a loaded machine builds a GTK dialog
+  // slowly, the more so under strace); empty when none comes.
+  std::string AwaitWindow(const std::string& title, const std::string& except = "",
+                          int timeoutMs = 60000) const;
 
   std::string display;  // ":N"
   std::unique_ptr<ChildProcess> server;

@@ -13,33 +13,28 @@ autosave_generated_puzzle "$tool" easy 11 "$game/autosave.qrx"
 
 start_game
 
+# digit_saved CELL: the autosave holds the solution digit in that cell.
+digit_saved() { [ "$(saved_digit "$game/autosave.qrx" "$1")" -eq "${solution:$1:1}" ]; }
 # Enters the solution digit of cell `cell` through the number popup and waits for its commit.
 enter_solution_digit() {
   move_to $(cell_px "$1")
   press 1
   move_to $(popup_button "$1" "${solution:$1:1}")
   release 1
-  for _ in $(seq 100); do
-    [ "$(saved_digit "$game/autosave.qrx" "$1")" -eq "${solution:$1:1}" ] && return 0
-    sleep 0.1
-  done
-  fail "the entry in cell $1 was not committed"
+  wait_until digit_saved "$1" || fail "the entry in cell $1 was not committed"
 }
 # The board of the autosave with cell `cell` set to its solution digit: what a commit of
 # that cell onto board `board` leaves.
 with_digit() { echo "${1:0:$2}${solution:$2:1}${1:$(($2 + 1))}"; }
 
-# Clicks main-menu button `name` and answers its file dialog with `path` and Return.
+# Clicks main-menu button `name` and answers its file dialog with `path` and Return, again
+# until the dialog closes (the file chooser's name completion can take the first Return).
 answer_dialog() {
   click_at $(menu_button "$1")
   wait_other_window "$3"
   sleep 1
-  xdotool windowfocus --sync "$other_window" 2>/dev/null || true
   screenshot "dialog_$3"
-  xdotool type --delay 30 "$2"
-  sleep 0.5
-  xdotool key Return
-  wait_other_gone "$3"
+  answer_file_dialog "$3" "$2"
   sleep 0.5
 }
 
@@ -48,7 +43,8 @@ board=$(saved_board "$game/autosave.qrx")
 
 # Save: the typed name without an extension gets ".qrx".
 answer_dialog save "$work/my game" save
-[ -f "$work/my game.qrx" ] || fail "the save dialog wrote no '$work/my game.qrx': $(ls "$work")"
+# The game writes the file once the dialog has gone.
+wait_until test -f "$work/my game.qrx" || fail "the save dialog wrote no '$work/my game.qrx': $(ls "$work")"
 [ "$(stat -c %s "$work/my game.qrx")" -eq 1463 ] || fail "the saved puzzle is not 1463 bytes"
 [ "$(saved_board "$work/my game.qrx")" = "$board" ] || fail "the saved board is not the game's"
 

@@ -48,15 +48,43 @@ start_display() {
 start_game() {
   (cd "$game" && exec ./quorix) 2>>"$work/stderr" &
   game_pid=$!
-  window=$(timeout 30 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
-  sleep "${1:-4}"
+  window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
+  wait_still
 }
 
-# wait_game_exit: waits up to 10 s for the game to end and sets $game_status to its exit
+# still_shot FILE: a screenshot without what moves by itself, the main menu's turning logo
+# and the playing time, blacked out.
+still_shot() {
+  import -window root miff:- |
+    convert miff:- -fill black -draw 'rectangle 0,0 259,189' -draw 'rectangle 0,726 259,767' "$1"
+}
+# wait_still: waits until the screen holds still (three screenshots 0.3 s apart alike): the
+# pieces have flown, spun and faded in, and the panels with them. How long that takes
+# depends on how many frames the machine draws, each a step of at most 0.1 s of the game's
+# time; a loaded one draws few. Fails after 60 s.
+wait_still() {
+  local deadline=$((SECONDS + 60)) alike=0
+  still_shot "$work/still_a.png"
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.3
+    still_shot "$work/still_b.png"
+    if [ "$(compare -metric AE -fuzz 1% "$work/still_a.png" "$work/still_b.png" null: 2>&1 || true)" = 0 ]; then
+      alike=$((alike + 1))
+      [ "$alike" -lt 2 ] || return 0
+    else
+      alike=0
+    fi
+    mv "$work/still_b.png" "$work/still_a.png"
+  done
+  fail "the screen did not come to rest within 60 s"
+}
+
+# wait_game_exit: waits up to 30 s for the game to end (a loaded machine, and the
+# sanitizers' leak check at the exit, take their time) and sets $game_status to its exit
 # status (not in a subshell: only this shell can wait for the game).
 game_status=
 wait_game_exit() {
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
   game_status=0
   wait "$game_pid" || game_status=$?
@@ -109,9 +137,12 @@ button_centre() {
        "$(scene_y "$(awk -v o="$2" -v y="$4" -v h="$6" 'BEGIN { print o - y + h / 2 }')")"
 }
 
-# wait_until COMMAND...: polls for up to 10 s until COMMAND succeeds (a commit waits for
+# wait_until COMMAND...: polls for up to 30 s until COMMAND succeeds (a commit waits for
 # its piece's spin, which a loaded machine draws in fewer frames).
-wait_until() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
+wait_until() {
+  local deadline=$((SECONDS + 30))
+  until "$@"; do [ "$SECONDS" -lt "$deadline" ] || return 1; sleep 0.1; done
+}
 
 # end_of_game_page_shown BEFORE AFTER: whether screenshot AFTER shows the end-of-game page
 # where screenshot BEFORE shows none, by the page's "OK" (origin (-0.6, 1.0), button at
@@ -132,15 +163,17 @@ expect_end_of_game_page() {
 }
 
 # answer_file_dialog WHAT PATH: waits for the dialog WHAT (a file dialog the game opened)
-# and types PATH over the name it offers, then Return, until it closes: a dialog still busy
-# with its folder may miss the first keys.
+# and types PATH over the name it offers (keeps that name when PATH is empty), then Return,
+# until it closes: a dialog still busy with its folder may miss the first keys.
 answer_file_dialog() {
   wait_other_window "$1"
   for _ in $(seq 5); do
     xdotool windowfocus --sync "$other_window" 2>/dev/null || true
     sleep 0.5
-    xdotool key ctrl+a type --delay 30 "$2"
-    sleep 0.5
+    if [ -n "$2" ]; then
+      xdotool key ctrl+a type --delay 30 "$2"
+      sleep 0.5
+    fi
     xdotool key Return
     for _ in $(seq 30); do
       xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window" || return 0
@@ -190,11 +223,13 @@ keys() { xdotool key --delay 60 "$@"; }
 screenshot() { import -window root "$output/$1.png"; }
 
 # wait_other_window WHAT: sets $other_window to the first visible window that is not the
-# game's (a dialog or a message box); wait_other_gone WHAT waits for it to close.
+# game's (a dialog or a message box); wait_other_gone WHAT waits for it to close. Each
+# waits up to 30 s: GTK builds its first dialog slowly on a loaded machine.
 other_window=
 wait_other_window() {
+  local deadline=$((SECONDS + 30))
   other_window=
-  for _ in $(seq 100); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
       [ "$w" != "$window" ] && [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] && { other_window=$w; return 0; }
     done
@@ -203,7 +238,8 @@ wait_other_window() {
   fail "no $1 window appeared"
 }
 wait_other_gone() {
-  for _ in $(seq 100); do
+  local deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     xdotool getwindowname "$other_window" >/dev/null 2>&1 || return 0
     xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$other_window" || return 0
     sleep 0.1

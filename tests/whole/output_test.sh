@@ -75,22 +75,15 @@ sleep 0.5
 game_visible || fail "the game window is not back after the cancelled print"
 screenshot output_print_cancelled
 
-# export_to PATH SHOT: "Export", a screenshot of the dialog, the path typed over the
-# offered name (kept when PATH is empty), Return.
+# export_to PATH SHOT: "Export", a screenshot of the dialog, then the dialog answered with
+# PATH typed over the offered name (the offered name kept when PATH is empty).
 export_to() {
   click_at $(menu_button export)
   wait_other_window "export dialog"
   sleep 1
   xdotool windowfocus --sync "$other_window" 2>/dev/null || true
   screenshot "$2"
-  if [ -n "$1" ]; then
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$1"
-    sleep 0.5
-  fi
-  xdotool key Return
-  wait_other_gone "export dialog"
-  sleep 0.5
+  answer_file_dialog "export dialog" "$1"
 }
 # The digits of an exported table in cell order, "." for an empty cell.
 table_board() {
@@ -100,14 +93,15 @@ table_board() {
 
 # 3. "Export" with the name it offers, in the folder the dialog starts in (the game's).
 export_to "" output_export_dialog
-[ "$(table_board "$game/Quorix puzzle.htm")" = "$puzzle" ] || fail "no table of the board in '$game/Quorix puzzle.htm'"
+exported_board_is() { [ "$(table_board "$1" 2>/dev/null)" = "$puzzle" ]; }
+wait_until exported_board_is "$game/Quorix puzzle.htm" || fail "no table of the board in '$game/Quorix puzzle.htm'"
 
 # 4. "Export" onto an existing file: replaced without a question, nothing left beside it.
 mkdir "$work/export"
 exported=$work/export/board.htm
 echo old > "$exported"
 export_to "$exported" output_export_dialog_path
-[ "$(table_board "$exported")" = "$puzzle" ] || fail "the exported table is not the board: $(table_board "$exported")"
+wait_until exported_board_is "$exported" || fail "the exported table is not the board: $(table_board "$exported")"
 [ "$(ls "$work/export")" = board.htm ] || fail "files beside the export: $(ls "$work/export")"
 head -c 6 "$exported" | grep -q '^<table' || fail "the export does not start with its table"
 cp "$exported" "$output/output_export.htm"

@@ -18,8 +18,8 @@ autosave=$game/autosave.qrx
 
 # The mouse rests on the background above the board, where it hovers nothing.
 park() { move_to 1012 4; }
-# shot NAME: parks the mouse, lets the frames settle, and saves pages_NAME.png.
-shot() { park; sleep 0.7; screenshot "pages_$1"; }
+# shot NAME: parks the mouse, waits for the screen to settle, and saves pages_NAME.png.
+shot() { park; wait_still; screenshot "pages_$1"; }
 png() { echo "$output/pages_$1.png"; }
 # Mean grey level (0..255) of the rectangle from scene (x0, y0) to (x1, y1) in shot NAME.
 scene_mean() {
@@ -55,10 +55,13 @@ open_about() { menu about; }
 # A button of the New Puzzle or Options page (both at (-0.6, 1.0)).
 page_button() { click_at $(button_centre -0.6 1.0 "$1" "$2" "$3" "$4"); }
 setting() { "$print_settings" "$settings" | awk -v f="$1" '$1 == f { sub(/^[^ ]+ /, ""); print }'; }
+# setting_is FIELD VALUE: the settings file holds VALUE in FIELD.
+setting_is() { [ -e "$settings" ] && [ "$(setting "$1")" = "$2" ]; }
 # settings_hold TYPE DIFFICULTY: the settings file names that puzzle type and difficulty.
 settings_hold() { [ "$(setting symmetryType)" = "$1" ] && [ "$(setting difficulty)" = "$2" ]; }
 # wait_until SECONDS COMMAND...: polls COMMAND every 0.2 s until it succeeds; false when
-# it has not within SECONDS (a loaded machine draws fewer frames, and the spins take longer).
+# it has not within SECONDS (a loaded machine draws fewer frames, and the spins take longer;
+# it also handles a click later).
 wait_until() {
   local tries=$(($1 * 5)); shift
   for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.2; done
@@ -98,7 +101,7 @@ saved_givens() { od -An -v -tu1 -j324 -N81 "$autosave" | tr -s ' ' '\n' | sed '/
 # saved_holds ROW COL DIGIT: whether the autosave shows DIGIT in that cell.
 saved_holds() { [ -e "$autosave" ] && [ "$(saved_digits | sed -n "$(($1 * 9 + $2 + 1))p")" = "$3" ]; }
 
-start_game 5
+start_game
 
 # ---- Every page opens and closes -------------------------------------------------------
 
@@ -131,15 +134,16 @@ open_options
 shot 08_options
 expect_page 07_new_puzzle_cancel 08_options -0.6 1.0 2.0 1.85 open
 page_button 0.28 0.4 0.7 0.159  # "} Show hints"
-[ -e "$settings" ] || fail "the switch wrote no settings file"
-[ "$(setting showHints)" = 1 ] || fail "Show hints is not on in the settings file: $("$print_settings" "$settings")"
+wait_until 10 test -e "$settings" || fail "the switch wrote no settings file"
+wait_until 10 setting_is showHints 1 ||
+  fail "Show hints is not on in the settings file: $("$print_settings" "$settings")"
 shot 09_show_hints_on
 # Background 3 stands where 4 does not cover it; number set 2 is on top of set 1.
 page_button 1.1 1.329 0.1 0.15
-[ "$(setting backgroundPath)" = "$game/textures/back3.jpg" ] ||
+wait_until 10 setting_is backgroundPath "$game/textures/back3.jpg" ||
   fail "background 3 is not in the settings file: $(setting backgroundPath)"
 page_button 1.0 1.479 0.15 0.15
-[ "$(setting numberSet)" = 1 ] || fail "number set 2 is not in the settings file"
+wait_until 10 setting_is numberSet 1 || fail "number set 2 is not in the settings file"
 [ "$(setting showHints)" = 1 ] || fail "Show hints went off again"
 shot 10_background3_numbers2
 expect_page 07_new_puzzle_cancel 10_background3_numbers2 -0.6 1.0 2.0 1.85 open
@@ -167,14 +171,13 @@ page_button 0.28 1.35 1.5 0.161  # "Generate"
 # the sanitizers, so wait for it.
 wait_until 30 settings_hold 1 2 ||
   fail "Generate did not write the chosen type and difficulty: $("$print_settings" "$settings")"
-sleep 4  # the new pieces fly in
-shot 13_rotational_hard
+shot 13_rotational_hard  # once the new pieces have flown in
 expect_page 11_options_ok 13_rotational_hard -0.6 1.0 2.0 1.8 closed
 [ ! -e "$autosave" ] || fail "Generate wrote the autosave"
 # One entry writes the autosave; a given opens no popup, so try cells until one is empty.
 for cell in 0 1 9 2 10 18 3 11 19 27; do
   enter $((cell / 9)) $((cell % 9)) 1
-  wait_until 5 saved_holds $((cell / 9)) $((cell % 9)) 1 && break
+  wait_until 10 saved_holds $((cell / 9)) $((cell % 9)) 1 && break
 done
 saved_holds $((cell / 9)) $((cell % 9)) 1 || fail "no entry was committed"
 shot 14_rotational_entry
@@ -198,13 +201,11 @@ open_new_puzzle
 page_button 1.15 1.1 0.6 0.155   # "Custom puzzle"
 page_button 0.28 1.35 1.5 0.161  # "Generate"
 wait_until 30 settings_hold 5 2 || fail "Generate did not write the custom type"
-sleep 4
 shot 15_custom
 for entry in "0 0 1" "0 4 2" "4 0 3" "8 8 4"; do
   enter $entry
-  wait_until 10 saved_holds $entry || fail "the entry $entry was not committed"
+  wait_until 30 saved_holds $entry || fail "the entry $entry was not committed"
 done
-sleep 0.5
 shot 16_custom_four_digits
 mapfile -t givens < <(saved_givens)
 mapfile -t digits < <(saved_digits)

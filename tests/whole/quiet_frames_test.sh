@@ -28,6 +28,9 @@ swaps() { tr -d ' \n' <"$work/swaps"; }
 # frames_in SECONDS: the frames the game shows over that time.
 frames_in() { local before; before=$(swaps); sleep "$1"; echo $(($(swaps) - before)); }
 shot() { import -window root "$output/quiet_frames_$1.png"; }
+# settle SECONDS: waits until the screen holds still, however slowly a loaded machine
+# draws, then SECONDS more for what moves too little to see.
+settle() { wait_still; sleep "$1"; }
 masked() {
   convert "$output/quiet_frames_$1.png" -fill black -draw "rectangle $logo" -draw "rectangle $clock" "$work/$1.masked.png"
 }
@@ -47,21 +50,22 @@ run() {
   game_pid=$!
   window=$(timeout 30 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
   xdotool mousemove --window "$window" $away
-  # The pieces fade in from the autosave: long enough for every fade to end.
-  sleep 8
+  # The pieces fade in from the autosave; once the screen looks still, the fades' last
+  # steps, too small to see, end within the next seconds.
+  settle 3
   rest_frames=$(frames_in 3)
   shot "${mode}_rest"
   sleep 1
   shot "${mode}_rest_later"
   xdotool mousemove --window "$window" $cell
   moved_frames=$(frames_in 1)
-  sleep 6
+  settle 3
   shot "${mode}_hover"
   xdotool mousemove --window "$window" $options
-  sleep 1
+  settle 1
   shot "${mode}_glow"
   xdotool click 1
-  sleep 1.5
+  settle 1.5
   shot "${mode}_page"
   kill "$game_pid" && wait "$game_pid" 2>/dev/null || true
   game_pid=
