@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,10 +109,20 @@ bool ParseStep(const std::string& line, ParsedStep* step) {
   return step->proofCells.size() <= 9;
 }
 
+bool IsNumber(const std::string& word) {
+  return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "none", "many", "error", "fiendish stuck N" or "<easy|moderate|hard> <technique> N".
 bool IsRatingLine(const std::string& line) {
-  static const std::regex kRating(
-      "(easy|moderate|hard) ([a-z-]+) [0-9]+|fiendish stuck [0-9]+|none|many|error");
-  return std::regex_match(line, kRating);
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  if (words.size() == 1) return words[0] == "none" || words[0] == "many" || words[0] == "error";
+  if (words.size() != 3 || !IsNumber(words[2])) return false;
+  if (words[0] == "fiendish") return words[1] == "stuck";
+  return (words[0] == "easy" || words[0] == "moderate" || words[0] == "hard") &&
+         (words[1] == "none" || TechniqueIndex(words[1]) >= 0);
 }
 
 // A board as a player keeps it while following the steps: digits and candidates.
@@ -259,7 +268,6 @@ TEST(LogicCommandsTest, AnswerEveryKindOfLineAsSolveDoes) {
   ASSERT_EQ(rated.size(), lines.size()) << rate.out;
   ASSERT_EQ(hinted.size(), lines.size()) << hint.out;
   ASSERT_EQ(explained.size(), lines.size()) << explain.out;
-  const std::regex kSinglesOnly("easy (naked|hidden)-single 51");
   const struct {
     const char* rate;  // null: a puzzle the singles solve in 51 steps
     const char* hint;  // null: a step
@@ -276,7 +284,7 @@ TEST(LogicCommandsTest, AnswerEveryKindOfLineAsSolveDoes) {
       EXPECT_TRUE(explained[i].steps.empty()) << i;
       continue;
     }
-    EXPECT_TRUE(std::regex_match(rated[i], kSinglesOnly)) << i << ": " << rated[i];
+    EXPECT_TRUE(rated[i] == "easy naked-single 51" || rated[i] == "easy hidden-single 51") << i << ": " << rated[i];
     EXPECT_EQ(CheckPath(kUnique, explained[i].steps, explained[i].rating), "") << i;
     ASSERT_FALSE(explained[i].steps.empty()) << i;
     EXPECT_EQ(hinted[i], explained[i].steps[0]) << i;
