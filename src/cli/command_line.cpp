@@ -185,5 +185,6 @@ const char* UsageText() {
          "          stuck when no technique applies, solved for a full board.\n"
          "explain   prints each puzzle's steps, one per line, then its rating as rate does.\n"
          "\n"
-         "exit status: 0 success, 1 a bad input line or failed output, 2 bad usage\n";
+         "exit status: 0 success, 1 a bad input line, failed output or a --rating that\n"
+         "             never came, 2 bad usage\n";
 }
