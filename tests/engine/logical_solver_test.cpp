@@ -108,7 +108,7 @@ void ExpectApplied(const LogicStep& step, const LogicGrid& before, const LogicGr
 // SolveByLogic and RatePuzzle telling the same path.
 class LogicalSolverSoundness : public testing::TestWithParam<int> {};
 
-constexpr int kPuzzlesPerDifficulty = 200;
+constexpr int kPuzzlesPerDifficulty = 400;
 
 struct PathCount {
   int steps = 0;
