@@ -6,6 +6,7 @@ namespace {
 
 constexpr unsigned kAllDigits = 0x1ff;
 constexpr uint32_t kAllUnits = (1u << 27) - 1;
+constexpr int kPeerCount = 20;  // cells that share a row, column or box with a cell
 // Dead ends after which a search also looks for digits locked into a line of a box and
 // for groups of cells or digits without enough room, and branches where its dead ends
 // were: costly at every depth, but they cut short the searches that would otherwise
@@ -17,7 +18,7 @@ constexpr int kDeadEndsBeforeDeepChecks = 16;
 // row (units 0..8), column (9..17) and box (18..26); each cell's three units, also as a
 // set of unit bits; and the number of digits in each candidate mask.
 struct Tables {
-  uint8_t peers[81][20];
+  uint8_t peers[81][kPeerCount];
   uint8_t unitCells[27][9];
   uint8_t cellUnits[81][3];
   uint32_t cellUnitBits[81];
@@ -229,15 +230,20 @@ class CountingSearch {
     changedDigits_ |= digits;
   }
 
+  // The peers that hold the digit are gathered first, without a branch per peer: which
+  // of them do follows no pattern, and a branch on each would often guess wrong.
   bool Eliminate(Board& board) {
     while (queued_ > 0) {
       const int cell = queue_[--queued_];
       const unsigned bit = board.candidates[cell];
-      for (int peer : cells_.peers[cell]) {
-        const unsigned mask = board.candidates[peer];
-        if ((mask & bit) == 0) continue;
+      const int digit = __builtin_ctz(bit);
+      const uint8_t* const peers = cells_.peers[cell];
+      uint32_t holding = 0;  // bit k for peers[k]
+      for (int k = 0; k < kPeerCount; ++k) holding |= ((board.candidates[peers[k]] & bit) >> digit) << k;
+      for (; holding != 0; holding &= holding - 1) {
+        const int peer = peers[__builtin_ctz(holding)];
         // A peer already assigned the same digit is left with nothing, like any other.
-        if (!Remove(board, peer, mask & ~bit)) return false;
+        if (!Remove(board, peer, board.candidates[peer] & ~bit)) return false;
       }
     }
     return true;

@@ -27,18 +27,19 @@ void MatrixChangeLog::Start(const ExactCoverSolver& solver) {
     present_[cell] = static_cast<uint16_t>(rows);
   }
   std::fill(std::begin(restoredAt_), std::end(restoredAt_), 0);
-  std::fill(std::begin(emptiedAt_), std::end(emptiedAt_), 0);
+  std::fill(std::begin(emptyings_), std::end(emptyings_), Emptying{});
   clock_ = 0;
 }
 
 void MatrixChangeLog::SettleEmptying(int cell) {
-  const uint64_t at = emptiedAt_[cell];
-  if (at == 0) return;
+  Emptying& emptying = emptyings_[cell];
+  if (emptying.at == 0) return;
   uint64_t* const stamps = restoredAt_ + cell * 9;
-  for (int k = 0; k < 9; ++k) {
-    if (k != emptiedDigit_[cell]) stamps[k] = at + static_cast<uint64_t>(k);
+  for (uint32_t k = 0; k < 9; ++k) {
+    if (k != emptying.kept) stamps[k] = emptying.at + k;
   }
-  emptiedAt_[cell] = 0;
+  if (emptying.keptAt != 0) stamps[emptying.kept] = emptying.keptAt + emptying.kept;
+  emptying = Emptying{};
 }
 
 // SetCellDigit restores the cell's rows in digit order, so the later digits of one call

@@ -25,23 +25,31 @@ class MatrixChangeLog {
   // own, in digit order. Only the last such emptying of a cell needs writing out, and
   // only one row of the one before: the row of the new digit, which the new emptying
   // leaves alone, was restored by the earlier one unless that one left it alone too.
-  // Inline: the generator calls it for nearly every placement it draws.
-  void FillAndEmpty(int cell, int digit) {
-    if (present_[cell] != kAllRows) {
-      SetCellDigit(cell, digit);
-      SetCellDigit(cell, 0);
-      return;
+  void FillAndEmpty(int cell, int digit) { FillAndEmptyEach(&cell, &digit, 1); }
+  // FillAndEmpty(cells[k], digits[k]) for k from 0 to count - 1, in that order. Inline,
+  // with the clock kept out of memory until the end: the generator calls it for nearly
+  // every placement it draws.
+  void FillAndEmptyEach(const int cells[], const int digits[], int count) {
+    uint64_t clock = clock_;
+    for (int k = 0; k < count; ++k) {
+      const int cell = cells[k];
+      if (present_[cell] != kAllRows) {
+        clock_ = clock;
+        SetCellDigit(cell, digits[k]);
+        SetCellDigit(cell, 0);
+        clock = clock_;
+        continue;
+      }
+      // Every field written every time: whether the digit changed follows no pattern,
+      // and a branch on it would mostly guess wrong.
+      Emptying& emptying = emptyings_[cell];
+      const uint32_t kept = static_cast<uint32_t>(digits[k] - 1);
+      emptying.keptAt = kept != emptying.kept ? emptying.at : emptying.keptAt;
+      emptying.at = clock + 1;
+      emptying.kept = kept;
+      clock += 9;
     }
-    const int kept = digit - 1;
-    // Written every time, the old stamp unless the earlier emptying restored the row:
-    // whether it did follows no pattern, and a branch on it would mostly guess wrong.
-    uint64_t& keptStamp = restoredAt_[cell * 9 + kept];
-    const uint64_t earlier = emptiedAt_[cell];
-    const bool restoredByEarlier = earlier != 0 && emptiedDigit_[cell] != kept;
-    keptStamp = restoredByEarlier ? earlier + static_cast<uint64_t>(kept) : keptStamp;
-    emptiedAt_[cell] = clock_ + 1;
-    emptiedDigit_[cell] = static_cast<uint8_t>(kept);
-    clock_ += 9;
+    clock_ = clock;
   }
   // Brings `solver`, which must be the one the log started on and must not have changed
   // since, to the recorded state; then the log starts again from there.
@@ -52,9 +60,15 @@ class MatrixChangeLog {
 
   uint16_t present_[81] = {};        // per cell, bit d - 1 while row (cell, d) is present
   uint64_t restoredAt_[729] = {};    // per row, its last restore since Start; 0 for none
-  // The last FillAndEmpty of each cell, not yet written into restoredAt_: all the cell's
-  // rows but the digit's own were restored at emptiedAt + their digit index (0 for none).
-  uint64_t emptiedAt_[81] = {};
-  uint8_t emptiedDigit_[81] = {};
+  // The last FillAndEmpty of a cell, not yet written into restoredAt_: all the cell's
+  // rows but the kept digit's (its index) were restored at `at` + their digit index, and
+  // the kept one at `keptAt` + its index by the latest earlier one that kept another
+  // digit. 0 for none: then restoredAt_ stands.
+  struct Emptying {
+    uint64_t at;
+    uint64_t keptAt;
+    uint32_t kept;
+  };
+  Emptying emptyings_[81] = {};
   uint64_t clock_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "engine/candidate_counter.h"
 #include "engine/known_solutions.h"
@@ -15,6 +16,14 @@ bool ShareAUnit(int a, int b) {
   return a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3);
 }
 
+// A placement's digits and the candidates they must be among are packed nine bits per
+// write of the orbit, in orbit order (bit 9k + d - 1 for digit d of write k), so that
+// one mask test holds all of a placement's digits against their cells at once.
+constexpr int kDigitBitsPerWrite = 9;
+constexpr uint64_t kAllDigitBits = 0x1ff;
+
+constexpr int WriteShift(int write) { return kDigitBitsPerWrite * write; }
+
 // One orbit of a symmetry type: its cells in orbit order, and the cells that a placement
 // leaves filled, each once, with the index of the write that stays there (an orbit
 // through the centre of the symmetry names a cell more than once, and the last digit
@@ -25,12 +34,12 @@ struct Orbit {
   int filled[kMaxOrbitCells];
   int lastWrite[kMaxOrbitCells];
   int filledCount;
-  unsigned sharingPairs;  // bit PairBit(i, j) for writes i < j that stay in cells sharing a unit
+  // For writes i < j that stay in cells sharing a unit, the nine bits of write i in
+  // entry j - i - 1: where the packed digits, shifted down by j - i writes, must not
+  // meet themselves.
+  uint64_t sharingAtDistance[kMaxOrbitCells - 1];
   bool repeatsACell;
 };
-
-// The six pairs of writes i < j of an orbit, one bit each: (0,1) (0,2) (0,3) (1,2) (1,3) (2,3).
-constexpr int PairBit(int i, int j) { return i == 0 ? j - 1 : i == 1 ? j + 1 : 5; }
 
 // The orbits of every symmetry type, by position, from OrbitCells.
 const Orbit* OrbitsOfType(int type) {
@@ -49,13 +58,13 @@ const Orbit* OrbitsOfType(int type) {
             orbit.lastWrite[orbit.filledCount++] = k;
           }
           orbit.repeatsACell = orbit.filledCount < orbit.count;
-          orbit.sharingPairs = 0;
+          std::fill(std::begin(orbit.sharingAtDistance), std::end(orbit.sharingAtDistance), 0);
           for (int k = 0; k < orbit.filledCount; ++k) {
             for (int j = k + 1; j < orbit.filledCount; ++j) {
               if (!ShareAUnit(orbit.filled[k], orbit.filled[j])) continue;
               const int a = std::min(orbit.lastWrite[k], orbit.lastWrite[j]);
               const int b = std::max(orbit.lastWrite[k], orbit.lastWrite[j]);
-              orbit.sharingPairs |= 1u << PairBit(a, b);
+              orbit.sharingAtDistance[b - a - 1] |= kAllDigitBits << WriteShift(a);
             }
           }
         }
@@ -65,11 +74,27 @@ const Orbit* OrbitsOfType(int type) {
   return type >= 0 && type < kSymmetryCustom ? table.orbits[type] : nullptr;
 }
 
-// One orbit chosen by a placement draw, with the digit for each of its cells in orbit
-// order; the digits beyond the orbit's cells differ from every digit and each other.
+// One orbit chosen by a placement draw, with the digit for each of its writes in orbit
+// order, also packed.
 struct OrbitPlacement {
+  int position;
   const Orbit* orbit;
-  int digits[kMaxOrbitCells] = {10, 11, 12, 13};
+  int digits[kMaxOrbitCells];
+  uint64_t digitBits;
+
+  // Takes the digits of the orbit's writes, as many as it has, in orbit order.
+  template <int count>
+  void SetDigits(const int (&written)[count]) {
+    SetDigits(written, std::make_integer_sequence<int, count>());
+  }
+
+  // Written out write by write: a loop is not unrolled at the usual optimisation level,
+  // and this runs for every placement drawn.
+  template <int count, int... write>
+  void SetDigits(const int (&written)[count], std::integer_sequence<int, write...>) {
+    ((digits[write] = written[write]), ...);
+    digitBits = ((uint64_t{1} << (WriteShift(write) + written[write] - 1)) | ...);
+  }
 };
 
 // The digits that a placement leaves in the grid, for the orbit's filled cells.
@@ -177,8 +202,26 @@ class PuzzleGenerator {
     if (!gridSettled_) {
       if (!SettleCandidates(candidates_, &grid_)) return false;
       gridSettled_ = true;
+      GatherPositionCandidates();
     }
     return true;
+  }
+
+  // Packs, for every position, the settled candidates of the cells its orbit's writes
+  // leave digits in, write by write; all nine digits for a write that a later one
+  // overwrites (its digit does not stay, so it rules nothing out).
+  void GatherPositionCandidates() {
+    const int positions = OrbitPositionCount(type_);
+    for (int p = 0; p < positions; ++p) {
+      const Orbit& orbit = orbits_[p];
+      uint64_t packed = (uint64_t{1} << WriteShift(orbit.count)) - 1;
+      for (int k = 0; k < orbit.filledCount; ++k) {
+        const int shift = WriteShift(orbit.lastWrite[k]);
+        packed &= ~(kAllDigitBits << shift);
+        packed |= uint64_t{grid_.candidates[orbit.filled[k]]} << shift;
+      }
+      positionCandidates_[p] = packed;
+    }
   }
 
   // Whether the grid with the placement plainly has no solution: a digit placed where the
@@ -187,15 +230,12 @@ class PuzzleGenerator {
   // test is made and one answer taken at the end.
   bool RuledOut(const OrbitPlacement& placement) const {
     const Orbit& orbit = *placement.orbit;
-    const int* const digits = placement.digits;
-    unsigned clash = 0;
-    for (int k = 0; k < orbit.filledCount; ++k) {
-      clash |= ~grid_.candidates[orbit.filled[k]] & (1u << (digits[orbit.lastWrite[k]] - 1));
-    }
-    const unsigned equal = (digits[0] == digits[1]) << PairBit(0, 1) | (digits[0] == digits[2]) << PairBit(0, 2) |
-                           (digits[0] == digits[3]) << PairBit(0, 3) | (digits[1] == digits[2]) << PairBit(1, 2) |
-                           (digits[1] == digits[3]) << PairBit(1, 3) | (digits[2] == digits[3]) << PairBit(2, 3);
-    return (clash | (equal & orbit.sharingPairs)) != 0;
+    const uint64_t bits = placement.digitBits;
+    const uint64_t clash = bits & ~positionCandidates_[placement.position];
+    const uint64_t repeated = (bits & (bits >> WriteShift(1)) & orbit.sharingAtDistance[0]) |
+                              (bits & (bits >> WriteShift(2)) & orbit.sharingAtDistance[1]) |
+                              (bits & (bits >> WriteShift(3)) & orbit.sharingAtDistance[2]);
+    return (clash | repeated) != 0;
   }
 
   // A placement that is ruled out is written and emptied again at once: the grid is as
@@ -205,7 +245,7 @@ class PuzzleGenerator {
   void LogRejectedPlacement(const OrbitPlacement& placement) {
     const Orbit& orbit = *placement.orbit;
     if (!orbit.repeatsACell) {
-      for (int k = 0; k < orbit.count; ++k) log_.FillAndEmpty(orbit.cells[k], placement.digits[k]);
+      log_.FillAndEmptyEach(orbit.cells, placement.digits, orbit.count);
       return;
     }
     for (int k = 0; k < orbit.count; ++k) log_.SetCellDigit(orbit.cells[k], placement.digits[k]);
@@ -241,12 +281,13 @@ class PuzzleGenerator {
       default: q = DrawOrbit(random, 3645, 45, &placement); break;
     }
     if (type_ == 0) {
-      placement.digits[0] = q + 1;
+      placement.SetDigits<1>({q + 1});
     } else if (type_ == 1) {
-      for (int k = 0; k < 4; ++k) placement.digits[k] = random.Next() % 9 + 1;
+      // Braced lists are evaluated left to right: the draws come in orbit order.
+      placement.SetDigits<4>({random.Next() % 9 + 1, random.Next() % 9 + 1, random.Next() % 9 + 1,
+                              random.Next() % 9 + 1});
     } else {
-      placement.digits[0] = q % 9 + 1;
-      placement.digits[1] = q / 9 + 1;
+      placement.SetDigits<2>({q % 9 + 1, q / 9 + 1});
     }
     random_ = random;
     return placement;
@@ -259,7 +300,8 @@ class PuzzleGenerator {
     do {
       x = random.Next() % range;
     } while (positionFilled_[x % positions]);
-    placement->orbit = orbits_ + x % positions;
+    placement->position = x % positions;
+    placement->orbit = orbits_ + placement->position;
     return x / positions;
   }
 
@@ -334,6 +376,7 @@ class PuzzleGenerator {
   // The grid that placements are tried on, settled, once it is.
   CandidateBoard grid_;
   bool gridSettled_ = false;
+  uint64_t positionCandidates_[81];  // of grid_, by position, as GatherPositionCandidates packs them
 };
 
 }  // namespace

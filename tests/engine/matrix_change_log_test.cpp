@@ -29,11 +29,19 @@ struct SolverPair {
     direct->SetCellDigit(cell / 9, cell % 9, 0);
     log->FillAndEmpty(cell, digit);
   }
+  void FillAndEmptyEach(const int cells[], const int digits[], int count) {
+    for (int k = 0; k < count; ++k) {
+      direct->SetCellDigit(cells[k] / 9, cells[k] % 9, digits[k]);
+      direct->SetCellDigit(cells[k] / 9, cells[k] % 9, 0);
+    }
+    log->FillAndEmptyEach(cells, digits, count);
+  }
 };
 
 // Random runs of the generator's kind of calls: cells filled and emptied, a digit put over
 // another, digits written and taken back again at once (FillAndEmpty, also on cells that
-// hold a digit), a few cells hit over and over, applied every so often.
+// hold a digit, and FillAndEmptyEach on up to four cells at once), a few cells hit over
+// and over, applied every so often.
 TEST(MatrixChangeLogTest, AppliedLogLeavesTheSolverAsTheCallsWould) {
   for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     SolverPair pair;
@@ -50,8 +58,14 @@ TEST(MatrixChangeLogTest, AppliedLogLeavesTheSolverAsTheCallsWould) {
     for (int step = 0; step < 3000; ++step) {
       const int cell = random.Next() % 3 == 0 ? random.Next() % 6 : random.Next() % 81;
       const int roll = random.Next() % 10;
-      if (roll < 4) {
+      if (roll < 2) {
         pair.FillAndEmpty(cell, random.Next() % 9 + 1);
+      } else if (roll < 4) {
+        int cells[4] = {cell}, digits[4];
+        const int count = random.Next() % 4 + 1;
+        for (int k = 1; k < count; ++k) cells[k] = random.Next() % 81;
+        for (int k = 0; k < count; ++k) digits[k] = random.Next() % 9 + 1;
+        pair.FillAndEmptyEach(cells, digits, count);
       } else {
         pair.Set(cell, roll < 6 ? 0 : random.Next() % 10);
       }
