@@ -73,7 +73,6 @@ const BoardGeometry& Geometry();
 // The candidates of a grid by unit and digit, as the finders beyond the singles read them.
 // Only empty cells (no digit 1..9) count as places of a digit.
 struct LogicScan {
-  const LogicGrid* grid = nullptr;
   uint16_t candidates[81] = {};             // empty cells' candidates, 0 for placed cells
   uint16_t places[kUnitCount][9] = {};      // [unit][digit - 1]: positions holding the candidate
   uint16_t placed[kUnitCount] = {};         // digits placed in the unit, bit d - 1
@@ -81,7 +80,7 @@ struct LogicScan {
   CellSet bivalueCells;                     // empty cells with exactly two candidates
 };
 
-// Fills `scan` from `grid`; both are the caller's, and `grid` must outlive `scan`.
+// Fills `scan` from `grid`; both are the caller's.
 void ScanLogicGrid(const LogicGrid& grid, LogicScan* scan);
 
 // Makes `step` a placement of `digit` in `cell` by `technique`, the cell its own proof.
@@ -96,7 +95,8 @@ void AddProofCells(CellSet cells, LogicStep* step);
 // Calls visit(chosen, cover) for every choice of `size` of the `count` items whose masks
 // together cover exactly `size` bits, in lexicographic order of the items chosen; `chosen`
 // has bit k for item k and `cover` is the masks' union. Stops, returning true, as soon as
-// visit returns true. Items whose mask has more than `size` bits never belong to one.
+// visit returns true. Items whose mask is empty or has more than `size` bits never belong
+// to one.
 template <class Visit>
 bool ForEachLockedSet(const uint16_t masks[], int count, int size, Visit& visit, int first = 0, int picked = 0,
                       unsigned chosen = 0, unsigned cover = 0) {
