@@ -40,7 +40,20 @@ void ForEachCell(CellSet cells, Visit visit) {
   for (uint64_t bits = cells.high; bits != 0; bits &= bits - 1) visit(64 + __builtin_ctzll(bits));
 }
 
-inline int DigitCount(unsigned mask) { return __builtin_popcount(mask); }
+// The number of bits of each 9-bit mask: a table, since not every target has a
+// population-count instruction.
+struct DigitCounts {
+  uint8_t count[512] = {};
+};
+constexpr DigitCounts BuildDigitCounts() {
+  DigitCounts counts;
+  for (unsigned mask = 1; mask < 512; ++mask) counts.count[mask] = static_cast<uint8_t>(counts.count[mask & (mask - 1)] + 1);
+  return counts;
+}
+inline constexpr DigitCounts kDigitCounts = BuildDigitCounts();
+
+// The number of digits (or positions) in a 9-bit mask.
+inline int DigitCount(unsigned mask) { return kDigitCounts.count[mask & kAllDigits]; }
 inline int LowestDigitIndex(unsigned mask) { return __builtin_ctz(mask); }
 
 // The board's fixed geometry: each unit's cells in position order (a box's positions go
@@ -60,7 +73,6 @@ const BoardGeometry& Geometry();
 // The candidates of a grid by unit and digit, as the finders beyond the singles read them.
 // Only empty cells (no digit 1..9) count as places of a digit.
 struct LogicScan {
-  const LogicGrid* grid = nullptr;
   uint16_t candidates[81] = {};             // empty cells' candidates, 0 for placed cells
   uint16_t places[kUnitCount][9] = {};      // [unit][digit - 1]: positions holding the candidate
   uint16_t placed[kUnitCount] = {};         // digits placed in the unit, bit d - 1
@@ -68,7 +80,7 @@ struct LogicScan {
   CellSet bivalueCells;                     // empty cells with exactly two candidates
 };
 
-// Fills `scan` from `grid`; both are the caller's, and `grid` must outlive `scan`.
+// Fills `scan` from `grid`; both are the caller's.
 void ScanLogicGrid(const LogicGrid& grid, LogicScan* scan);
 
 // Makes `step` a placement of `digit` in `cell` by `technique`, the cell its own proof.
@@ -83,15 +95,16 @@ void AddProofCells(CellSet cells, LogicStep* step);
 // Calls visit(chosen, cover) for every choice of `size` of the `count` items whose masks
 // together cover exactly `size` bits, in lexicographic order of the items chosen; `chosen`
 // has bit k for item k and `cover` is the masks' union. Stops, returning true, as soon as
-// visit returns true. Items whose mask has more than `size` bits never belong to one.
+// visit returns true. Items whose mask is empty or has more than `size` bits never belong
+// to one.
 template <class Visit>
-bool ForEachLockedSet(const uint16_t masks[], int count, int size, Visit& visit, int first = 0,
+bool ForEachLockedSet(const uint16_t masks[], int count, int size, Visit& visit, int first = 0, int picked = 0,
                       unsigned chosen = 0, unsigned cover = 0) {
-  if (size == 0) return DigitCount(cover) == DigitCount(chosen) && visit(chosen, cover);
-  for (int item = first; item + size <= count; ++item) {
+  if (picked == size) return DigitCount(cover) == size && visit(chosen, cover);
+  for (int item = first; item + size - picked <= count; ++item) {
     const unsigned grown = cover | masks[item];
-    if (masks[item] == 0 || DigitCount(grown) > DigitCount(chosen) + size) continue;
-    if (ForEachLockedSet(masks, count, size - 1, visit, item + 1, chosen | 1u << item, grown)) return true;
+    if (masks[item] == 0 || DigitCount(grown) > size) continue;
+    if (ForEachLockedSet(masks, count, size, visit, item + 1, picked + 1, chosen | 1u << item, grown)) return true;
   }
   return false;
 }

@@ -78,7 +78,9 @@ void StartLogicGrid(const int32_t digits[81], LogicGrid* grid);
 // True when every cell of `grid` holds a digit.
 bool LogicGridFull(const LogicGrid& grid);
 // Finds the easiest step that applies to `grid` into `step`; false when none does (the
-// grid is full, or stuck). Deterministic: the same grid gives the same step.
+// grid is full, or stuck). Deterministic: the same grid gives the same step. Within a
+// technique the first pattern found is taken, cells scanned 0..80, units boxes, rows,
+// then columns, digits ascending, sets in lexicographic order.
 bool FindNextStep(const LogicGrid& grid, LogicStep* step);
 // Applies `step` (as FindNextStep gave it for this grid) to `grid`: places its digit and
 // takes it out of the peers' candidates, or removes its eliminations.
