@@ -19,15 +19,16 @@ struct GenerateOptions {
   PuzzleRating rating = PuzzleRating::kEasy;
 };
 
-// Prints `options.count` generated puzzles to `out`, one line of 81 characters each
-// ('1'..'9' givens, '.' empty), from one fresh puzzle record and one seeding. By rating,
-// every puzzle is still generated but only those of the rating are printed and counted;
-// after kMaxRatingMisses others in a row it gives up with a message and kExitBadInput.
-// The rarest rating of a type and difficulty that has them all, moderate among central
+// Puzzles of another rating in a row after which generate --rating gives up. The rarest
+// rating of a type and difficulty that has them all, moderate among central
 // easy puzzles, comes about once in 800 (64 in 50000, the longest gap 3270); missing it
 // 20000 times in a row happens about once in 10^11. Empty custom boards have no rating.
 constexpr long long kMaxRatingMisses = 20000;
 
+// Prints `options.count` generated puzzles to `out`, one line of 81 characters each
+// ('1'..'9' givens, '.' empty), from one fresh puzzle record and one seeding. By rating,
+// every puzzle is still generated but only those of the rating are printed and counted;
+// after kMaxRatingMisses others in a row it gives up with a message and kExitBadInput.
 int RunGenerate(const GenerateOptions& options, FILE* out);
 
 // Answers one puzzle of a line of input on `out`; `context` is the command's.
