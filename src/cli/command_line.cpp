@@ -11,6 +11,20 @@ const char* const kTypeNames[] = {"asymmetric", "rotational", "central",
                                   "vertical",   "horizontal", "custom"};
 const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
 
+// The ratings a generated puzzle can be kept for; a generated puzzle always has one solution.
+constexpr PuzzleRating kKeptRatings[] = {PuzzleRating::kEasy, PuzzleRating::kModerate, PuzzleRating::kHard,
+                                         PuzzleRating::kFiendish};
+
+// The commands that read puzzle lines and take no options.
+struct LineCommand {
+  const char* name;
+  CliCommand command;
+};
+constexpr LineCommand kLineCommands[] = {{"solve", CliCommand::kSolve},
+                                         {"rate", CliCommand::kRate},
+                                         {"hint", CliCommand::kHint},
+                                         {"explain", CliCommand::kExplain}};
+
 int FindName(const char* value, const char* const names[], int count) {
   for (int i = 0; i < count; ++i) {
     if (std::strcmp(value, names[i]) == 0) return i;
@@ -59,12 +73,24 @@ const char* ReadSeed(const char* value, GenerateOptions* options) {
   return nullptr;
 }
 
+const char* ReadRating(const char* value, GenerateOptions* options) {
+  for (PuzzleRating rating : kKeptRatings) {
+    if (std::strcmp(value, RatingName(rating)) == 0) {
+      options->byRating = true;
+      options->rating = rating;
+      return nullptr;
+    }
+  }
+  return "unknown rating";
+}
+
 struct GenerateOption {
   const char* name;
   const char* (*read)(const char* value, GenerateOptions* options);
 };
 constexpr GenerateOption kGenerateOptions[] = {
-    {"--type", ReadType}, {"--difficulty", ReadDifficulty}, {"--count", ReadCount}, {"--seed", ReadSeed}};
+    {"--type", ReadType}, {"--difficulty", ReadDifficulty}, {"--count", ReadCount}, {"--seed", ReadSeed},
+    {"--rating", ReadRating}};
 
 const GenerateOption* FindOption(const char* name) {
   for (const GenerateOption& option : kGenerateOptions) {
@@ -99,15 +125,20 @@ CliCommand ParseCommandLine(int argc, const char* const argv[], uint32_t default
   message[0] = '\0';
   *options = GenerateOptions();
   options->seed = defaultSeed;
-  if (argc < 2) return Fail(message, messageSize, "missing command", "generate or solve");
+  if (argc < 2) return Fail(message, messageSize, "missing command", "generate, solve, rate, hint or explain");
   for (int i = 1; i < argc; ++i) {
     if (IsHelp(argv[i])) return CliCommand::kHelp;
     if (IsVersion(argv[i])) return CliCommand::kVersion;
   }
   const char* command = argv[1];
-  if (std::strcmp(command, "solve") == 0) {
-    if (argc > 2) return Fail(message, messageSize, "solve takes no options", argv[2]);
-    return CliCommand::kSolve;
+  for (const LineCommand& lineCommand : kLineCommands) {
+    if (std::strcmp(command, lineCommand.name) != 0) continue;
+    if (argc > 2) {
+      char what[32];
+      std::snprintf(what, sizeof what, "%s takes no options", command);
+      return Fail(message, messageSize, what, argv[2]);
+    }
+    return lineCommand.command;
   }
   if (std::strcmp(command, "generate") != 0) {
     return Fail(message, messageSize, "unknown command", command);
@@ -132,16 +163,28 @@ CliCommand ParseCommandLine(int argc, const char* const argv[], uint32_t default
 const char* UsageText() {
   return "usage: quorix-puzzle generate [--type asymmetric|rotational|central|vertical|horizontal|custom]\n"
          "                              [--difficulty easy|normal|hard] [--count N] [--seed S]\n"
-         "       quorix-puzzle solve < puzzles.txt\n"
+         "                              [--rating easy|moderate|hard|fiendish]\n"
+         "       quorix-puzzle solve|rate|hint|explain < puzzles.txt\n"
          "       quorix-puzzle --help | --version\n"
          "\n"
          "generate  prints N puzzles (default 1), one per line: 81 cells, digits for givens,\n"
          "          '.' for empty cells. Defaults: asymmetric, normal, seed from the time.\n"
-         "          The same seed gives the same puzzles.\n"
+         "          The same seed gives the same puzzles. With --rating, only the puzzles\n"
+         "          of that rating are printed (and counted).\n"
          "solve     reads one puzzle per line (81 cells, 1-9 for a digit, '.' or '0' for an\n"
          "          empty cell) and prints for each: none, unique <81 digits> or\n"
          "          many <81 digits> (the first solution found), or error for a line that\n"
          "          is not a puzzle (with a message on standard error).\n"
+         "rate      reads puzzles as solve does and prints for each its rating, the hardest\n"
+         "          technique it needs and the number of steps (moderate pointing 47),\n"
+         "          fiendish stuck <steps> when no technique takes it further, none or many\n"
+         "          for a board without a unique solution, or error.\n"
+         "hint      prints for each board its next step, e.g.\n"
+         "          hidden-single place r1c5=3 by r1c5 or\n"
+         "          pointing remove 4 from r1c7 r1c8 by r2c1 r3c2,\n"
+         "          stuck when no technique applies, solved for a full board.\n"
+         "explain   prints each puzzle's steps, one per line, then its rating as rate does.\n"
          "\n"
-         "exit status: 0 success, 1 a bad input line or failed output, 2 bad usage\n";
+         "exit status: 0 success, 1 a bad input line, failed output or a --rating that\n"
+         "             never came, 2 bad usage\n";
 }

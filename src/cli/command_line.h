@@ -1,7 +1,7 @@
 #pragma once
 #include "cli/puzzle_commands.h"
 
-enum class CliCommand { kUsageError, kHelp, kVersion, kGenerate, kSolve };
+enum class CliCommand { kUsageError, kHelp, kVersion, kGenerate, kSolve, kRate, kHint, kExplain };
 
 // Reads the command and its options from argv; --help (-h) or --version anywhere asks for
 // that alone, the first of them deciding. On kUsageError, `message` (at least

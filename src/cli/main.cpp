@@ -6,6 +6,7 @@
 #endif
 
 #include "cli/command_line.h"
+#include "cli/logic_commands.h"
 #include "cli/puzzle_commands.h"
 #include "quorix_version.h"
 
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
       return RunGenerate(options, stdout);
     case CliCommand::kSolve:
       return RunSolve(stdin, stdout, stderr);
+    case CliCommand::kRate:
+      return RunRate(stdin, stdout, stderr);
+    case CliCommand::kHint:
+      return RunHint(stdin, stdout, stderr);
+    case CliCommand::kExplain:
+      return RunExplain(stdin, stdout, stderr);
     case CliCommand::kUsageError:
       break;
   }

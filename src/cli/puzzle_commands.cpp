@@ -31,16 +31,28 @@ int RunGenerate(const GenerateOptions& options, FILE* out) {
   float flyIn[81][3];
   char line[82];
   line[81] = '\n';
-  for (long long n = 0; n < options.count && !std::ferror(out); ++n) {
+  int status = kExitOk;
+  long long printed = 0;
+  long long misses = 0;
+  while (printed < options.count && !std::ferror(out)) {
     state->GeneratePuzzle(options.symmetryType, options.difficulty, random);
     // The game's pieces fly in after each new puzzle; their draws come before the next one.
     DrawFlyInAngles(random, flyIn);
     state->SyncEngineAndSolve();
+    if (options.byRating && RatePuzzle(state->board.cellDigits).rating != options.rating) {
+      if (++misses < kMaxRatingMisses) continue;
+      std::fprintf(stderr, "quorix-puzzle: no %s puzzle in %lld in a row; stopped after %lld of %lld\n",
+                   RatingName(options.rating), kMaxRatingMisses, printed, options.count);
+      status = kExitBadInput;
+      break;
+    }
+    misses = 0;
     FormatGrid(state->board.cellDigits, '.', line);
     std::fwrite(line, 1, sizeof line, out);
+    ++printed;
   }
   delete state;
-  return FinishOutput(out, kExitOk);
+  return FinishOutput(out, status);
 }
 
 FreshPuzzleSolver::FreshPuzzleSolver() : work_(fresh_) {}
@@ -57,13 +69,12 @@ int FreshPuzzleSolver::Answer(const int32_t digits[81], int32_t solution[81]) {
   return work_.solutionCount;
 }
 
-int RunSolve(FILE* in, FILE* out, FILE* err) {
-  FreshPuzzleSolver* solver = new FreshPuzzleSolver();
+int AnswerPuzzleLines(FILE* in, FILE* out, FILE* err, PuzzleAnswer answer, void* context) {
   InputLine* line = new InputLine();
   long long lineNumber = 0;
   int status = kExitOk;
   // Once a write has failed (the reader has gone, with SIGPIPE ignored) nothing more can
-  // reach anyone: stop reading and solving.
+  // reach anyone: stop reading and answering.
   while (!std::ferror(out) && ReadInputLine(in, line)) {
     ++lineNumber;
     int32_t digits[81];
@@ -74,22 +85,37 @@ int RunSolve(FILE* in, FILE* out, FILE* err) {
       status = kExitBadInput;
       continue;
     }
-    int32_t solution[81];
-    static const char* const kAnswers[] = {"none\n", "unique ", "many "};
-    const int count = solver->Answer(digits, solution);
-    std::fputs(kAnswers[count], out);
-    if (count > 0) {
-      char grid[82];
-      FormatGrid(solution, '0', grid);
-      grid[81] = '\n';
-      std::fwrite(grid, 1, sizeof grid, out);
-    }
+    answer(digits, out, context);
   }
   delete line;
-  delete solver;
   if (std::ferror(in)) {
     std::fprintf(err, "quorix-puzzle: could not read the input\n");
     status = kExitBadInput;
   }
   return FinishOutput(out, status);
+}
+
+namespace {
+
+void AnswerSolve(const int32_t digits[81], FILE* out, void* context) {
+  FreshPuzzleSolver* solver = static_cast<FreshPuzzleSolver*>(context);
+  int32_t solution[81];
+  static const char* const kAnswers[] = {"none\n", "unique ", "many "};
+  const int count = solver->Answer(digits, solution);
+  std::fputs(kAnswers[count], out);
+  if (count > 0) {
+    char grid[82];
+    FormatGrid(solution, '0', grid);
+    grid[81] = '\n';
+    std::fwrite(grid, 1, sizeof grid, out);
+  }
+}
+
+}  // namespace
+
+int RunSolve(FILE* in, FILE* out, FILE* err) {
+  FreshPuzzleSolver* solver = new FreshPuzzleSolver();
+  const int status = AnswerPuzzleLines(in, out, err, AnswerSolve, solver);
+  delete solver;
+  return status;
 }

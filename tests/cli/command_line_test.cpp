@@ -117,6 +117,7 @@ TEST(CommandLineTest, ReadsGenerateOptions) {
     int type, difficulty;
     long long count;
     uint32_t seed;
+    int rating = -1;  // a PuzzleRating, or -1 for every puzzle
   } cases[] = {
       {{"generate"}, 0, 1, 1, 1234u},
       {{"generate", "--type", "rotational"}, 1, 1, 1, 1234u},
@@ -125,6 +126,12 @@ TEST(CommandLineTest, ReadsGenerateOptions) {
       {{"generate", "--seed", "4294967295", "--type", "horizontal", "--count", "0"}, 4, 1, 0,
        4294967295u},
       {{"generate", "--type", "central", "--type", "vertical"}, 3, 1, 1, 1234u},
+      {{"generate", "--rating", "easy"}, 0, 1, 1, 1234u, static_cast<int>(PuzzleRating::kEasy)},
+      {{"generate", "--rating=moderate", "--count=3"}, 0, 1, 3, 1234u, static_cast<int>(PuzzleRating::kModerate)},
+      {{"generate", "--difficulty", "hard", "--rating", "hard"}, 0, 2, 1, 1234u,
+       static_cast<int>(PuzzleRating::kHard)},
+      {{"generate", "--rating", "easy", "--rating", "fiendish"}, 0, 1, 1, 1234u,
+       static_cast<int>(PuzzleRating::kFiendish)},
   };
   for (const auto& c : cases) {
     GenerateOptions options;
@@ -133,6 +140,10 @@ TEST(CommandLineTest, ReadsGenerateOptions) {
     EXPECT_EQ(options.difficulty, c.difficulty);
     EXPECT_EQ(options.count, c.count);
     EXPECT_EQ(options.seed, c.seed);
+    EXPECT_EQ(options.byRating, c.rating >= 0);
+    if (c.rating >= 0) {
+      EXPECT_EQ(static_cast<int>(options.rating), c.rating);
+    }
   }
 }
 
@@ -143,9 +154,22 @@ TEST(CommandLineTest, TellsCommandsHelpAndUsageErrorsApart) {
     const char* message;  // part of the message for usage errors
   } cases[] = {
       {{"solve"}, CliCommand::kSolve, ""},
+      {{"rate"}, CliCommand::kRate, ""},
+      {{"hint"}, CliCommand::kHint, ""},
+      {{"explain"}, CliCommand::kExplain, ""},
+      {{"rate", "--help"}, CliCommand::kHelp, ""},
+      {{"rate", "--rating", "easy"}, CliCommand::kUsageError, "rate takes no options: --rating"},
+      {{"hint", "x"}, CliCommand::kUsageError, "hint takes no options: x"},
+      {{"explain", "--count=1"}, CliCommand::kUsageError, "explain takes no options: --count=1"},
+      {{"Rate"}, CliCommand::kUsageError, "unknown command: Rate"},
+      {{"generate", "--rating", "none"}, CliCommand::kUsageError, "unknown rating: none"},
+      {{"generate", "--rating", "many"}, CliCommand::kUsageError, "unknown rating: many"},
+      {{"generate", "--rating=Easy"}, CliCommand::kUsageError, "unknown rating: Easy"},
+      {{"generate", "--rating"}, CliCommand::kUsageError, "missing value for: --rating"},
+      {{"generate", "--rating="}, CliCommand::kUsageError, "unknown rating: "},
       {{"--help"}, CliCommand::kHelp, ""},
       {{"generate", "--count", "3", "--help"}, CliCommand::kHelp, ""},
-      {{}, CliCommand::kUsageError, "missing command"},
+      {{}, CliCommand::kUsageError, "missing command: generate, solve, rate, hint or explain"},
       {{"play"}, CliCommand::kUsageError, "unknown command: play"},
       {{"solve", "--fast"}, CliCommand::kUsageError, "solve takes no options"},
       {{"--version"}, CliCommand::kVersion, ""},

@@ -20,53 +20,16 @@
 
 #include "cli/puzzle_commands.h"
 #include "engine/fly_in_draws.h"
+#include "engine/logical_solver.h"
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
 #include "quorix_version.h"
 #include "reference_solver.h"
+#include "tool_run.h"
 
 extern char** environ;
 
 namespace {
-
-struct ToolRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs a shell command line with `input` on its standard input.
-ToolRun RunCommand(const std::string& commandLine, const std::string& input = "") {
-  std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::replace(testName.begin(), testName.end(), '/', '_');  // parameterised tests' names
-  const std::string base = std::string(QUORIX_TEST_OUTPUT_DIR) + "/quorix_puzzle_" + testName;
-  std::ofstream(base + ".in", std::ios::binary) << input;
-  const std::string command = commandLine + " < " + base + ".in > " + base + ".out 2> " + base + ".err";
-  const int raw = std::system(command.c_str());
-  ToolRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadFile(base + ".out");
-  run.err = ReadFile(base + ".err");
-  return run;
-}
-
-ToolRun RunTool(const std::string& args, const std::string& input = "") {
-  return RunCommand(std::string(QUORIX_BIN_DIR) + "/quorix-puzzle " + args, input);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // What a freshly built solver says about `puzzle` (81 cells, '.'/'0' empty).
 std::string ExpectedAnswer(const std::string& puzzle) {
@@ -147,7 +110,8 @@ TEST(QuorixPuzzleToolTest, SolveMarksBadLinesAndKeepsTheRestAligned) {
 // Many shells and scripts run the tool with SIGPIPE ignored: when the reader goes after
 // the first answer, the first write that fails must end the run, long before the input
 // does. How much input the tool took before it ended shows it.
-TEST(QuorixPuzzleToolTest, SolveStopsAtTheFirstFailedWriteWithSigpipeIgnored) {
+void ExpectStopAtTheFirstFailedWrite(const char* command) {
+  SCOPED_TRACE(command);
   constexpr int kLines = 200000;
   auto* oldHandler = std::signal(SIGPIPE, SIG_IGN);  // inherited by the tool, and ours to write
   int input[2], output[2], errors[2];
@@ -162,7 +126,7 @@ TEST(QuorixPuzzleToolTest, SolveStopsAtTheFirstFailedWriteWithSigpipeIgnored) {
   for (int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]})
     posix_spawn_file_actions_addclose(&actions, fd);
   std::string tool = std::string(QUORIX_BIN_DIR) + "/quorix-puzzle";
-  char* argv[] = {tool.data(), const_cast<char*>("solve"), nullptr};
+  char* argv[] = {tool.data(), const_cast<char*>(command), nullptr};
   pid_t pid = -1;
   ASSERT_EQ(posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ), 0);
   posix_spawn_file_actions_destroy(&actions);
@@ -195,6 +159,10 @@ TEST(QuorixPuzzleToolTest, SolveStopsAtTheFirstFailedWriteWithSigpipeIgnored) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), kExitBadInput);
   EXPECT_EQ(stderrText, "quorix-puzzle: could not write the output\n");
+}
+
+TEST(QuorixPuzzleToolTest, LineCommandsStopAtTheFirstFailedWriteWithSigpipeIgnored) {
+  for (const char* command : {"solve", "rate", "hint", "explain"}) ExpectStopAtTheFirstFailedWrite(command);
 }
 
 TEST(QuorixPuzzleToolTest, SolveOfNothingPrintsNothing) {
@@ -275,6 +243,9 @@ TEST(QuorixPuzzleToolTest, HelpAndUsageErrors) {
       {"generate --frobnicate 1", 2, false, true},
       {"generate --foo", 2, false, true},
       {"solve extra", 2, false, true},
+      {"rate --help", 0, true, false},
+      {"explain extra", 2, false, true},
+      {"generate --rating medium", 2, false, true},
   };
   for (const auto& c : cases) {
     const ToolRun run = RunTool(c.args);
@@ -288,7 +259,7 @@ TEST(QuorixPuzzleToolTest, HelpAndUsageErrors) {
 }
 
 // The manual page renders without a warning, carries the tool's version and names every
-// option, type and difficulty that the tool takes.
+// command, option, type, difficulty, rating and technique that the tool knows.
 TEST(QuorixPuzzleToolTest, VersionAndManualPageAgreeWithTheTool) {
   const ToolRun version = RunTool("--version");
   EXPECT_EQ(version.status, 0);
@@ -304,8 +275,13 @@ TEST(QuorixPuzzleToolTest, VersionAndManualPageAgreeWithTheTool) {
   EXPECT_EQ(manual.err, "");
   for (const char* word : {"--type", "--difficulty", "--count", "--seed", "--help", "--version", "asymmetric",
                            "rotational", "central", "vertical", "horizontal", "custom", "easy", "normal", "hard",
-                           "EXIT STATUS"}) {
+                           "EXIT STATUS", "rate", "hint", "explain", "--rating", "moderate", "fiendish", "stuck",
+                           "solved"}) {
     EXPECT_NE(manual.out.find(word), std::string::npos) << word;
+  }
+  for (int t = 0; t < kTechniqueCount; ++t) {
+    const std::string name = TechniqueName(static_cast<Technique>(t));
+    EXPECT_NE(manual.out.find("\n       " + name), std::string::npos) << name << " is not described";
   }
 }
 

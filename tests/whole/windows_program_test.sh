@@ -306,4 +306,19 @@ cmp -s "$output/wine_solve.txt" "$output/linux_solve.txt" ||
 [ "$wine_status" -eq 1 ] || fail "quorix-puzzle.exe ended with $wine_status on bad lines"
 cmp -s <(tr -d '\r' <"$work/wine_solve.err") "$work/linux_solve.err" ||
   fail "solve's messages differ: $(diff "$work/linux_solve.err" <(tr -d '\r' <"$work/wine_solve.err") | head -5)"
+# rate, hint and explain on the same lines: the same answers, messages and status.
+for command in rate hint explain; do
+  wine_status=0 linux_status=0
+  (cd "$game" && wine quorix-puzzle.exe "$command") <"$work/solve.in" 2>"$work/wine_$command.err" \
+    >"$output/wine_$command.txt" || wine_status=$?
+  "$linux_tool" "$command" <"$work/solve.in" >"$output/linux_$command.txt" 2>"$work/linux_$command.err" ||
+    linux_status=$?
+  cmp -s "$output/wine_$command.txt" "$output/linux_$command.txt" ||
+    fail "$command differs: $(diff "$output/linux_$command.txt" "$output/wine_$command.txt" | head -5)"
+  [ "$wine_status" -eq 1 ] && [ "$linux_status" -eq 1 ] ||
+    fail "$command ended with $wine_status under Wine and $linux_status on Linux on bad lines"
+  cmp -s <(tr -d '\r' <"$work/wine_$command.err") "$work/linux_solve.err" ||
+    fail "$command's messages differ from solve's: $(diff "$work/linux_solve.err" <(tr -d '\r' <"$work/wine_$command.err") | head -5)"
+done
+[ "$(grep -c ' ' "$output/wine_rate.txt")" -eq 20 ] || fail "the generated puzzles are not all rated"
 echo "windows program test passed"

@@ -1,0 +1,62 @@
+// Feeds arbitrary boards to the logical solver: each 81 bytes a board (a byte '0'..'9' its
+// digit, '.' empty, any other its value modulo 11, where 10 is a digit out of range that
+// must count as empty), taken through
+// StartLogicGrid, every step of its path checked as the grid allows it and the path
+// bounded, then SolveByLogic and RatePuzzle, whose path must agree with the count.
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/logical_solver.h"
+
+namespace {
+
+constexpr int kMaxSteps = 81 * 10;  // a placement per cell and a removal per candidate
+constexpr int kDigitValues = 11;  // 0..9 and one out of range
+
+int CellDigit(uint8_t byte) {
+  if (byte >= '0' && byte <= '9') return byte - '0';
+  return byte == '.' ? 0 : byte % kDigitValues;
+}
+
+bool Allows(const LogicGrid& grid, int cell, int digit) {
+  return cell >= 0 && cell < 81 && grid.digits[cell] == 0 && (grid.candidates[cell] >> (digit - 1) & 1);
+}
+
+void CheckStep(const LogicGrid& grid, const LogicStep& step) {
+  if (step.digit < 1 || step.digit > 9) std::abort();
+  if (step.placedCell >= 0) {
+    if (!Allows(grid, step.placedCell, step.digit)) std::abort();
+    return;
+  }
+  if (step.removedCount < 1 || step.removedCount > 81) std::abort();
+  for (int k = 0; k < step.removedCount; ++k) {
+    if (!Allows(grid, step.removedCells[k], step.digit)) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  for (size_t start = 0; start + 81 <= size; start += 81) {
+    int32_t digits[81];
+    for (int cell = 0; cell < 81; ++cell) digits[cell] = CellDigit(data[start + cell]);
+    LogicGrid grid;
+    StartLogicGrid(digits, &grid);
+    LogicStep step;
+    int steps = 0;
+    while (FindNextStep(grid, &step)) {
+      CheckStep(grid, step);
+      if (++steps > kMaxSteps) std::abort();
+      ApplyStep(step, &grid);
+    }
+    LogicGrid again;
+    StartLogicGrid(digits, &again);
+    const LogicSummary summary = SolveByLogic(&again, nullptr, nullptr);
+    if (summary.steps != steps || summary.stuck == LogicGridFull(grid)) std::abort();
+    const RatingResult rating = RatePuzzle(digits);
+    const bool counted = rating.rating == PuzzleRating::kNone || rating.rating == PuzzleRating::kMany;
+    if (counted && rating.path.steps != 0) std::abort();
+    if (!counted && rating.path.steps != steps) std::abort();
+  }
+  return 0;
+}

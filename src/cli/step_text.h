@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+
+#include "engine/logical_solver.h"
+
+// The longest step line: a technique's name, "remove D from", all 81 cells, "by" and
+// nine proof cells, with room to spare.
+constexpr size_t kStepTextSize = 512;
+// The longest rating line: "moderate hidden-triple 2147483647".
+constexpr size_t kRatingTextSize = 48;
+
+// Writes `step` as one line without its newline into `text` (the caller's) and returns its
+// length: "hidden-single place r1c5=3 by r1c5" or
+// "pointing remove 4 from r1c7 r1c8 by r2c1 r3c2" (rows and columns 1-9; the word "by"
+// parts the cells acted on from the cells that prove it).
+size_t FormatStep(const LogicStep& step, char text[kStepTextSize]);
+
+// Writes a puzzle's rating as one line without its newline into `text` (the caller's) and
+// returns its length: "<rating> <hardest technique> <steps>" ("moderate pointing 47",
+// "easy none 0" for a full board), "fiendish stuck <steps taken>", or "none" / "many".
+size_t FormatRating(const RatingResult& result, char text[kRatingTextSize]);

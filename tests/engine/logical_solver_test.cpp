@@ -1,0 +1,470 @@
+// The logical solver finds a player's next step and rates a puzzle by the hardest step its
+// path needs. Every step must be sound (a placement is the solution's digit, an
+// elimination never takes the solution's digit), each technique must be found where it is
+// the easiest step and not taken for another, and no board, however contradictory, may
+// make it crash or loop.
+#include "engine/logical_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/candidate_counter.h"
+#include "engine/puzzle_state.h"
+#include "engine/random_source.h"
+
+namespace {
+
+constexpr int kMaxSteps = 81 * 10;  // a placement per cell and a removal per candidate
+
+struct Board {
+  int32_t digits[81] = {};
+};
+
+// 81 characters, '.' or '0' empty.
+Board ParseBoard(const char* text) {
+  Board board;
+  for (int cell = 0; cell < 81; ++cell) board.digits[cell] = text[cell] == '.' ? 0 : text[cell] - '0';
+  return board;
+}
+
+std::string CellName(int cell) {
+  return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
+}
+
+std::string CellNames(const int8_t cells[], int count) {
+  std::string names;
+  for (int k = 0; k < count; ++k) names += (k > 0 ? " " : "") + CellName(cells[k]);
+  return names;
+}
+
+bool HasCandidate(const LogicGrid& grid, int cell, int digit) { return grid.candidates[cell] >> (digit - 1) & 1; }
+
+// The number of solutions of `board` (0, 1 or 2 for more) by the exact-cover counter, and
+// the solution into `solution` when there is one.
+int CountSolutions(const Board& board, Board* solution) {
+  uint16_t candidates[81];
+  for (int cell = 0; cell < 81; ++cell) {
+    const int digit = board.digits[cell];
+    candidates[cell] = static_cast<uint16_t>(digit >= 1 && digit <= 9 ? 1u << (digit - 1) : 0x1ffu);
+  }
+  int32_t found[2 * 81];
+  const int count = CountCandidateSolutions(candidates, 2, found);
+  if (count >= 1 && solution != nullptr) std::memcpy(solution->digits, found, sizeof solution->digits);
+  return count;
+}
+
+// Checks `step` against `solution` on the grid it was found for: a placement goes into an
+// empty cell that allows it and is the solution's digit; an elimination takes, from
+// ascending empty cells that hold it, a digit that none of them has in the solution.
+void ExpectSoundStep(const LogicStep& step, const LogicGrid& before, const Board& solution) {
+  ASSERT_GE(step.digit, 1);
+  ASSERT_LE(step.digit, 9);
+  ASSERT_GE(step.proofCount, 1);
+  if (step.placedCell >= 0) {
+    ASSERT_LT(step.placedCell, 81);
+    EXPECT_EQ(before.digits[step.placedCell], 0);
+    EXPECT_EQ(step.digit, solution.digits[step.placedCell]) << TechniqueName(step.technique) << " placed wrongly";
+    return;
+  }
+  ASSERT_GE(step.removedCount, 1);
+  for (int k = 0; k < step.removedCount; ++k) {
+    const int cell = step.removedCells[k];
+    ASSERT_TRUE(cell >= 0 && cell < 81);
+    if (k > 0) {
+      EXPECT_LT(step.removedCells[k - 1], cell);
+    }
+    EXPECT_EQ(before.digits[cell], 0);
+    EXPECT_TRUE(HasCandidate(before, cell, step.digit));
+    EXPECT_NE(step.digit, solution.digits[cell])
+        << TechniqueName(step.technique) << " removed the solution's " << int(step.digit) << " from " << CellName(cell);
+  }
+}
+
+// Checks that `after` is `before` with `step` applied: the digit placed and gone from the
+// peers, or gone from the removed cells; and that every cell still allows its solution.
+void ExpectApplied(const LogicStep& step, const LogicGrid& before, const LogicGrid& after, const Board& solution) {
+  if (step.placedCell >= 0) {
+    EXPECT_EQ(after.digits[step.placedCell], step.digit);
+    for (int cell = 0; cell < 81; ++cell) {
+      const bool peer = cell != step.placedCell && (cell / 9 == step.placedCell / 9 || cell % 9 == step.placedCell % 9 ||
+                                                    (cell / 27 == step.placedCell / 27 && cell % 9 / 3 == step.placedCell % 9 / 3));
+      if (peer && after.digits[cell] == 0) {
+        EXPECT_FALSE(HasCandidate(after, cell, step.digit)) << CellName(cell);
+      }
+    }
+  } else {
+    EXPECT_EQ(std::memcmp(before.digits, after.digits, sizeof before.digits), 0);
+    for (int k = 0; k < step.removedCount; ++k) EXPECT_FALSE(HasCandidate(after, step.removedCells[k], step.digit));
+  }
+  for (int cell = 0; cell < 81; ++cell) {
+    ASSERT_TRUE(HasCandidate(after, cell, solution.digits[cell])) << "the solution's digit left " << CellName(cell);
+  }
+}
+
+// Every generated puzzle of one symmetry type, at every difficulty: each step of its path
+// sound and applied as found, the path ending full on the solution or stuck, and
+// SolveByLogic and RatePuzzle telling the same path.
+class LogicalSolverSoundness : public testing::TestWithParam<int> {};
+
+constexpr int kPuzzlesPerDifficulty = 400;
+
+struct PathCount {
+  int steps = 0;
+};
+
+void CountVisit(const LogicStep&, const LogicGrid&, void* context) { ++static_cast<PathCount*>(context)->steps; }
+
+TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) {
+  const int type = GetParam();
+  static PuzzleState state;
+  RandomSource random;
+  for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+    for (int k = 0; k < kPuzzlesPerDifficulty; ++k) {
+      const unsigned seed = static_cast<unsigned>(1000 * type + 100000 * difficulty + k);
+      random.Seed(seed);
+      state.GeneratePuzzle(type, difficulty, random);
+      Board puzzle, solution;
+      std::memcpy(puzzle.digits, state.board.cellDigits, sizeof puzzle.digits);
+      std::memcpy(solution.digits, state.board.solution, sizeof solution.digits);
+      SCOPED_TRACE("type " + std::to_string(type) + " difficulty " + std::to_string(difficulty) + " seed " +
+                   std::to_string(seed));
+
+      LogicGrid grid;
+      StartLogicGrid(puzzle.digits, &grid);
+      LogicStep step;
+      int steps = 0, hardest = -1;
+      while (steps < kMaxSteps && FindNextStep(grid, &step)) {
+        const LogicGrid before = grid;
+        ExpectSoundStep(step, before, solution);
+        ApplyStep(step, &grid);
+        ExpectApplied(step, before, grid, solution);
+        if (testing::Test::HasFailure()) return;
+        ++steps;
+        if (static_cast<int>(step.technique) > hardest) hardest = static_cast<int>(step.technique);
+      }
+      ASSERT_LT(steps, kMaxSteps);
+      if (LogicGridFull(grid)) {
+        EXPECT_EQ(std::memcmp(grid.digits, solution.digits, sizeof grid.digits), 0);
+      }
+
+      LogicGrid again;
+      StartLogicGrid(puzzle.digits, &again);
+      PathCount visited;
+      const LogicSummary summary = SolveByLogic(&again, CountVisit, &visited);
+      EXPECT_EQ(summary.steps, steps);
+      EXPECT_EQ(visited.steps, steps);
+      EXPECT_EQ(summary.hardest, hardest);
+      EXPECT_EQ(summary.stuck, !LogicGridFull(grid));
+      const RatingResult rating = RatePuzzle(puzzle.digits);
+      EXPECT_EQ(rating.path.steps, steps);
+      EXPECT_EQ(rating.rating, summary.stuck ? PuzzleRating::kFiendish
+                               : hardest < 0  ? PuzzleRating::kEasy
+                                              : TechniqueRating(static_cast<Technique>(hardest)));
+    }
+  }
+}
+
+// The five symmetry types that generate puzzles; the custom type gives an empty board.
+INSTANTIATE_TEST_SUITE_P(SymmetryTypes, LogicalSolverSoundness, testing::Range(0, 5));
+
+// Which unit a hidden single is the digit's one place in: it has more than one place in
+// each unit looked at before (boxes, then rows, then columns).
+enum class SingleUnit { kNone, kBox, kRow, kColumn };
+
+struct TechniqueCase {
+  const char* board;
+  Technique technique;
+  int digit;
+  const char* placed;   // the placed cell, "" for eliminations
+  const char* removed;  // the cells the digit leaves
+  const char* proof;
+  SingleUnit unit = SingleUnit::kNone;
+};
+
+// Boards whose first step (candidates from the digits alone) is the technique: states
+// along generated puzzles' paths, and for the hidden triple and quad, which need a unit
+// with eight or nine empty cells where no smaller naked set explains them, random givens
+// of a solution completed to a unique puzzle.
+//
+// Checked by hand, the hidden quad: in box 1 the digits 1, 2, 4 and 7 can go only in
+// r1c1, r1c2, r3c1 and r3c2 (1 in r1c2 r3c2, 2 in all four, 4 in r3c1 r3c2, 7 in r1c1
+// r3c1), so those four cells hold nothing else and lose their 3s first; the other five
+// cells of the box (358, 3689, 36, 3589, 89) are a naked set of five, outside the set.
+// The X-Wing: the 6s of rows 5 and 8 lie only in columns 1 and 7, so r7c7 loses its 6.
+const TechniqueCase kTechniqueCases[] = {
+    {".....79..56..4.37.8......4.9.45....83.6..1......6.3....397.........3...24......6.",
+     Technique::kNakedSingle, 1, "r2c9", "", "r2c9"},
+    {"143..79..562.4.371897....4.9145726383.6..1......6.3....397.........3...24......6.",
+     Technique::kHiddenSingle, 3, "r3c4", "", "r3c4", SingleUnit::kBox},
+    {"1432.798.562.4.37189731.24.9145726383.64.152....6.341..397...54....34.924......63",
+     Technique::kHiddenSingle, 1, "r7c7", "", "r7c7", SingleUnit::kRow},
+    {"596.1..4..8..5..2..27...65.63.1.9.7.91.7.5...875...194.69...73..48....1..53.9.4..",
+     Technique::kHiddenSingle, 1, "r2c3", "", "r2c3", SingleUnit::kColumn},
+    {"1432.798.562.4.37189731.24.9145726383.64.1......6.3....397.........3..924......63",
+     Technique::kPointing, 5, "", "r5c9 r6c9 r7c9", "r1c9 r3c9"},
+    {"..5.8..477....19...8...6..1.79......35....7.4......539538912476..48...93.976348..",
+     Technique::kClaiming, 1, "", "r4c1 r6c1 r6c2", "r5c3 r6c3"},
+    {"6917.485.7..8.6.1...8.1.7..317.8...98.2...1..95.....87279568431........818.3.9.7.",
+     Technique::kNakedPair, 4, "", "r5c4 r5c5 r5c9", "r5c2 r5c8"},
+    {"17.6359.4496812753..34796....9.6.8.77...9.46.6.172.395914356278325987146867241539",
+     Technique::kNakedTriple, 5, "", "r4c2", "r4c1 r4c4 r4c8"},
+    {".8.6.9.......3...6631..529.5.3.....2.7.....6.2..3..4.9..95.38..3...4.......7.1.3.",
+     Technique::kNakedQuad, 1, "", "r8c7", "r1c7 r2c7 r4c7 r5c7"},
+    {"...1...6..1...2..5.3..7..1.3.9.....1651.27....48.1.....6.581..919..3645858..941.6",
+     Technique::kHiddenPair, 2, "", "r4c7 r6c7", "r4c7 r6c7"},
+    {"8.3.5297....4..6..1...37..5..63.9..83...2.7...28.7634....7.....28..6....6.128..9.",
+     Technique::kHiddenTriple, 1, "", "r7c7 r7c8 r7c9", "r7c7 r7c8 r7c9"},
+    {"....9..64...47.12......63.5.562.14.71....7....729...135.47..9.1.87..9..6.91.5....",
+     Technique::kHiddenQuad, 3, "", "r1c1 r1c2", "r1c1 r1c2 r3c1 r3c2"},
+    {"..91.276.27.64598..6.9.7.259.2.6...8.37824.1948..9.2..7..318.9...8.59..7.9..768..",
+     Technique::kXWing, 6, "", "r7c7", "r5c1 r5c7 r8c1 r8c7"},
+    {"653.72.411.74.36522.4165....425...6..6..24..557.63.429825349716416.5.293739216584",
+     Technique::kSwordfish, 8, "", "r3c7 r4c6 r4c7", "r2c2 r2c5 r3c2 r3c9 r4c5 r4c9"},
+    {"46....72137....694921674853.86.4.91..329.647..94.5.36.659138247213467589847...136",
+     Technique::kXYWing, 8, "", "r5c9 r6c4", "r6c6 r5c5 r6c9"},
+    {".18.94753.73..5194954.1.86249...637576..4.92838.9..41654..39281839...64712.4.8539",
+     Technique::kXYZWing, 2, "", "r4c5", "r6c5 r6c6 r8c5"},
+};
+
+// The table's first board for `technique`.
+const TechniqueCase& CaseOf(Technique technique) {
+  for (const TechniqueCase& test : kTechniqueCases) {
+    if (test.technique == technique) return test;
+  }
+  return kTechniqueCases[0];
+}
+
+// The places of `digit` in the unit of `cell` that `unit` names.
+int PlacesInUnit(const LogicGrid& grid, int cell, int digit, SingleUnit unit) {
+  int places = 0;
+  for (int other = 0; other < 81; ++other) {
+    const bool shares = unit == SingleUnit::kRow      ? other / 9 == cell / 9
+                        : unit == SingleUnit::kColumn ? other % 9 == cell % 9
+                                                      : other / 27 == cell / 27 && other % 9 / 3 == cell % 9 / 3;
+    if (shares && grid.digits[other] == 0 && HasCandidate(grid, other, digit)) ++places;
+  }
+  return places;
+}
+
+TEST(LogicalSolverTechniques, EachBoardIsFirstSolvedByItsTechnique) {
+  bool covered[kTechniqueCount] = {};
+  for (const TechniqueCase& test : kTechniqueCases) {
+    SCOPED_TRACE(test.board);
+    const Board board = ParseBoard(test.board);
+    Board solution;
+    ASSERT_EQ(CountSolutions(board, &solution), 1);
+    LogicGrid grid;
+    StartLogicGrid(board.digits, &grid);
+    LogicStep step;
+    ASSERT_TRUE(FindNextStep(grid, &step));
+    EXPECT_STREQ(TechniqueName(step.technique), TechniqueName(test.technique));
+    EXPECT_EQ(step.digit, test.digit);
+    EXPECT_EQ(step.placedCell >= 0 ? CellName(step.placedCell) : "", test.placed);
+    EXPECT_EQ(CellNames(step.removedCells, step.removedCount), test.removed);
+    EXPECT_EQ(CellNames(step.proofCells, step.proofCount), test.proof);
+    // The counter's word on it: what is placed is the solution's, what is removed is not.
+    ExpectSoundStep(step, grid, solution);
+    if (test.unit != SingleUnit::kNone) {
+      for (SingleUnit earlier = SingleUnit::kBox; earlier != test.unit;
+           earlier = static_cast<SingleUnit>(static_cast<int>(earlier) + 1)) {
+        EXPECT_GT(PlacesInUnit(grid, step.placedCell, step.digit, earlier), 1);
+      }
+      EXPECT_EQ(PlacesInUnit(grid, step.placedCell, step.digit, test.unit), 1);
+    }
+    covered[static_cast<int>(test.technique)] = true;
+  }
+  for (int technique = 0; technique < kTechniqueCount; ++technique) {
+    EXPECT_TRUE(covered[technique]) << TechniqueName(static_cast<Technique>(technique)) << " has no board";
+  }
+}
+
+TEST(LogicalSolverTechniques, ARemovalOfSeveralDigitsIsOneStepPerDigitSmallestFirst) {
+  // The naked quad of column 7 takes 1, 5 and 7 from r8c7 and 5 from r9c7; the hidden
+  // quad of box 1 takes 3, 8 and 9 from its cells. Each digit is the next step.
+  struct Continued {
+    const TechniqueCase& first;
+    int digits[3];
+    const char* removed[3];
+  };
+  const Continued kContinued[] = {
+      {CaseOf(Technique::kNakedQuad), {1, 5, 7}, {"r8c7", "r8c7 r9c7", "r8c7"}},
+      {CaseOf(Technique::kHiddenQuad), {3, 8, 9}, {"r1c1 r1c2", "r1c1 r3c1", "r3c1"}},
+  };
+  for (const Continued& test : kContinued) {
+    SCOPED_TRACE(test.first.board);
+    LogicGrid grid;
+    StartLogicGrid(ParseBoard(test.first.board).digits, &grid);
+    for (int k = 0; k < 3; ++k) {
+      LogicStep step;
+      ASSERT_TRUE(FindNextStep(grid, &step));
+      EXPECT_EQ(step.technique, test.first.technique);
+      EXPECT_EQ(step.digit, test.digits[k]);
+      EXPECT_EQ(CellNames(step.removedCells, step.removedCount), test.removed[k]);
+      EXPECT_EQ(CellNames(step.proofCells, step.proofCount), test.first.proof);
+      ApplyStep(step, &grid);
+    }
+  }
+}
+
+TEST(LogicalSolverTechniques, TheSameGridGivesTheSameStepWhateverTheRecordHeld) {
+  for (const TechniqueCase& test : kTechniqueCases) {
+    LogicGrid grid;
+    StartLogicGrid(ParseBoard(test.board).digits, &grid);
+    // A record that last held a step of the Swordfish board, with its longer lists.
+    LogicGrid other;
+    StartLogicGrid(ParseBoard(CaseOf(Technique::kSwordfish).board).digits, &other);
+    LogicStep fresh, reused;
+    ASSERT_TRUE(FindNextStep(other, &reused));
+    ASSERT_TRUE(FindNextStep(grid, &fresh));
+    ASSERT_TRUE(FindNextStep(grid, &reused));
+    EXPECT_EQ(std::memcmp(&fresh, &reused, sizeof fresh), 0) << test.board;
+  }
+}
+
+struct RatingCase {
+  const char* board;
+  PuzzleRating rating;
+  int hardest;  // a Technique's value, -1 for none
+  int steps;
+};
+
+// Generated puzzles of each rating, and the boards that logic never rates.
+const RatingCase kRatingCases[] = {
+    {"...52.74.28..6..3.......8....3...4...4...962.97.28...13.........5...6...8....1...", PuzzleRating::kEasy,
+     static_cast<int>(Technique::kNakedSingle), 56},
+    {"842.1..3.1...7..48..93....66....7....1........57..98...9.5...6..............62..7", PuzzleRating::kEasy,
+     static_cast<int>(Technique::kHiddenSingle), 56},
+    {".....79..56..4.37.8......4.9.45....83.6..1......6.3....397.........3...24......6.", PuzzleRating::kModerate,
+     static_cast<int>(Technique::kPointing), 57},
+    {"986.3...43.....9..2...9.....4..53.2..3.4.2.1...97......7......3...8.........6..57", PuzzleRating::kModerate,
+     static_cast<int>(Technique::kNakedQuad), 66},
+    {"1..92..8.8..1...73.5...6....4.57.........2..9..5.3..17..465.....68......9........", PuzzleRating::kModerate,
+     static_cast<int>(Technique::kHiddenTriple), 69},
+    {".4.8....31.7....2..2...1....89.4..65....78.34..16..8.....7..5..2.........5..6....", PuzzleRating::kHard,
+     static_cast<int>(Technique::kXWing), 64},
+    {"..13....6.2.6.9.5.4.6...21...2.457.........85.3..9....6.34..........7........2..1", PuzzleRating::kHard,
+     static_cast<int>(Technique::kXYZWing), 58},
+    {"9.31.7..6.......72.....8....3.7....5.75..19....4...81...82...6.....15..9.4.......", PuzzleRating::kFiendish,
+     static_cast<int>(Technique::kSwordfish), 15},
+    {"173....9.4.9...6.....1.4....42...8.6...4.........175..8...5.129.3.....5..9.......", PuzzleRating::kFiendish,
+     static_cast<int>(Technique::kHiddenSingle), 33},
+    // A full, valid board: nothing to do.
+    {"534678912672195348198342567859761423426853791713924856961537284287419635345286179", PuzzleRating::kEasy, -1, 0},
+    // The same with two cells swapped: full, but no solution.
+    {"354678912672195348198342567859761423426853791713924856961537284287419635345286179", PuzzleRating::kNone, -1, 0},
+    // Two 5s in the first row.
+    {"55...............................................................................", PuzzleRating::kNone, -1, 0},
+    // r1c9 can hold nothing: the row has 1..8, the column a 9.
+    {"12345678.........9...............................................................", PuzzleRating::kNone, -1, 0},
+    {".................................................................................", PuzzleRating::kMany, -1, 0},
+    // The first three rows of the full board alone.
+    {"534678912672195348198342567......................................................", PuzzleRating::kMany, -1, 0},
+};
+
+TEST(LogicalSolverRating, BoardsAreRatedByTheirCountThenByTheHardestStep) {
+  for (const RatingCase& test : kRatingCases) {
+    SCOPED_TRACE(test.board);
+    const RatingResult result = RatePuzzle(ParseBoard(test.board).digits);
+    EXPECT_STREQ(RatingName(result.rating), RatingName(test.rating));
+    EXPECT_EQ(result.path.hardest, test.hardest);
+    EXPECT_EQ(result.path.steps, test.steps);
+    EXPECT_EQ(result.path.stuck, test.rating == PuzzleRating::kFiendish);
+  }
+}
+
+TEST(LogicalSolverRating, NamesAreTheFixedWordsAndRatingsFollowTheTechnique) {
+  struct Named {
+    Technique technique;
+    const char* name;
+    PuzzleRating rating;
+  };
+  const Named kNamed[kTechniqueCount] = {
+      {Technique::kNakedSingle, "naked-single", PuzzleRating::kEasy},
+      {Technique::kHiddenSingle, "hidden-single", PuzzleRating::kEasy},
+      {Technique::kPointing, "pointing", PuzzleRating::kModerate},
+      {Technique::kClaiming, "claiming", PuzzleRating::kModerate},
+      {Technique::kNakedPair, "naked-pair", PuzzleRating::kModerate},
+      {Technique::kNakedTriple, "naked-triple", PuzzleRating::kModerate},
+      {Technique::kNakedQuad, "naked-quad", PuzzleRating::kModerate},
+      {Technique::kHiddenPair, "hidden-pair", PuzzleRating::kModerate},
+      {Technique::kHiddenTriple, "hidden-triple", PuzzleRating::kModerate},
+      {Technique::kHiddenQuad, "hidden-quad", PuzzleRating::kModerate},
+      {Technique::kXWing, "x-wing", PuzzleRating::kHard},
+      {Technique::kSwordfish, "swordfish", PuzzleRating::kHard},
+      {Technique::kXYWing, "xy-wing", PuzzleRating::kHard},
+      {Technique::kXYZWing, "xyz-wing", PuzzleRating::kHard},
+  };
+  for (const Named& named : kNamed) {
+    EXPECT_STREQ(TechniqueName(named.technique), named.name);
+    EXPECT_EQ(TechniqueRating(named.technique), named.rating) << named.name;
+  }
+  const char* const kRatingNames[] = {"none", "many", "easy", "moderate", "hard", "fiendish"};
+  for (int rating = 0; rating < 6; ++rating) {
+    EXPECT_STREQ(RatingName(static_cast<PuzzleRating>(rating)), kRatingNames[rating]);
+  }
+}
+
+// Boards no puzzle would be: every step must still be one the grid allows, and every path
+// must end.
+void ExpectPathEnds(const int32_t digits[81]) {
+  LogicGrid grid;
+  StartLogicGrid(digits, &grid);
+  for (int cell = 0; cell < 81; ++cell) {
+    ASSERT_TRUE(grid.digits[cell] >= 0 && grid.digits[cell] <= 9);
+    ASSERT_EQ(grid.candidates[cell] & ~0x1ffu, 0u);
+  }
+  LogicStep step;
+  int steps = 0;
+  while (FindNextStep(grid, &step)) {
+    ASSERT_LT(steps++, kMaxSteps);
+    ASSERT_TRUE(step.digit >= 1 && step.digit <= 9);
+    if (step.placedCell >= 0) {
+      ASSERT_LT(step.placedCell, 81);
+      ASSERT_EQ(grid.digits[step.placedCell], 0);
+      ASSERT_TRUE(HasCandidate(grid, step.placedCell, step.digit));
+    } else {
+      ASSERT_GE(step.removedCount, 1);
+      for (int k = 0; k < step.removedCount; ++k) ASSERT_TRUE(HasCandidate(grid, step.removedCells[k], step.digit));
+    }
+    ApplyStep(step, &grid);
+  }
+  LogicGrid again;
+  StartLogicGrid(digits, &again);
+  EXPECT_EQ(SolveByLogic(&again, nullptr, nullptr).steps, steps);
+  RatePuzzle(digits);
+}
+
+TEST(LogicalSolverRobustness, ContradictoryBoardsEndWithoutHarm) {
+  const char* const kBoards[] = {
+      "555555555555555555555555555555555555555555555555555555555555555555555555555555555",
+      "123456789123456789123456789123456789123456789123456789123456789123456789123456789",
+      "12345678.........9...............................................................",
+      "11.......................................................................1.......",
+      "12.......34.......56.......78............................................9.......",
+  };
+  for (const char* text : kBoards) {
+    SCOPED_TRACE(text);
+    ExpectPathEnds(ParseBoard(text).digits);
+  }
+  int32_t outOfRange[81];
+  for (int cell = 0; cell < 81; ++cell) outOfRange[cell] = cell % 3 == 0 ? -7 + cell : 0;
+  outOfRange[40] = 1 << 30;
+  ExpectPathEnds(outOfRange);
+}
+
+TEST(LogicalSolverRobustness, RandomBoardsOfAnyDigitsEndWithoutHarm) {
+  RandomSource random;
+  random.Seed(17);
+  for (int k = 0; k < 2000; ++k) {
+    // From a few givens, duplicates rare, to many, duplicates everywhere.
+    const int givens = 8 + k % 40;
+    int32_t digits[81] = {};
+    for (int g = 0; g < givens; ++g) digits[random.Next() % 81] = 1 + random.Next() % 9;
+    ExpectPathEnds(digits);
+    if (testing::Test::HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
