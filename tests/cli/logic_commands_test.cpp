@@ -12,6 +12,7 @@
 
 #include "cli/puzzle_commands.h"
 #include "reference_solver.h"
+#include "sample_boards.h"
 #include "tool_run.h"
 
 namespace {
@@ -214,12 +215,6 @@ std::vector<Explained> SplitExplanations(const std::string& output) {
   return explained;
 }
 
-const std::string kUnique =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-const std::string kMany =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5.........";
-const std::string kNone =
-    "55..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 const std::string kFull =
     "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 // Right but for two digits swapped in a row, so two columns repeat.

@@ -25,6 +25,7 @@
 #include "engine/random_source.h"
 #include "quorix_version.h"
 #include "reference_solver.h"
+#include "sample_boards.h"
 #include "tool_run.h"
 
 extern char** environ;
@@ -45,14 +46,8 @@ std::string ExpectedAnswer(const std::string& puzzle) {
   return answer;
 }
 
-const std::string kUnique =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 const std::string kUniqueWithZeros =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
-const std::string kMany =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5.........";
-const std::string kNone =
-    "55..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 // No digit repeats in a unit, yet R1C9 has no candidate left: row 1 holds 1..8 and its
 // column holds the 9.
 const std::string kDeadEnd = "12345678." + std::string(18, '.') + "........9" + std::string(45, '.');
