@@ -11,8 +11,7 @@
 
 #include "io/puzzle_file.h"
 #include "io/settings_record.h"
-#include "platform_recorder.h"
-#include "scene_view_fixture.h"
+#include "board_in_play_fixture.h"
 #include "scratch_directory.h"
 #include "ui/interaction/cell_input_rules.h"
 #include "game/puzzle_command_rules.h"
@@ -23,14 +22,8 @@ namespace {
 using Sounds = std::vector<std::string>;
 const std::string kHit = "sounds/hit.wav", kClose = "sounds/close.wav", kRoll = "sounds/roll.wav";
 
-class InteractionTest : public SceneViewTest {
+class InteractionTest : public BoardInPlayTest {
  protected:
-  void SetUp() override {
-    Recorder().Clear();
-    ASSERT_TRUE(Open(1024, 768));
-    SetPuzzle({3, 4, 30, 40, 41});
-    Frames(3);
-  }
   void HoverScene(float x, float y) {
     int px, py;
     Project(x, y, 0, &px, &py);

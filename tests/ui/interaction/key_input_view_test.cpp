@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "io/puzzle_file.h"
-#include "platform_recorder.h"
-#include "scene_view_fixture.h"
+#include "board_in_play_fixture.h"
 #include "scratch_directory.h"
 #include "ui/panels/command_ids.h"
 
@@ -20,14 +19,8 @@ constexpr int kCtrl = kPlatformCtrl, kShift = kPlatformShift;
 constexpr PlatformKey Digit(int d) { return PlatformDigitKey(d); }
 constexpr PlatformKey Letter(char c) { return PlatformLetterKey(c); }
 
-class KeyboardTest : public SceneViewTest {
+class KeyboardTest : public BoardInPlayTest {
  protected:
-  void SetUp() override {
-    Recorder().Clear();
-    ASSERT_TRUE(Open(1024, 768));
-    SetPuzzle({3, 4, 30, 40, 41});
-    Frames(3);
-  }
   void Press(PlatformKey key, int modifiers = 0, bool repeat = false) { view->OnKeyDown(key, modifiers, repeat); }
   void Select(int cell) { view->scene.hoveredCell = cell; }
   // Frames without time: with animation off every waiting entry commits in the next one,
