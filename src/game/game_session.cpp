@@ -6,7 +6,7 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/symmetry_orbits.h"
+#include "engine/puzzle_kind.h"
 #include "game/puzzle_command_rules.h"
 #include "io/atomic_file.h"
 #include "io/puzzle_file.h"
@@ -23,11 +23,6 @@ bool PlayerFilePath(char (&out)[kProgramPathSize], const char* folder, const cha
 
 bool IsCell(int cell) { return cell >= 0 && cell < 81; }
 bool IsDigit(int digit) { return digit >= 1 && digit <= 9; }
-
-// The solved test: every cell shows the reference digit.
-bool BoardMatches(const int32_t cellDigits[81], const int32_t reference[81]) {
-  return std::equal(cellDigits, cellDigits + 81, reference);
-}
 
 }  // namespace
 
@@ -213,10 +208,7 @@ bool GameSession::CommitCell(int cell) {
   pendingDigits[cell] = -1;
   history.EntryCommitted(cell);
   Recount();
-  // A custom puzzle's stored solution is that of the empty grid, not of the player's board.
-  const int32_t* reference =
-      settings.symmetryType == kSymmetryCustom ? puzzle.solver.solutionDigits : board.solution;
-  board.solved = BoardMatches(board.cellDigits, reference) ? 1 : 0;
+  board.solved = BoardIsSolved(board, puzzle.solver.solutionDigits) ? 1 : 0;
   commitsUnsaved = true;
   return board.solved != 0;
 }

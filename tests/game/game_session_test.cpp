@@ -155,9 +155,13 @@ TEST_F(GameSessionTest, ACommitPutsTheDigitInRecountsAndTestsForASolvedBoard) {
   };
   for (const Case& c : cases) {
     SetPuzzle(c.empty);
-    session->settings.symmetryType = c.custom ? kSymmetryCustom : 0;
-    // A custom puzzle's stored solution is not the player's puzzle.
-    if (c.custom) std::fill(std::begin(Board().solution), std::end(Board().solution), 0);
+    // A custom puzzle is a board without givens, whatever type the settings choose for the
+    // next puzzle; its stored solution is not the player's puzzle.
+    if (c.custom) {
+      std::fill(std::begin(Board().givenFlags), std::end(Board().givenFlags), 0);
+      std::fill(std::begin(Board().solution), std::end(Board().solution), 0);
+    }
+    session->settings.symmetryType = c.custom ? 0 : kSymmetryCustom;
     Board().solved = 0;
     session->pendingDigits[c.cell] = c.digit;
     ASSERT_TRUE(session->AwaitsCommit(c.cell)) << c.what;
@@ -373,6 +377,25 @@ TEST_F(GameSessionTest, SolveIsOneStepAndASolvedBoardTakesNoUndo) {
   EXPECT_EQ(Marks(0), "");
   EXPECT_TRUE(NothingWaits());
   EXPECT_EQ(session->history.StepCount(), 0);
+}
+
+// The kind of the puzzle in play is its board's: a custom puzzle loaded after an
+// asymmetric one was generated still ends when the player finishes it.
+TEST_F(GameSessionTest, ACustomPuzzleLoadedAfterAnAsymmetricOneEndsWhenFinished) {
+  SetPuzzle({20});
+  std::fill(std::begin(Board().givenFlags), std::end(Board().givenFlags), 0);
+  for (int cell = 0; cell < 81; ++cell) Board().solution[cell] = GridDigit(cell) % 9 + 1;  // another grid
+  ASSERT_TRUE(session->SavePuzzle(scratch.File("custom.qrx").c_str()));
+  session->settings.symmetryType = 0;
+  RandomSource random;
+  session->NewPuzzle(random);
+  ASSERT_TRUE(session->LoadPuzzle(scratch.File("custom.qrx").c_str()));
+  ASSERT_TRUE(session->ChooseDigit(20, GridDigit(20)));
+  EXPECT_TRUE(session->CommitCell(20));
+  session->WriteFilesOfCommits();
+  auto saved = std::make_unique<PuzzleBoard>();
+  ASSERT_TRUE(LoadPuzzleFile(*saved, scratch.File(kAutosaveFileName).c_str()));
+  EXPECT_EQ(saved->solved, 1);
 }
 
 // Each game starts with no history: a new puzzle and a load forget it, a failed load
