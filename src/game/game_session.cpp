@@ -142,7 +142,7 @@ void GameSession::AutoFill() {
   CellState before[81];
   for (int cell = 0; cell < 81; ++cell) before[cell] = StateOf(cell);
   AutoFillMarks(puzzle.board.cellDigits, puzzle.board.pencilMarks);
-  RecordChangedCells(before);
+  history.Record(ChangedCells(before));
 }
 
 bool GameSession::PlanSolve(bool spins[81]) {
@@ -151,11 +151,13 @@ bool GameSession::PlanSolve(bool spins[81]) {
   for (int cell = 0; cell < 81; ++cell) before[cell] = StateOf(cell);
   if (!::PlanSolve(board.cellDigits, board.givenFlags, puzzle.solver, board.solved != 0, pendingDigits, spins))
     return false;
-  RecordChangedCells(before);
+  UndoStep step = ChangedCells(before);
+  step.solve = true;
+  history.Record(std::move(step));
   return true;
 }
 
-void GameSession::RecordChangedCells(const CellState before[81]) {
+UndoStep GameSession::ChangedCells(const CellState before[81]) const {
   UndoStep step;
   for (int cell = 0; cell < 81; ++cell) {
     // A given's digit never changes; marks on one, from a file, are no part of the game.
@@ -163,13 +165,15 @@ void GameSession::RecordChangedCells(const CellState before[81]) {
     const CellChange change = ChangeOf(cell, before[cell]);
     if (change.before != change.after) step.cells.push_back(change);
   }
-  history.Record(std::move(step));
+  return step;
 }
 
 bool GameSession::Undo(bool spins[81]) {
-  if (puzzle.board.solved) return false;
+  // A "Solve" clicked by mistake gives the game back; a board the player solved is final.
+  if (puzzle.board.solved && !history.NewestIsSolve()) return false;
   const UndoStep* step = history.Undo();
   if (!step) return false;
+  puzzle.board.solved = 0;
   RestoreCells(*step, &CellChange::before, spins);
   return true;
 }

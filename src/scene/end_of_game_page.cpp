@@ -9,6 +9,8 @@ void PuzzleScene::OpenEndOfGamePage(const GameSession& session) {
   const PuzzleBoard& board = session.puzzle.board;
   ComposeEndOfGameText(result, sizeof result, session.settings.difficulty,
                        ShownPuzzleType(board, session.settings.symmetryType), board.elapsedSeconds);
-  page->AddLabel(-1, result, 0.12f, 0.4f, 0.8f, 0.8f, 1, 0.008f);
+  page->AddLabel(kEndOfGameResultLabelId, result, 0.12f, 0.4f, 0.8f, 0.8f, 1, 0.008f);
   page->AddButton(kCommandClosePage, "OK", 0.28f, 1.35f, 1.5f, 0.161f, false);
 }
+
+bool PuzzleScene::EndOfGamePageOpen() const { return pagePanel && pagePanel->FindLabel(kEndOfGameResultLabelId); }

@@ -347,13 +347,18 @@ TEST_F(GameSessionTest, UndoGoesBackStepByStepAndANewChangeDropsTheRedo) {
   EXPECT_EQ(session->history.StepCount(), 2);
 }
 
-// "Solve" is one step of the cells it changes. Once its commits solve the board, nothing
-// is undone or redone any more; a given takes no entry and no mark.
-TEST_F(GameSessionTest, SolveIsOneStepAndASolvedBoardTakesNoUndo) {
+// "Solve" is one step of the cells it changes, and the one step that undo takes back from
+// the board it solved: the board comes back byte for byte, no longer solved, and the clock
+// goes on from where it stopped. Redo solves it again.
+TEST_F(GameSessionTest, SolveIsOneStepThatUndoTakesBackFromTheSolvedBoard) {
   SetPuzzle({3, 40, 41});
+  Board().cellDigits[40] = GridDigit(40) % 9 + 1;  // wrong
   Board().cellDigits[41] = GridDigit(41);
+  Board().pencilMarks[3 * 9 + 1] = 1;
+  Board().elapsedSeconds = 77;
   session->Recount();
   session->history.Clear();
+  const std::vector<uint8_t> before = Encoded();
   bool spins[81];
   ASSERT_TRUE(session->PlanSolve(spins));
   ASSERT_EQ(session->history.StepCount(), 1);
@@ -362,9 +367,44 @@ TEST_F(GameSessionTest, SolveIsOneStepAndASolvedBoardTakesNoUndo) {
   EXPECT_EQ(cells, (std::vector<int>{3, 40}));
   CommitAll();
   ASSERT_TRUE(Board().solved);
+  session->AdvanceClock(0.5f);
+  const std::vector<uint8_t> solved = Encoded();
+
+  ASSERT_TRUE(session->Undo(spins));
+  EXPECT_FALSE(Board().solved) << "at once, so that the cells commit";
+  EXPECT_EQ(Spinning(spins), (std::vector<int>{3, 40}));
+  CommitAll();
+  EXPECT_EQ(Encoded(), before);
+  session->WriteFilesOfCommits();
+  EXPECT_EQ(ReadBytes(scratch.File(kAutosaveFileName)), before) << "solved 0 in the autosave";
+  session->AdvanceClock(0.5f);
+  EXPECT_FLOAT_EQ(Board().elapsedSeconds, 77.5f);
+
+  Board().elapsedSeconds = 77;
+  ASSERT_TRUE(session->Redo(spins));
+  CommitAll();
+  EXPECT_EQ(Encoded(), solved);
+  EXPECT_TRUE(session->Undo(spins)) << "the redone Solve is undone again";
+}
+
+// A board the player's own entries solved stays final: no undo, no redo; a given takes no
+// entry and no mark.
+TEST_F(GameSessionTest, ABoardSolvedByThePlayersEntriesTakesNoUndo) {
+  SetPuzzle({3, 4});
+  bool spins[81];
+  ASSERT_TRUE(session->PlanSolve(spins));
+  CommitAll();
+  ASSERT_TRUE(session->Undo(spins));
+  CommitAll();
+  ASSERT_FALSE(Board().solved);
+  for (int cell : {3, 4}) {
+    ASSERT_TRUE(session->ChooseDigit(cell, GridDigit(cell)));
+    CommitAll();
+  }
+  ASSERT_TRUE(Board().solved);
   const std::vector<uint8_t> solved = Encoded();
   EXPECT_FALSE(session->Undo(spins));
-  EXPECT_EQ(session->history.StepCount(), 1) << "the step stays where it was";
+  EXPECT_EQ(session->history.StepCount(), 2) << "the steps stay where they were";
   EXPECT_FALSE(session->Redo(spins));
   CommitAll();
   EXPECT_EQ(Encoded(), solved);
