@@ -4,6 +4,17 @@ namespace {
 
 int Cell(int row, int col) { return row * 9 + col; }
 
+// Whether every orbit of `symmetryType` is all given or all empty.
+bool GivensFollow(int symmetryType, const uint8_t givenFlags[81]) {
+  for (int position = 0; position < OrbitPositionCount(symmetryType); ++position) {
+    int cells[kMaxOrbitCells];
+    const int count = OrbitCells(symmetryType, position, cells);
+    for (int i = 1; i < count; ++i)
+      if (!givenFlags[cells[i]] != !givenFlags[cells[0]]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int OrbitPositionCount(int symmetryType) {
@@ -52,4 +63,10 @@ int TargetGivens(int symmetryType, int difficulty) {
     return 0;
   }
   return kTargets[symmetryType][difficulty];
+}
+
+int SymmetryOfGivens(const uint8_t givenFlags[81]) {
+  for (int symmetryType = 1; symmetryType < kSymmetryCustom; ++symmetryType)
+    if (GivensFollow(symmetryType, givenFlags)) return symmetryType;
+  return 0;
 }

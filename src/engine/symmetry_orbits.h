@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // Symmetry types of generated puzzles and the orbits of cells that are filled and
 // emptied together. Type: 0 asymmetric, 1 rotational, 2 central, 3 vertical,
@@ -13,3 +14,7 @@ int OrbitPositionCount(int symmetryType);
 int OrbitCells(int symmetryType, int position, int cells[kMaxOrbitCells]);
 // Target number of givens for the type and difficulty (0..2); 0 for custom or unknown.
 int TargetGivens(int symmetryType, int difficulty);
+// The pattern (1..4) that the givens flagged in `givenFlags` follow, every orbit of it
+// all given or all empty; the first in type order when several fit (a rotational pattern
+// is central too); 0, asymmetric, when none does.
+int SymmetryOfGivens(const uint8_t givenFlags[81]);

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/symmetry_orbits.h"
+#include "engine/puzzle_kind.h"
 #include "game/puzzle_command_rules.h"
 #include "io/atomic_file.h"
 #include "io/puzzle_file.h"
@@ -23,11 +23,6 @@ bool PlayerFilePath(char (&out)[kProgramPathSize], const char* folder, const cha
 
 bool IsCell(int cell) { return cell >= 0 && cell < 81; }
 bool IsDigit(int digit) { return digit >= 1 && digit <= 9; }
-
-// The solved test: every cell shows the reference digit.
-bool BoardMatches(const int32_t cellDigits[81], const int32_t reference[81]) {
-  return std::equal(cellDigits, cellDigits + 81, reference);
-}
 
 }  // namespace
 
@@ -147,7 +142,7 @@ void GameSession::AutoFill() {
   CellState before[81];
   for (int cell = 0; cell < 81; ++cell) before[cell] = StateOf(cell);
   AutoFillMarks(puzzle.board.cellDigits, puzzle.board.pencilMarks);
-  RecordChangedCells(before);
+  history.Record(ChangedCells(before));
 }
 
 bool GameSession::PlanSolve(bool spins[81]) {
@@ -156,11 +151,13 @@ bool GameSession::PlanSolve(bool spins[81]) {
   for (int cell = 0; cell < 81; ++cell) before[cell] = StateOf(cell);
   if (!::PlanSolve(board.cellDigits, board.givenFlags, puzzle.solver, board.solved != 0, pendingDigits, spins))
     return false;
-  RecordChangedCells(before);
+  UndoStep step = ChangedCells(before);
+  step.solve = true;
+  history.Record(std::move(step));
   return true;
 }
 
-void GameSession::RecordChangedCells(const CellState before[81]) {
+UndoStep GameSession::ChangedCells(const CellState before[81]) const {
   UndoStep step;
   for (int cell = 0; cell < 81; ++cell) {
     // A given's digit never changes; marks on one, from a file, are no part of the game.
@@ -168,13 +165,15 @@ void GameSession::RecordChangedCells(const CellState before[81]) {
     const CellChange change = ChangeOf(cell, before[cell]);
     if (change.before != change.after) step.cells.push_back(change);
   }
-  history.Record(std::move(step));
+  return step;
 }
 
 bool GameSession::Undo(bool spins[81]) {
-  if (puzzle.board.solved) return false;
+  // A "Solve" clicked by mistake gives the game back; a board the player solved is final.
+  if (puzzle.board.solved && !history.NewestIsSolve()) return false;
   const UndoStep* step = history.Undo();
   if (!step) return false;
+  puzzle.board.solved = 0;
   RestoreCells(*step, &CellChange::before, spins);
   return true;
 }
@@ -213,10 +212,7 @@ bool GameSession::CommitCell(int cell) {
   pendingDigits[cell] = -1;
   history.EntryCommitted(cell);
   Recount();
-  // A custom puzzle's stored solution is that of the empty grid, not of the player's board.
-  const int32_t* reference =
-      settings.symmetryType == kSymmetryCustom ? puzzle.solver.solutionDigits : board.solution;
-  board.solved = BoardMatches(board.cellDigits, reference) ? 1 : 0;
+  board.solved = BoardIsSolved(board, puzzle.solver.solutionDigits) ? 1 : 0;
   commitsUnsaved = true;
   return board.solved != 0;
 }

@@ -88,8 +88,10 @@ struct GameSession {
   // Takes the newest step back: each of its cells gets its marks of before the step at
   // once, and, where its digit differs, waits for its digit of before the step, and
   // `spins[i]` says whether cell i's piece spins, which it does for such a cell. So the
-  // commits, the recount and the files follow as they follow an entry. False, changing
-  // nothing, on a solved board and when there is no step.
+  // commits, the recount and the files follow as they follow an entry. On a solved board
+  // only a newest "Solve" is taken back, and the board is no longer solved: the clock goes
+  // on from where it stopped. False, changing nothing, when there is no step and on a
+  // board that the player's own entries solved.
   bool Undo(bool spins[81]);
   // Makes the newest undone step again, as Undo takes one back; false, changing nothing,
   // on a solved board and when nothing was undone.
@@ -132,8 +134,8 @@ struct GameSession {
   CellState StateOf(int cell) const;
   // One cell's change from `before` to what it holds now.
   CellChange ChangeOf(int cell, const CellState& before) const { return {uint8_t(cell), before, StateOf(cell)}; }
-  // Records as one step the cells other than givens that hold otherwise than `before`.
-  void RecordChangedCells(const CellState before[81]);
+  // The step of the cells other than givens that hold otherwise than `before`.
+  UndoStep ChangedCells(const CellState before[81]) const;
   // Gives the cells of `step` their `state` (before or after) as Undo says.
   void RestoreCells(const UndoStep& step, CellState CellChange::*state, bool spins[81]);
 };

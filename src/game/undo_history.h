@@ -24,6 +24,7 @@ struct CellChange {
 // toggled, the marks of one "Auto fill", the cells of one "Solve". Its cells in index order.
 struct UndoStep {
   std::vector<CellChange> cells;
+  bool solve = false;  // the step of a "Solve", which undo takes back even from a solved board
 };
 
 // At most this many steps are kept; beyond it the oldest go.
@@ -55,6 +56,8 @@ class UndoHistory {
   int UndoneCount() const { return int(undone_.size()); }
   // The newest step; null when there is none.
   const UndoStep* Newest() const { return done_.empty() ? nullptr : &done_.back(); }
+  // Whether the newest step is a "Solve".
+  bool NewestIsSolve() const { return !done_.empty() && done_.back().solve; }
 
  private:
   std::deque<UndoStep> done_;

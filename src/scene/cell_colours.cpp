@@ -1,7 +1,18 @@
 #include "scene/cell_colours.h"
 
 #include "engine/board_units.h"
+#include "engine/puzzle_kind.h"
 #include "scene/board_geometry.h"
+
+CellColourRules ColourRulesOf(const SettingsRecord& settings, const PuzzleBoard& board) {
+  CellColourRules rules;
+  rules.showHints = settings.showHints != 0;
+  rules.showBasicMistakes = settings.showBasicMistakes != 0;
+  rules.showAllMistakes = settings.showAllMistakes != 0;
+  rules.customPuzzle = IsCustomPuzzle(board);
+  rules.solved = board.solved != 0;
+  return rules;
+}
 
 bool IsRuledOutByHint(const int32_t cellDigits[81], int cell, int hoveredCell, bool showHints) {
   if (!showHints || hoveredCell < 0 || hoveredCell > 80 || cell == hoveredCell) return false;

@@ -1,14 +1,21 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/puzzle_board.h"
+#include "io/settings_record.h"
+
 // The options and game facts that decide how a cell is coloured.
 struct CellColourRules {
   bool showHints = false;
   bool showBasicMistakes = true;
   bool showAllMistakes = false;
-  bool customPuzzle = false;  // symmetry type 5: its solution is not the player's puzzle
+  bool customPuzzle = false;  // a board without givens: its solution is not the player's puzzle
   bool solved = false;
 };
+
+// The rules for the cells of `board` under the options of `settings`; whether the puzzle is
+// custom is the board's own kind, whatever type the settings choose for the next puzzle.
+CellColourRules ColourRulesOf(const SettingsRecord& settings, const PuzzleBoard& board);
 
 // What a piece fades towards this frame: its colour and its offset in board units.
 struct CellTarget {

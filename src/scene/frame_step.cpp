@@ -2,27 +2,10 @@
 // solver bar shows, the pieces' fades, and the commits of the entries that the fades bring
 // into a commit window; and whether the steps to come would change more than the clock and
 // the logo.
-#include "engine/symmetry_orbits.h"
 #include "scene/cell_colours.h"
 #include "scene/piece_fade.h"
 #include "scene/puzzle_scene.h"
 #include "ui/panels/permanent_panels.h"
-
-namespace {
-
-// The options and game facts that colour the cells this frame.
-CellColourRules ColourRulesOf(const GameSession& session) {
-  const SettingsRecord& settings = session.settings;
-  CellColourRules rules;
-  rules.showHints = settings.showHints != 0;
-  rules.showBasicMistakes = settings.showBasicMistakes != 0;
-  rules.showAllMistakes = settings.showAllMistakes != 0;
-  rules.customPuzzle = settings.symmetryType == kSymmetryCustom;
-  rules.solved = session.puzzle.board.solved != 0;
-  return rules;
-}
-
-}  // namespace
 
 void PuzzleScene::StepFrame(GameSession& session, float frameSeconds) {
   session.AdvanceClock(frameSeconds);
@@ -48,7 +31,8 @@ void PuzzleScene::TurnLogo(float frameSeconds) {
 
 CellTarget PuzzleScene::TargetOf(const GameSession& session, int cell) const {
   const PuzzleBoard& board = session.puzzle.board;
-  return TargetForCell(board.cellDigits, board.solution, board.givenFlags, cell, hoveredCell, ColourRulesOf(session));
+  return TargetForCell(board.cellDigits, board.solution, board.givenFlags, cell, hoveredCell,
+                       ColourRulesOf(session.settings, board));
 }
 
 void PuzzleScene::FadeCell(const GameSession& session, int cell, float fadeFactor) {

@@ -98,6 +98,8 @@ class PuzzleScene {
   void ClosePage() { pagePanel.Close(); }
   // Opens the end-of-game page of `session`'s game in the page slot.
   void OpenEndOfGamePage(const GameSession& session);
+  // Whether the page open is the end-of-game page.
+  bool EndOfGamePageOpen() const;
 
   // ---- Picking ----
   // Picks what lies under client pixel (x, y) of the scene showing `board`; stores and

@@ -1,3 +1,4 @@
+#include "engine/puzzle_kind.h"
 #include "scene/board_geometry.h"
 #include "scene/game_texts.h"
 #include "scene/puzzle_scene.h"
@@ -87,6 +88,7 @@ void PuzzleScene::WriteStatusText(const GameSession& session) {
   if (!status) return;
   const SettingsRecord& settings = session.settings;
   const PuzzleState& puzzle = session.puzzle;
-  ComposeStatusText(status->text, sizeof status->text, settings.difficulty, settings.symmetryType,
-                    puzzle.board.solved != 0, puzzle.solver.solutionCount, puzzle.board.elapsedSeconds);
+  ComposeStatusText(status->text, sizeof status->text, settings.difficulty,
+                    ShownPuzzleType(puzzle.board, settings.symmetryType), puzzle.board.solved != 0,
+                    puzzle.solver.solutionCount, puzzle.board.elapsedSeconds);
 }

@@ -155,9 +155,13 @@ TEST_F(GameSessionTest, ACommitPutsTheDigitInRecountsAndTestsForASolvedBoard) {
   };
   for (const Case& c : cases) {
     SetPuzzle(c.empty);
-    session->settings.symmetryType = c.custom ? kSymmetryCustom : 0;
-    // A custom puzzle's stored solution is not the player's puzzle.
-    if (c.custom) std::fill(std::begin(Board().solution), std::end(Board().solution), 0);
+    // A custom puzzle is a board without givens, whatever type the settings choose for the
+    // next puzzle; its stored solution is not the player's puzzle.
+    if (c.custom) {
+      std::fill(std::begin(Board().givenFlags), std::end(Board().givenFlags), 0);
+      std::fill(std::begin(Board().solution), std::end(Board().solution), 0);
+    }
+    session->settings.symmetryType = c.custom ? 0 : kSymmetryCustom;
     Board().solved = 0;
     session->pendingDigits[c.cell] = c.digit;
     ASSERT_TRUE(session->AwaitsCommit(c.cell)) << c.what;
@@ -343,13 +347,18 @@ TEST_F(GameSessionTest, UndoGoesBackStepByStepAndANewChangeDropsTheRedo) {
   EXPECT_EQ(session->history.StepCount(), 2);
 }
 
-// "Solve" is one step of the cells it changes. Once its commits solve the board, nothing
-// is undone or redone any more; a given takes no entry and no mark.
-TEST_F(GameSessionTest, SolveIsOneStepAndASolvedBoardTakesNoUndo) {
+// "Solve" is one step of the cells it changes, and the one step that undo takes back from
+// the board it solved: the board comes back byte for byte, no longer solved, and the clock
+// goes on from where it stopped. Redo solves it again.
+TEST_F(GameSessionTest, SolveIsOneStepThatUndoTakesBackFromTheSolvedBoard) {
   SetPuzzle({3, 40, 41});
+  Board().cellDigits[40] = GridDigit(40) % 9 + 1;  // wrong
   Board().cellDigits[41] = GridDigit(41);
+  Board().pencilMarks[3 * 9 + 1] = 1;
+  Board().elapsedSeconds = 77;
   session->Recount();
   session->history.Clear();
+  const std::vector<uint8_t> before = Encoded();
   bool spins[81];
   ASSERT_TRUE(session->PlanSolve(spins));
   ASSERT_EQ(session->history.StepCount(), 1);
@@ -358,9 +367,44 @@ TEST_F(GameSessionTest, SolveIsOneStepAndASolvedBoardTakesNoUndo) {
   EXPECT_EQ(cells, (std::vector<int>{3, 40}));
   CommitAll();
   ASSERT_TRUE(Board().solved);
+  session->AdvanceClock(0.5f);
+  const std::vector<uint8_t> solved = Encoded();
+
+  ASSERT_TRUE(session->Undo(spins));
+  EXPECT_FALSE(Board().solved) << "at once, so that the cells commit";
+  EXPECT_EQ(Spinning(spins), (std::vector<int>{3, 40}));
+  CommitAll();
+  EXPECT_EQ(Encoded(), before);
+  session->WriteFilesOfCommits();
+  EXPECT_EQ(ReadBytes(scratch.File(kAutosaveFileName)), before) << "solved 0 in the autosave";
+  session->AdvanceClock(0.5f);
+  EXPECT_FLOAT_EQ(Board().elapsedSeconds, 77.5f);
+
+  Board().elapsedSeconds = 77;
+  ASSERT_TRUE(session->Redo(spins));
+  CommitAll();
+  EXPECT_EQ(Encoded(), solved);
+  EXPECT_TRUE(session->Undo(spins)) << "the redone Solve is undone again";
+}
+
+// A board the player's own entries solved stays final: no undo, no redo; a given takes no
+// entry and no mark.
+TEST_F(GameSessionTest, ABoardSolvedByThePlayersEntriesTakesNoUndo) {
+  SetPuzzle({3, 4});
+  bool spins[81];
+  ASSERT_TRUE(session->PlanSolve(spins));
+  CommitAll();
+  ASSERT_TRUE(session->Undo(spins));
+  CommitAll();
+  ASSERT_FALSE(Board().solved);
+  for (int cell : {3, 4}) {
+    ASSERT_TRUE(session->ChooseDigit(cell, GridDigit(cell)));
+    CommitAll();
+  }
+  ASSERT_TRUE(Board().solved);
   const std::vector<uint8_t> solved = Encoded();
   EXPECT_FALSE(session->Undo(spins));
-  EXPECT_EQ(session->history.StepCount(), 1) << "the step stays where it was";
+  EXPECT_EQ(session->history.StepCount(), 2) << "the steps stay where they were";
   EXPECT_FALSE(session->Redo(spins));
   CommitAll();
   EXPECT_EQ(Encoded(), solved);
@@ -373,6 +417,25 @@ TEST_F(GameSessionTest, SolveIsOneStepAndASolvedBoardTakesNoUndo) {
   EXPECT_EQ(Marks(0), "");
   EXPECT_TRUE(NothingWaits());
   EXPECT_EQ(session->history.StepCount(), 0);
+}
+
+// The kind of the puzzle in play is its board's: a custom puzzle loaded after an
+// asymmetric one was generated still ends when the player finishes it.
+TEST_F(GameSessionTest, ACustomPuzzleLoadedAfterAnAsymmetricOneEndsWhenFinished) {
+  SetPuzzle({20});
+  std::fill(std::begin(Board().givenFlags), std::end(Board().givenFlags), 0);
+  for (int cell = 0; cell < 81; ++cell) Board().solution[cell] = GridDigit(cell) % 9 + 1;  // another grid
+  ASSERT_TRUE(session->SavePuzzle(scratch.File("custom.qrx").c_str()));
+  session->settings.symmetryType = 0;
+  RandomSource random;
+  session->NewPuzzle(random);
+  ASSERT_TRUE(session->LoadPuzzle(scratch.File("custom.qrx").c_str()));
+  ASSERT_TRUE(session->ChooseDigit(20, GridDigit(20)));
+  EXPECT_TRUE(session->CommitCell(20));
+  session->WriteFilesOfCommits();
+  auto saved = std::make_unique<PuzzleBoard>();
+  ASSERT_TRUE(LoadPuzzleFile(*saved, scratch.File(kAutosaveFileName).c_str()));
+  EXPECT_EQ(saved->solved, 1);
 }
 
 // Each game starts with no history: a new puzzle and a load forget it, a failed load

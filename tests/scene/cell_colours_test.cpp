@@ -148,3 +148,32 @@ TEST(CellColours, MistakeWinsOverHint) {
   rules.showHints = true;
   ExpectColour(TargetForCell(board.digits, board.solution, board.givens, 0, 40, rules), {1, 0.1f, 0.1f}, "red");
 }
+
+// Whether the board is custom is its own kind: the type the settings choose for the next
+// puzzle does not make a board with givens custom, nor one without them generated.
+TEST(CellColours, RulesTakeTheOptionsFromTheSettingsAndTheKindFromTheBoard) {
+  struct Case {
+    const char* what;
+    uint8_t settingsType;
+    bool givens, custom;
+  } cases[] = {
+      {"no givens, asymmetric chosen", 0, false, true},
+      {"no givens, custom chosen", 5, false, true},
+      {"givens, custom chosen", 5, true, false},
+      {"givens, rotational chosen", 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SettingsRecord settings;
+    settings.symmetryType = c.settingsType;
+    settings.showHints = 1;
+    settings.showBasicMistakes = 0;
+    settings.showAllMistakes = 1;
+    PuzzleBoard board;
+    board.givenFlags[7] = c.givens;
+    board.solved = 1;
+    const CellColourRules rules = ColourRulesOf(settings, board);
+    EXPECT_EQ(rules.customPuzzle, c.custom) << c.what;
+    EXPECT_TRUE(rules.showHints && rules.showAllMistakes && rules.solved) << c.what;
+    EXPECT_FALSE(rules.showBasicMistakes) << c.what;
+  }
+}

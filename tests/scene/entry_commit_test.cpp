@@ -162,9 +162,12 @@ TEST_F(EntryCommitTest, WrongCompleteBoardIsNotSolved) {
   EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 0.2f);
 }
 
+// A board without givens is a custom puzzle, whatever type the settings choose for the
+// next one.
 TEST_F(EntryCommitTest, CustomPuzzleCountsAnyValidCompleteBoard) {
   SetPuzzle({20});
-  view->session.settings.symmetryType = 5;
+  std::memset(view->session.puzzle.board.givenFlags, 0, sizeof view->session.puzzle.board.givenFlags);
+  view->session.settings.symmetryType = 0;
   for (int& digit : view->session.puzzle.board.solution) digit = 0;  // not the player's puzzle
   Enter(20, grid[20], 0);
   Frame(100);

@@ -2,7 +2,8 @@
 # "Solve" on a resumed board that has no solution, clicked as a player clicks it in the
 # real window on a private Xvfb. With a wrong entry the givens' solution goes in: every
 # given keeps its digit, the wrong entry is put right, and the game ends solved. With
-# givens that contradict each other nothing can go in, and nothing changes.
+# givens that contradict each other nothing can go in, and nothing changes. Ctrl+Z right
+# after a Solve gives the board back.
 # Usage: solve_test.sh QUORIX QUORIX_PUZZLE DATA_DIR OUTPUT_DIR
 set -euo pipefail
 quorix=$(realpath "$1") tool=$(realpath "$2") data=$(realpath "$3") output=$(realpath "$4")
@@ -34,6 +35,20 @@ screenshot solve_wrong_entry_solved
 [ "$(saved_board "$autosave")" = "$solution" ] || fail "the board is not the solution: $(saved_board "$autosave")"
 [ "$(saved_givens "$autosave")" = "$(given_flags "$puzzle")" ] || fail "the givens changed: $(saved_givens "$autosave")"
 expect_end_of_game_page "$output/solve_wrong_entry.png" "$output/solve_wrong_entry_solved.png"
+
+# Ctrl+Z right after it gives the game back: the page closes, and the autosave holds the
+# board with the wrong entry again, not solved.
+keys ctrl+z
+autosave_before_solve() {
+  [ "$(saved_solved "$autosave")" -eq 0 ] && [ "$(saved_board "$autosave")" = "$(echo "$board" | tr . 0)" ]
+}
+wait_until autosave_before_solve ||
+  fail "Ctrl+Z did not undo Solve: $(saved_board "$autosave") solved $(saved_solved "$autosave")"
+page_closed() {
+  screenshot solve_undone
+  ! end_of_game_page_shown "$output/solve_wrong_entry.png" "$output/solve_undone.png" >/dev/null
+}
+wait_until page_closed || fail "the end-of-game page stays after Ctrl+Z"
 
 kill "$game_pid"
 wait_game_exit

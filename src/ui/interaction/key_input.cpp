@@ -13,8 +13,8 @@ namespace {
 void ApplyKey(const PlayContext& play, const KeyPress& press) {
   PuzzleScene& scene = play.scene;
   GameSession& session = play.session;
-  const KeyDecision decision =
-      DecideKey(press.key, press.modifiers, press.repeat, bool(scene.pagePanel), bool(scene.popupPanel));
+  const KeyDecision decision = DecideKey(press.key, press.modifiers, press.repeat, bool(scene.pagePanel),
+                                         bool(scene.popupPanel), scene.EndOfGamePageOpen());
   const int cell = scene.hoveredCell;
   bool spins[81];
   switch (decision.action) {
@@ -35,7 +35,11 @@ void ApplyKey(const PlayContext& play, const KeyPress& press) {
       if (session.TakesInput(cell) && session.EmptyCell(cell)) RollPiece(play, cell);
       break;
     case KeyAction::Undo:
-      if (session.Undo(spins)) RollPieces(play, spins);
+      if (!session.Undo(spins)) break;
+      // The step undone over the end-of-game page is the "Solve" that ended the game,
+      // which goes on now.
+      if (scene.EndOfGamePageOpen()) scene.ClosePage();
+      RollPieces(play, spins);
       break;
     case KeyAction::Redo:
       if (session.Redo(spins)) RollPieces(play, spins);

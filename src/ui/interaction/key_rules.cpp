@@ -66,7 +66,8 @@ KeyDecision OnTheBoard(PlatformKey key, int modifiers) {
 
 }  // namespace
 
-KeyDecision DecideKey(PlatformKey key, int modifiers, bool repeat, bool pageOpen, bool popupOpen) {
+KeyDecision DecideKey(PlatformKey key, int modifiers, bool repeat, bool pageOpen, bool popupOpen,
+                      bool endOfGamePage) {
   KeyDecision decision;
   const bool escape = key == PlatformKey::Escape && modifiers == 0;
   if (escape) {
@@ -75,8 +76,11 @@ KeyDecision DecideKey(PlatformKey key, int modifiers, bool repeat, bool pageOpen
     else if (pageOpen) decision.action = KeyAction::ClickButton;
   } else if (!popupOpen) {
     decision = OnTheBoard(key, modifiers);
-    // A page is modal: only the clicks of the menu's keys reach it, and they close it.
-    if (pageOpen && decision.action != KeyAction::ClickButton) decision = KeyDecision();
+    // A page is modal: only the clicks of the menu's keys reach it, and they close it;
+    // the end-of-game page lets undo through too.
+    const bool passes =
+        decision.action == KeyAction::ClickButton || (endOfGamePage && decision.action == KeyAction::Undo);
+    if (pageOpen && !passes) decision = KeyDecision();
   }
   if (repeat && decision.action != KeyAction::MoveSelection) decision = KeyDecision();
   return decision;

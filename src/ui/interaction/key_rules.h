@@ -33,9 +33,12 @@ struct KeyDecision {
 // undoes, Ctrl+Y and Ctrl+Shift+Z redo; Ctrl+N, S, O, P, E, Q and F1 click "New Puzzle",
 // "Save Puzzle", "Load Puzzle", "Print puzzle", "Export", "Quit" and "Instructions". With a
 // page open only Escape (a click on nothing) and those clicks act, and a page is modal to
-// them as to the mouse; with a popup open (a button held) only Escape, which closes it.
+// them as to the mouse, except that over the end-of-game page (`endOfGamePage`, which
+// `pageOpen` then says too) Ctrl+Z undoes as well: undoing the "Solve" that ended the game
+// gives it back. With a popup open (a button held) only Escape acts, which closes it.
 // A repeat only moves the selection; with Alt held no key acts.
-KeyDecision DecideKey(PlatformKey key, int modifiers, bool repeat, bool pageOpen, bool popupOpen);
+KeyDecision DecideKey(PlatformKey key, int modifiers, bool repeat, bool pageOpen, bool popupOpen,
+                      bool endOfGamePage = false);
 
 // The cell the selection moves to from `cell` (0..80) by `step`, wrapping to the other end
 // of its row or column; the centre cell 40 when `cell` is none (out of range).

@@ -17,6 +17,8 @@ constexpr int kCommandLoadPuzzle = 111;
 constexpr int kCommandAutoFill = 104;
 constexpr int kCommandSolve = 112;
 constexpr int kStatusLabelId = 113;
+// The end-of-game page's result text (a label), by which that page is told from the others
+constexpr int kEndOfGameResultLabelId = 114;
 // "OK" and "Cancel" of every page, the end-of-game page's "OK" included
 constexpr int kCommandClosePage = 124;
 // New Puzzle page: difficulty 0..2 is kCommandEasier + difficulty, puzzle type 0..5 is

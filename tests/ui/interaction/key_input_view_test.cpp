@@ -3,6 +3,7 @@
 // the entries before them, and undo and redo against the autosave byte for byte.
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -305,14 +306,59 @@ TEST_F(KeyboardTest, UndoAndRedoOfMarksAndAutoFill) {
   EXPECT_EQ(Marks(3), "");
 }
 
-// After "Solve" the board is solved: nothing is undone. A load and a new puzzle start the
-// history afresh.
-TEST_F(KeyboardTest, NothingIsUndoneOnASolvedBoardNorAcrossALoadOrANewPuzzle) {
+// Ctrl+Z right after "Solve", over the end-of-game page, closes it and gives back the game
+// as it was: byte for byte in the autosave, not solved, the clock going on. Also when the
+// key was pressed while the solved digits still spun in: it waits for them, then acts.
+TEST_F(KeyboardTest, UndoAfterSolveClosesTheEndOfGamePageAndGivesTheGameBack) {
   AnimationOff();
+  Select(3);
+  Press(Digit(grid[4]));  // wrong
+  CommitFrame();
+  const std::vector<uint8_t> before = Autosave();
   Click(kCommandSolve);
   CommitFrame();
   ASSERT_TRUE(Board().solved);
+  ASSERT_TRUE(view->scene.EndOfGamePageOpen());
+  Press(Letter('z'), kCtrl);
+  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(Board().solved);
+  CommitFrame();
+  EXPECT_EQ(Autosave(), before);
+  const float stopped = Board().elapsedSeconds;
+  Frame(100);
+  EXPECT_NEAR(Board().elapsedSeconds, stopped + 0.1f, 1e-4f) << "the clock goes on";
+
+  // The key acts in the frame of the commit that solves the board, after its page opened.
+  // The pieces start at rest, as they are after a while.
+  std::memset(view->scene.pieces.angles, 0, sizeof view->scene.pieces.angles);
+  view->session.settings.animation = 1;
+  Click(kCommandSolve);
+  Press(Letter('z'), kCtrl);
+  for (int frame = 0; frame < 200 && view->session.EntriesAwaitCommit(); ++frame) Frame(16);
+  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(Board().solved);
+  EXPECT_EQ(view->session.history.UndoneCount(), 1) << "the Solve, undone";
+  auto saved = std::make_unique<PuzzleBoard>();
+  ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile(kAutosaveFileName).c_str()));
+  EXPECT_EQ(saved->solved, 0);
+  EXPECT_EQ(saved->cellDigits[3], grid[4]);
+  EXPECT_EQ(saved->cellDigits[4], 0);
+}
+
+// A board the player solved with their own entries stays final, over the end-of-game page
+// and after it. A load and a new puzzle start the history afresh.
+TEST_F(KeyboardTest, NothingIsUndoneOnABoardThePlayerSolvedNorAcrossALoadOrANewPuzzle) {
+  AnimationOff();
+  for (int cell : {3, 4, 30, 40, 41}) {
+    Select(cell);
+    Press(Digit(grid[cell]));
+    CommitFrame();
+  }
+  ASSERT_TRUE(Board().solved);
   const std::vector<uint8_t> solved = Autosave();
+  ASSERT_TRUE(view->scene.EndOfGamePageOpen());
+  Press(Letter('z'), kCtrl);
+  EXPECT_TRUE(view->scene.EndOfGamePageOpen()) << "the page stays";
   view->scene.ClosePage();
   Press(Letter('z'), kCtrl);
   CommitFrame();

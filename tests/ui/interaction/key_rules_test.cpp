@@ -14,7 +14,7 @@ constexpr PlatformKey Letter(char c) { return PlatformLetterKey(c); }
 TEST(KeyRules, EveryKeyWithItsModifiersOverTheBoardAPageAndAPopup) {
   using A = KeyAction;
   using S = SelectionStep;
-  enum Open { Nothing, Page, Popup, Both };
+  enum Open { Nothing, Page, Popup, Both, EndOfGame };
   struct Case {
     PlatformKey key;
     int modifiers;
@@ -77,6 +77,14 @@ TEST(KeyRules, EveryKeyWithItsModifiersOverTheBoardAPageAndAPopup) {
       {PlatformKey::Delete, 0, false, Page, A::None, 0},
       {Letter('z'), kCtrl, false, Page, A::None, 0},
       {Letter('y'), kCtrl, false, Page, A::None, 0},
+      // The end-of-game page is a page that lets undo through, and redo not.
+      {Letter('z'), kCtrl, false, EndOfGame, A::Undo, 0},
+      {Letter('z'), kCtrl, true, EndOfGame, A::None, 0},
+      {Letter('y'), kCtrl, false, EndOfGame, A::None, 0},
+      {Letter('z'), kCtrl | kShift, false, EndOfGame, A::None, 0},
+      {Digit(5), 0, false, EndOfGame, A::None, 0},
+      {PlatformKey::Escape, 0, false, EndOfGame, A::ClickButton, -1},
+      {Letter('n'), kCtrl, false, EndOfGame, A::ClickButton, kCommandNewPuzzle},
       // A popup (a button held) takes only Escape, which closes it, before a page.
       {PlatformKey::Escape, 0, false, Popup, A::ClosePopup, 0},
       {PlatformKey::Escape, 0, false, Both, A::ClosePopup, 0},
@@ -89,8 +97,9 @@ TEST(KeyRules, EveryKeyWithItsModifiersOverTheBoardAPageAndAPopup) {
       {Letter('q'), kCtrl, false, Both, A::None, 0},
   };
   for (const Case& c : cases) {
-    const KeyDecision d = DecideKey(c.key, c.modifiers, c.repeat, c.open == Page || c.open == Both,
-                                    c.open == Popup || c.open == Both);
+    const bool page = c.open == Page || c.open == Both || c.open == EndOfGame;
+    const KeyDecision d =
+        DecideKey(c.key, c.modifiers, c.repeat, page, c.open == Popup || c.open == Both, c.open == EndOfGame);
     const std::string what = "key " + std::to_string(int(c.key)) + " modifiers " + std::to_string(c.modifiers) +
                              " repeat " + std::to_string(c.repeat) + " open " + std::to_string(c.open);
     EXPECT_EQ(d.action, c.action) << what;
