@@ -304,8 +304,8 @@ cmp -s "$output/wine_solve.txt" "$output/linux_solve.txt" ||
 [ "$(sed -n 11p "$output/wine_solve.txt")" = error ] || fail "the Ctrl-Z line is not answered as an error"
 [ "$linux_status" -eq 1 ] || fail "the Linux tool ended with $linux_status on a bad line"
 [ "$wine_status" -eq 1 ] || fail "quorix-puzzle.exe ended with $wine_status on bad lines"
-cmp -s <(tr -d '\r' <"$work/wine_solve.err") "$work/linux_solve.err" ||
-  fail "solve's messages differ: $(diff "$work/linux_solve.err" <(tr -d '\r' <"$work/wine_solve.err") | head -5)"
+cmp -s "$work/wine_solve.err" "$work/linux_solve.err" ||
+  fail "solve's messages differ: $(diff "$work/linux_solve.err" "$work/wine_solve.err" | od -c | head -5)"
 # rate, hint and explain on the same lines: the same answers, messages and status.
 for command in rate hint explain; do
   wine_status=0 linux_status=0
@@ -317,8 +317,17 @@ for command in rate hint explain; do
     fail "$command differs: $(diff "$output/linux_$command.txt" "$output/wine_$command.txt" | head -5)"
   [ "$wine_status" -eq 1 ] && [ "$linux_status" -eq 1 ] ||
     fail "$command ended with $wine_status under Wine and $linux_status on Linux on bad lines"
-  cmp -s <(tr -d '\r' <"$work/wine_$command.err") "$work/linux_solve.err" ||
-    fail "$command's messages differ from solve's: $(diff "$work/linux_solve.err" <(tr -d '\r' <"$work/wine_$command.err") | head -5)"
+  cmp -s "$work/wine_$command.err" "$work/linux_solve.err" ||
+    fail "$command's messages differ from solve's: $(diff "$work/linux_solve.err" "$work/wine_$command.err" | od -c | head -5)"
 done
 [ "$(grep -c ' ' "$output/wine_rate.txt")" -eq 20 ] || fail "the generated puzzles are not all rated"
+# A bad option's value comes back in the usage message as the bytes it was given, UTF-8,
+# and the message's lines end in LF alone, as on Linux.
+wine_status=0 linux_status=0
+(cd "$game" && LC_ALL=C.UTF-8 wine quorix-puzzle.exe generate --type "äö数") 2>"$work/wine_usage.err" || wine_status=$?
+"$linux_tool" generate --type "äö数" 2>"$work/linux_usage.err" || linux_status=$?
+grep -q "äö数" "$work/linux_usage.err" || fail "the Linux tool does not echo the bad value"
+[ "$wine_status" -eq "$linux_status" ] || fail "a bad option ended with $wine_status under Wine, $linux_status on Linux"
+cmp -s "$work/wine_usage.err" "$work/linux_usage.err" ||
+  fail "the usage messages differ: $(diff "$work/linux_usage.err" "$work/wine_usage.err" | od -c | head -5)"
 echo "windows program test passed"
