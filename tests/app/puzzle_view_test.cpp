@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gl_test_context.h"
 #include "io/puzzle_file.h"
@@ -159,17 +160,22 @@ TEST_F(PlayerFilesTest, UnwritableUserFoldersLeaveTheGamePlaying) {
   EXPECT_TRUE(std::filesystem::is_empty(program));
 }
 
-// A program folder too long for its buffer leaves the program directory empty: the game
-// then writes nothing rather than files in the current directory.
-TEST_F(PlayerFilesTest, AnUnknownProgramDirectoryWritesNothing) {
-  std::string longDirectory = "/" + std::string(600, 'd') + "/";
+// A program folder too long for any path leaves the program directory empty: the game
+// then writes into the user's folders rather than files in the current directory.
+TEST_F(PlayerFilesTest, AnUnknownProgramDirectoryWritesIntoTheUsersFolders) {
+  std::string longDirectory = "/" + std::string(kPlatformPathSize, 'd') + "/";
   std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(directory);
   auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
   CommitOneEntry(view.get());
-  view->session.WriteSettings();
   std::filesystem::current_path(previous);
-  EXPECT_TRUE(std::filesystem::is_empty(directory));
+  EXPECT_STREQ(view->session.programDirectory, "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(config + "/quorix/" + kSettingsFileName));
+  EXPECT_TRUE(std::filesystem::is_regular_file(state + "/quorix/" + kAutosaveFileName));
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) entries.push_back(entry.path().filename());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"config", "state"}));
 }
 
 class PuzzleViewGlTest : public PuzzleViewTest {
