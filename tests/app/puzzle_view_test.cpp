@@ -67,14 +67,6 @@ TEST_F(PuzzleViewTest, ReadsTheSettingsFileOfItsProgramDirectory) {
   EXPECT_EQ(view->session.settings.solverBar, 0);
 }
 
-TEST_F(PuzzleViewTest, ADirectoryThatDoesNotFitIsNotCutShort) {
-  std::string longDirectory = "/" + std::string(600, 'd') + "/";
-  auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
-  EXPECT_STREQ(view->session.programDirectory, "");
-  auto none = std::make_unique<CPuzzleView>(nullptr);
-  EXPECT_STREQ(none->session.programDirectory, "");
-}
-
 // Where the files the game writes go: beside a portable program that may be written, else
 // in the user's config and state folders (XDG_CONFIG_HOME, XDG_STATE_HOME set here).
 class PlayerFilesTest : public PuzzleViewTest {
@@ -176,6 +168,15 @@ TEST_F(PlayerFilesTest, AnUnknownProgramDirectoryWritesIntoTheUsersFolders) {
   for (const auto& entry : std::filesystem::directory_iterator(directory)) entries.push_back(entry.path().filename());
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::string>{"config", "state"}));
+}
+
+// Such a view, which reads the user's folders, and one given no directory at all.
+TEST_F(PlayerFilesTest, ADirectoryThatDoesNotFitIsNotCutShort) {
+  std::string longDirectory = "/" + std::string(kPlatformPathSize, 'd') + "/";
+  auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
+  EXPECT_STREQ(view->session.programDirectory, "");
+  auto none = std::make_unique<CPuzzleView>(nullptr);
+  EXPECT_STREQ(none->session.programDirectory, "");
 }
 
 class PuzzleViewGlTest : public PuzzleViewTest {
