@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/platform.h"
+
 constexpr int kMaxModelMaterials = 100;  // one texture slot per material
 constexpr int kMeshNameSize = 255;       // names hold at most 254 characters
 
@@ -42,7 +44,7 @@ struct Model3ds {
   int materialCount = 0;
   std::vector<MeshMaterial> materials;
   std::vector<MeshObject> objects;
-  char fileName[1024] = {};  // the path it was loaded from; empty when that did not fit
+  char fileName[kPlatformPathSize] = {};  // the path it was loaded from; empty when that did not fit
   GLuint displayList = 0;
   GLuint objectLists = 0;   // first of objectListCount lists, object i's faces in the i-th
   int objectListCount = 0;  // the objects there were when they were compiled

@@ -15,11 +15,12 @@ namespace {
 // Windows opens the standard streams in text mode, where a Ctrl-Z byte ends the input and
 // every newline written becomes CR LF. The tool reads and writes bytes, as on Linux: a
 // Ctrl-Z line is a bad line like any other, CR before LF is taken as a blank, and the
-// answers are the same bytes on both systems.
+// answers and the messages are the same bytes on both systems.
 void UseBinaryStandardStreams() {
 #ifdef _WIN32
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 #endif
 }
 

@@ -30,7 +30,7 @@ GameSession::GameSession(const char* directory) {
   // The puzzle record and its solver's matrix are built by now (member order).
   StartAfresh();
   // A directory cut short would point somewhere else; with an empty one the game reads
-  // its data relative to the current directory and writes no files.
+  // its data relative to the current directory and keeps its files in the user's folders.
   if (directory && std::strlen(directory) < sizeof programDirectory)
     std::snprintf(programDirectory, sizeof programDirectory, "%s", directory);
   FindFileFolders();
@@ -42,8 +42,8 @@ GameSession::GameSession(const char* directory) {
 
 void GameSession::FindFileFolders() {
   PlatformFindDataDirectory(programDirectory, dataDirectory, sizeof dataDirectory);
-  char config[kPlatformFolderSize];
-  char state[kPlatformFolderSize];
+  char config[kPlatformPathSize];
+  char state[kPlatformPathSize];
   PlatformUserFolderPath(PlatformUserFolder::Config, config, sizeof config);
   PlatformUserFolderPath(PlatformUserFolder::State, state, sizeof state);
   PlayerFileFacts facts;

@@ -8,8 +8,6 @@
 #include "io/program_path.h"
 #include "io/settings_record.h"
 
-constexpr int kProgramDirectorySize = 512;
-
 // The game in play, below its scene: the saved board with its solver, the entries that
 // wait for their commit, the history of the changes for undo, the settings and the
 // folders of the files. Every change of the game is one of its operations; each answers
@@ -25,8 +23,8 @@ struct GameSession {
   // The program directory, ending in '/', empty when unknown; the folder the data files
   // (models, textures, font, sounds) are read from; the folders of the settings file and
   // the autosave.
-  char programDirectory[kProgramDirectorySize] = {};
-  char dataDirectory[kProgramDirectorySize] = {};
+  char programDirectory[kProgramPathSize] = {};
+  char dataDirectory[kProgramPathSize] = {};
   PlayerFileFolders playerFiles;
   bool commitsUnsaved = false;  // a commit's autosave and settings are still to be written
 

@@ -53,9 +53,21 @@ bool BuiltInBackgroundName(int number, char* out, size_t size) {
   return true;
 }
 
+bool BuiltInBackgroundPath(int number, const char* dataDirectory, char* out, size_t size) {
+  char name[kBuiltInBackgroundNameSize];
+  if (!BuiltInBackgroundName(number, name, sizeof name)) {
+    if (size > 0) out[0] = '\0';
+    return false;
+  }
+  if (!FormatProgramPath(out, size, dataDirectory, name)) CopyWhole(name, out, size);
+  return true;
+}
+
 void BackgroundToShow(const char* stored, bool storedExists, const char* dataDirectory, char* out, size_t size) {
   const char* path = stored ? stored : "";
-  const int number = storedExists ? 0 : BuiltInBackgroundAtEnd(path);
+  // A name alone could otherwise be found relative to the current directory.
+  const bool nameAlone = std::strlen(path) == kNameLength;
+  const int number = storedExists && !nameAlone ? 0 : BuiltInBackgroundAtEnd(path);
   char name[kBuiltInBackgroundNameSize];
   if (number > 0 && BuiltInBackgroundName(number, name, sizeof name) &&
       FormatProgramPath(out, size, dataDirectory, name))

@@ -19,8 +19,7 @@ void CopyFolder(char (&out)[kProgramPathSize], const char* folder) {
 PlayerFileFolders ChoosePlayerFileFolders(const PlayerFileFacts& facts) {
   PlayerFileFolders folders;
   const char* program = facts.programDirectory ? facts.programDirectory : "";
-  if (program[0] == '\0') return folders;
-  bool portable = facts.dataDirectory && std::strcmp(program, facts.dataDirectory) == 0;
+  bool portable = program[0] != '\0' && facts.dataDirectory && std::strcmp(program, facts.dataDirectory) == 0;
   if (portable && facts.programDirectoryWritable) {
     CopyFolder(folders.settings, program);
     CopyFolder(folders.autosave, program);

@@ -19,9 +19,9 @@ struct PlayerFileFolders {
 
 // A build tree or a portable copy (its data beside the program) that may be written keeps
 // both files beside the program. An installed game, or one whose folder cannot be written,
-// keeps the settings in the config folder and the autosave in the state folder. Both are
-// empty when the program directory is unknown: a path relative to the current directory
-// would read or replace some other file.
+// keeps the settings in the config folder and the autosave in the state folder, as does one
+// whose program directory is unknown (too long for the system's paths): a path relative to
+// the current directory would read or replace some other file.
 PlayerFileFolders ChoosePlayerFileFolders(const PlayerFileFacts& facts);
 
 // The longest name the game writes in a folder of its files: that of a temporary file of

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstddef>
 
-// Size of the path buffers built from the program directory, with the terminating zero.
-constexpr size_t kProgramPathSize = 512;
+#include "platform/platform.h"
+
+// Size of the path buffers built from the program directory, with the terminating zero:
+// room for any path the system takes.
+constexpr size_t kProgramPathSize = kPlatformPathSize;
 
 // Writes `directory` (ending in '/') followed by `name` into `out` of `size` bytes.
 // Returns false, leaving `out` empty, when the whole path does not fit: a cut path could

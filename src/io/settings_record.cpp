@@ -6,7 +6,6 @@
 #include "io/atomic_file.h"
 #include "io/built_in_background.h"
 #include "io/lzrw1.h"
-#include "io/program_path.h"
 #include "io/small_file_read.h"
 
 static_assert(std::is_trivially_copyable<SettingsRecord>::value,
@@ -34,9 +33,7 @@ void SettingsRecord::SetDefaults(const char* dataDirectory) {
   showAllMistakes = 0;
   sounds = 1;
   solverBar = 1;
-  char firstPicture[kBuiltInBackgroundNameSize];
-  BuiltInBackgroundName(1, firstPicture, sizeof firstPicture);
-  FormatProgramPath(backgroundPath, dataDirectory, firstPicture);
+  BuiltInBackgroundPath(1, dataDirectory, backgroundPath, sizeof backgroundPath);
   numberSet = 0;
 }
 

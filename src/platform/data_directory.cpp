@@ -56,7 +56,7 @@ bool PlatformFindDataDirectory(const char* programDirectory, char* out, int size
 
 const char* PlatformDataDirectory() {
   struct DataDirectory {
-    char text[kPlatformFolderSize] = {};
+    char text[kPlatformPathSize] = {};
     DataDirectory() { PlatformFindDataDirectory(PlatformProgramDirectory(), text, sizeof text); }
   };
   static const DataDirectory directory;

@@ -1,6 +1,7 @@
 #pragma once
 // Every service of the operating system that the game uses, and nothing else: the game
 // never includes SDL or GTK. One implementation per system lives beside this header.
+#include <climits>
 #include <cstdint>
 
 // ---- Window, OpenGL context and events -------------------------------------------------
@@ -106,8 +107,17 @@ constexpr const char kPlatformTestLockDirectoryVariable[] = "QUORIX_TEST_LOCK_DI
 
 // ---- Data and player files -------------------------------------------------------------
 
-// Size of the folder buffers below, with the terminating zero.
-constexpr int kPlatformFolderSize = 512;
+// Room for any path this system's file calls take, in UTF-8 with the terminating zero, so
+// that every folder the system accepts fits the game's path buffers: PATH_MAX bytes on
+// Linux; on Windows, where the programs do not declare themselves aware of long paths,
+// MAX_PATH UTF-16 units, each at most 3 bytes in UTF-8 (a surrogate pair is 4 bytes for
+// two units).
+#ifdef _WIN32
+constexpr int kPlatformMaxPathUnits = 260;  // MAX_PATH, with the terminating zero
+constexpr int kPlatformPathSize = 3 * kPlatformMaxPathUnits + 1;
+#else
+constexpr int kPlatformPathSize = PATH_MAX;
+#endif
 // Where the game's data files (models/, textures/, sounds/) are for a game whose program
 // directory is `programDirectory` (ending in '/'): that folder itself when it holds a
 // `models` folder (a build tree or a portable copy), else the install layout's data folder

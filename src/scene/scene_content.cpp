@@ -16,7 +16,7 @@ PuzzleScene::PuzzleScene() {
 void PuzzleScene::LoadContent(const GameSession& session) {
   // A portable folder moved since its settings were written still shows its own picture.
   const SettingsRecord& settings = session.settings;
-  char background[sizeof settings.backgroundPath];
+  char background[kProgramPathSize];
   BackgroundToShow(settings.backgroundPath, PlatformPathExists(settings.backgroundPath), session.dataDirectory,
                    background, sizeof background);
   LoadTexture(background, &backgroundTexture);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gl_test_context.h"
 #include "io/puzzle_file.h"
@@ -64,14 +65,6 @@ TEST_F(PuzzleViewTest, ReadsTheSettingsFileOfItsProgramDirectory) {
   EXPECT_EQ(view->session.settings.difficulty, 2);
   EXPECT_EQ(view->session.settings.numberSet, 1);
   EXPECT_EQ(view->session.settings.solverBar, 0);
-}
-
-TEST_F(PuzzleViewTest, ADirectoryThatDoesNotFitIsNotCutShort) {
-  std::string longDirectory = "/" + std::string(600, 'd') + "/";
-  auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
-  EXPECT_STREQ(view->session.programDirectory, "");
-  auto none = std::make_unique<CPuzzleView>(nullptr);
-  EXPECT_STREQ(none->session.programDirectory, "");
 }
 
 // Where the files the game writes go: beside a portable program that may be written, else
@@ -159,17 +152,31 @@ TEST_F(PlayerFilesTest, UnwritableUserFoldersLeaveTheGamePlaying) {
   EXPECT_TRUE(std::filesystem::is_empty(program));
 }
 
-// A program folder too long for its buffer leaves the program directory empty: the game
-// then writes nothing rather than files in the current directory.
-TEST_F(PlayerFilesTest, AnUnknownProgramDirectoryWritesNothing) {
-  std::string longDirectory = "/" + std::string(600, 'd') + "/";
+// A program folder too long for any path leaves the program directory empty: the game
+// then writes into the user's folders rather than files in the current directory.
+TEST_F(PlayerFilesTest, AnUnknownProgramDirectoryWritesIntoTheUsersFolders) {
+  std::string longDirectory = "/" + std::string(kPlatformPathSize, 'd') + "/";
   std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(directory);
   auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
   CommitOneEntry(view.get());
-  view->session.WriteSettings();
   std::filesystem::current_path(previous);
-  EXPECT_TRUE(std::filesystem::is_empty(directory));
+  EXPECT_STREQ(view->session.programDirectory, "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(config + "/quorix/" + kSettingsFileName));
+  EXPECT_TRUE(std::filesystem::is_regular_file(state + "/quorix/" + kAutosaveFileName));
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) entries.push_back(entry.path().filename());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"config", "state"}));
+}
+
+// Such a view, which reads the user's folders, and one given no directory at all.
+TEST_F(PlayerFilesTest, ADirectoryThatDoesNotFitIsNotCutShort) {
+  std::string longDirectory = "/" + std::string(kPlatformPathSize, 'd') + "/";
+  auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
+  EXPECT_STREQ(view->session.programDirectory, "");
+  auto none = std::make_unique<CPuzzleView>(nullptr);
+  EXPECT_STREQ(none->session.programDirectory, "");
 }
 
 class PuzzleViewGlTest : public PuzzleViewTest {

@@ -310,20 +310,26 @@ TEST_F(ModelGlTest, FailedImportStillGetsAListThatDrawsNothing) {
 
 // Material texture names come from "textures/<name>" beside the model's own folder (the
 // data folder of "<data>/models/x.3ds"), whatever the current directory, and names that
-// climb out of that folder are not followed.
+// climb out of that folder are not followed. So it is in a data folder whose path takes
+// more than a kilobyte, as any folder the system takes.
 TEST_F(ModelGlTest, MaterialTexturesComeFromTheTexturesFolder) {
-  std::string dir = std::string(QUORIX_TEST_OUTPUT_DIR) + "/material_model_dir";
-  ASSERT_EQ(std::system(("mkdir -p '" + dir + "/textures' '" + dir + "/models'").c_str()), 0);
-  std::string face = WriteTestFile("material_model_dir/textures/face.bmp", Bitmap24(2, 2, false, Solid(2, 2, 0, 255, 0)));
-  std::string faceName = face.substr(face.rfind('/') + 1);
-  std::vector<float> vertices = {-1, 0, -1, 1, 0, -1, 1, 0, 1};
-  std::vector<uint8_t> file = Model3dsFile({Material("face", kGrey, faceName), Material("escape", kGrey, "../../x.bmp"),
-                                            Object("o", {VertexList(vertices), FaceList({0, 1, 2}, {MaterialGroup("face")})})});
-  Model3ds model;
-  model.Load(WriteTestFile("material_model_dir/models/model.3ds", file).c_str(), nullptr);
-  EXPECT_EQ(TextureWidth(model.textures[0]), 2);
-  EXPECT_EQ(model.textures[1], 0u);
-  model.Release();
+  std::string deep = "material_model_dir";
+  while (deep.size() < 1100) deep += "/" + std::string(200, 'd');
+  for (const std::string& data : {std::string("material_model_dir"), deep}) {
+    std::string dir = std::string(QUORIX_TEST_OUTPUT_DIR) + "/" + data;
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + "/textures' '" + dir + "/models'").c_str()), 0);
+    std::string face = WriteTestFile(data + "/textures/face.bmp", Bitmap24(2, 2, false, Solid(2, 2, 0, 255, 0)));
+    std::string faceName = face.substr(face.rfind('/') + 1);
+    std::vector<float> vertices = {-1, 0, -1, 1, 0, -1, 1, 0, 1};
+    std::vector<uint8_t> file =
+        Model3dsFile({Material("face", kGrey, faceName), Material("escape", kGrey, "../../x.bmp"),
+                      Object("o", {VertexList(vertices), FaceList({0, 1, 2}, {MaterialGroup("face")})})});
+    Model3ds model;
+    model.Load(WriteTestFile(data + "/models/model.3ds", file).c_str(), nullptr);
+    EXPECT_EQ(TextureWidth(model.textures[0]), 2) << dir.size() << " bytes";
+    EXPECT_EQ(model.textures[1], 0u);
+    model.Release();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "io/program_path.h"
 #include "io/settings_record.h"
 
 namespace {
@@ -43,6 +44,11 @@ TEST(BackgroundToShow, AGoneBuiltInPictureComesFromTheDataFolder) {
        "/games/quorix-moved/textures/back1.jpg"},
       {"mixed separators", "D:\\old/textures\\back3.jpg", false, "/games/quorix-moved/textures/back3.jpg"},
       {"a relative name", "textures/back1.jpg", false, "/games/quorix-moved/textures/back1.jpg"},
+      // Stored so by a game too deep to store the whole path; a file of that name in the
+      // current directory is not the game's.
+      {"a name alone found in the current directory", "textures/back3.jpg", true,
+       "/games/quorix-moved/textures/back3.jpg"},
+      {"a name alone with Windows' separator", "textures\\back2.jpg", true, "/games/quorix-moved/textures/back2.jpg"},
       {"still there", "/games/quorix/textures/back2.jpg", true, "/games/quorix/textures/back2.jpg"},
       {"the player's own picture", "/home/p/pictures/sky.jpg", false, "/home/p/pictures/sky.jpg"},
       {"a picture of the player's named like ours", "/home/p/pictures/back2.jpg", false,
@@ -61,6 +67,38 @@ TEST(BackgroundToShow, AGoneBuiltInPictureComesFromTheDataFolder) {
     char shown[sizeof SettingsRecord::backgroundPath] = "old";
     BackgroundToShow(c.stored.c_str(), c.exists, data, shown, sizeof shown);
     EXPECT_EQ(std::string(shown), c.shown) << c.what;
+  }
+}
+
+// The settings' field is smaller than the game's paths: a data folder too deep for it
+// stores the name alone, which the data folder then shows.
+TEST(BuiltInBackgroundPath, TheFullPathWhereItFitsElseTheNameAlone) {
+  char stored[sizeof SettingsRecord::backgroundPath];
+  const size_t room = sizeof stored - kBuiltInBackgroundNameSize;
+  const std::string fits = "/" + std::string(room - 2, 'd') + "/";
+  const std::string tooLong = "/" + std::string(room - 1, 'd') + "/";
+  struct Case {
+    const char* what;
+    int number;
+    std::string dataDirectory;
+    bool found;
+    std::string path;
+  } cases[] = {
+      {"the data folder", 2, "/games/quorix/", true, "/games/quorix/textures/back2.jpg"},
+      {"the deepest that fits", 4, fits, true, fits + "textures/back4.jpg"},
+      {"one too deep", 1, tooLong, true, "textures/back1.jpg"},
+      {"no data folder", 3, "", true, "textures/back3.jpg"},
+      {"no such picture", 5, "/games/quorix/", false, ""},
+  };
+  for (const Case& c : cases) {
+    std::strcpy(stored, "old");
+    EXPECT_EQ(BuiltInBackgroundPath(c.number, c.dataDirectory.c_str(), stored, sizeof stored), c.found) << c.what;
+    EXPECT_EQ(std::string(stored), c.path) << c.what;
+    if (c.dataDirectory == tooLong) {
+      char shown[kProgramPathSize];
+      BackgroundToShow(stored, true, tooLong.c_str(), shown, sizeof shown);
+      EXPECT_EQ(std::string(shown), tooLong + c.path) << "shown from the data folder";
+    }
   }
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(ChoosePlayerFileFolders, BesideAWritablePortableProgramElseTheUsersFolders) {
-  const std::string longFolder = "/" + std::string(600, 'c') + "/";
+  const std::string longFolder = "/" + std::string(kProgramPathSize, 'c') + "/";
   struct Case {
     const char* what;
     PlayerFileFacts facts;
@@ -25,9 +25,10 @@ TEST(ChoosePlayerFileFolders, BesideAWritablePortableProgramElseTheUsersFolders)
       {"installed, no home", {"/usr/bin/", "/usr/share/quorix/", false, "", ""}, "", ""},
       {"user folder too long", {"/usr/bin/", "/usr/share/quorix/", false, longFolder.c_str(), "/h/s/"}, "", "/h/s/"},
       // A program folder too long for its buffer comes empty: files relative to the current
-      // directory would be some other files.
-      {"program directory unknown", {"", "", true, "/h/c/", "/h/s/"}, "", ""},
-      {"null program directory", {nullptr, nullptr, true, "/h/c/", "/h/s/"}, "", ""},
+      // directory would be some other files, so the user's folders take them.
+      {"program directory unknown", {"", "", true, "/h/c/", "/h/s/"}, "/h/c/", "/h/s/"},
+      {"null program directory", {nullptr, nullptr, true, "/h/c/", "/h/s/"}, "/h/c/", "/h/s/"},
+      {"program directory unknown, no home", {"", "", true, "", ""}, "", ""},
   };
   for (const Case& c : cases) {
     PlayerFileFolders folders = ChoosePlayerFileFolders(c.facts);

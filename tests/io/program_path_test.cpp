@@ -12,12 +12,13 @@ TEST(FormatProgramPath, JoinsWhenTheWholePathFits) {
     bool fits;
   };
   const std::string dir500 = "/" + std::string(498, 'd') + "/";
+  const size_t room = kProgramPathSize - 1 - dir500.size();  // for the name, beside the NUL
   const Case cases[] = {
       {"/opt/quorix/", "autosave.qrx", true},
       {"", "settings.dat", true},
-      {dir500, std::string(11, 'n'), true},   // 511 characters and the NUL
-      {dir500, std::string(12, 'n'), false},  // one too many
-      {std::string(600, 'd'), "x", false},
+      {dir500, std::string(room, 'n'), true},       // the longest path and the NUL
+      {dir500, std::string(room + 1, 'n'), false},  // one too many
+      {std::string(kProgramPathSize, 'd'), "x", false},
   };
   for (const Case& c : cases) {
     char out[kProgramPathSize];

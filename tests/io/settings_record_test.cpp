@@ -75,11 +75,12 @@ TEST(SettingsRecord, DefaultsAreTheFreshStartOptions) {
   EXPECT_TRUE(record.IsValid());
 }
 
-TEST(SettingsRecord, DefaultBackgroundThatDoesNotFitIsLeftEmpty) {
+// The data folder of a game in a deep folder, found again through the name alone.
+TEST(SettingsRecord, DefaultBackgroundThatDoesNotFitIsItsNameAlone) {
   std::string directory = "/" + std::string(500, 'd') + "/";
   SettingsRecord record;
   record.SetDefaults(directory.c_str());
-  EXPECT_STREQ(record.backgroundPath, "");
+  EXPECT_STREQ(record.backgroundPath, "textures/back1.jpg");
   EXPECT_TRUE(record.IsValid());
 }
 

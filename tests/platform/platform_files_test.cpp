@@ -25,7 +25,7 @@ class PlatformFiles : public ::testing::Test {
   void TearDown() override { RemoveTree(root); }
 
   std::string FindData(const std::string& programDirectory) {
-    char out[kPlatformFolderSize];
+    char out[kPlatformPathSize];
     bool found = PlatformFindDataDirectory(programDirectory.c_str(), out, sizeof out);
     EXPECT_EQ(found, out[0] != '\0');
     return out;
@@ -88,16 +88,16 @@ TEST_F(PlatformFiles, UserFoldersFollowXdgElseHome) {
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_STATE_HOME"})
       c.xdg ? setenv(variable, c.xdg, 1) : unsetenv(variable);
     c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
-    char config[kPlatformFolderSize] = "x";
-    char state[kPlatformFolderSize] = "x";
+    char config[kPlatformPathSize] = "x";
+    char state[kPlatformPathSize] = "x";
     EXPECT_EQ(PlatformUserFolderPath(PlatformUserFolder::Config, config, sizeof config), !c.config.empty());
     EXPECT_EQ(PlatformUserFolderPath(PlatformUserFolder::State, state, sizeof state), !c.state.empty());
     EXPECT_EQ(config, c.config) << (c.xdg ? c.xdg : "unset") << " " << (c.home ? c.home : "unset");
     EXPECT_EQ(state, c.state);
   }
-  std::string tooLong = "/" + std::string(600, 'h');
+  std::string tooLong = "/" + std::string(kPlatformPathSize, 'h');
   setenv("XDG_STATE_HOME", tooLong.c_str(), 1);
-  char state[kPlatformFolderSize] = "x";
+  char state[kPlatformPathSize] = "x";
   EXPECT_FALSE(PlatformUserFolderPath(PlatformUserFolder::State, state, sizeof state));
   EXPECT_STREQ(state, "");
   unsetenv("XDG_CONFIG_HOME");

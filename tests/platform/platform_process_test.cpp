@@ -171,25 +171,22 @@ std::string FolderOfLength(const std::string& root, size_t length) {
   return folder;
 }
 
-// The directory is a prefix for files the game writes: a path cut at the buffer's size
-// would point into some other folder.
-TEST(ProgramDirectory, TooLongForTheBufferIsEmptyNotCut) {
+// The directory is a prefix for files the game writes, found whole for any folder a
+// program can be started from: up to PATH_MAX with the program's own name.
+TEST(ProgramDirectory, IsFoundWholeInFoldersUpToPathMax) {
   std::string root = MakeTempDirectory();
   ASSERT_FALSE(root.empty());
   root = std::filesystem::canonical(root).string();
-  struct Case {
-    size_t length;  // of the directory with its final '/'
-    bool found;
-  } cases[] = {{200, true}, {511, true}, {512, false}, {900, false}};
-  for (const Case& c : cases) {
-    std::string folder = FolderOfLength(root, c.length - 1);
+  // Lengths of the directory with its final '/'; the last leaves room for the name alone.
+  for (size_t length : {size_t(200), size_t(512), size_t(900), PATH_MAX - sizeof "platform_probe"}) {
+    std::string folder = FolderOfLength(root, length - 1);
     std::filesystem::create_directories(folder);
     std::string copy = folder + "/platform_probe";
     std::filesystem::copy_file(Probe(), copy, std::filesystem::copy_options::overwrite_existing);
     ChildProcess child({copy, "directory"});
     std::string line;
     ASSERT_TRUE(child.ReadLine(&line, 10000));
-    EXPECT_EQ(line, c.found ? "[" + folder + "/]" : "[]") << c.length;
+    EXPECT_EQ(line, "[" + folder + "/]") << length;
     EXPECT_EQ(child.Wait(10000), 0);
   }
   RemoveTree(root);

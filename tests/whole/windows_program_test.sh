@@ -2,9 +2,9 @@
 # The Windows game under Wine, started as a player starts it: from a fresh portable folder
 # with no autosave and no settings, on a private Xvfb, driven with xdotool; then from an
 # autosave of a known puzzle and a stale temporary file, a digit entered by mouse and
-# "Quit"; then from that folder moved, a game played with the keys, from a folder too deep
-# for its files, and on screens scaled to 150 %. Then quorix-puzzle.exe against the Linux
-# build on the same seeds and puzzles.
+# "Quit"; then from that folder moved, a game played with the keys, from folders whose
+# Chinese names take many bytes, from folders too deep for its files, and on screens scaled
+# to 150 %. Then quorix-puzzle.exe against the Linux build on the same seeds and puzzles.
 # Usage: windows_program_test.sh FOLDER LINUX_QUORIX_PUZZLE SEND_CLOSE_REQUEST OUTPUT_DIR
 #   FOLDER   the portable folder (quorix.exe, quorix-puzzle.exe and the data folders)
 # WINEPREFIX names the Wine prefix to use (made by the caller: making one takes a while).
@@ -44,6 +44,23 @@ start_wine_game() {
   sleep 6
 }
 shot() { import -window "$window" "$output/$1.png"; }
+# chinese_folder ROOT LIMIT MEASURE: a folder path under ROOT of Chinese names (60
+# characters each, each character three bytes of UTF-8 and one UTF-16 unit), the longest
+# whose Windows path ("Z:", the folder and a final '\') stays within LIMIT "bytes" of UTF-8
+# or "units" of UTF-16, then made exactly that long with ASCII letters. Nothing is made.
+chinese_folder() {
+  perl -CSA -e '
+    my ($root, $limit, $measure) = @ARGV;
+    sub size { my $windows = "Z:$_[0]/"; utf8::encode($windows) if $measure eq "bytes"; length $windows }
+    my ($path, $count) = ("$root/", 0);
+    while (1) {
+      my $longer = $path . ($count > 0 && $count % 60 == 0 ? "/" : "") . "\x{6570}";
+      last if size($longer) > $limit;
+      ($path, $count) = ($longer, $count + 1);
+    }
+    $path .= "a" while size("${path}a") <= $limit;
+    print $path' "$@"
+}
 # The window's client area as "left top width height" on the screen.
 client_geometry() {
   xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
@@ -197,25 +214,61 @@ if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/de
   keys ctrl+q
   wait_game_exit
   [ "$game_status" -eq 0 ] || fail "Ctrl+Q ended the game with status $game_status"
+
+  # Portable folders whose paths take many bytes of UTF-8 but stay below MAX_PATH: one of
+  # 592 bytes, and the deepest that still takes the files (224 UTF-16 units with the final
+  # '\', and the 35 of the longest temporary name). The game resumes the autosave there,
+  # shows its built-in background, writes an entry to the autosave, and "Quit" writes the
+  # settings beside it, not in %APPDATA%.
+  appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/Quorix
+  for limit in "592 bytes" "224 units"; do
+    rm -rf "$appdata"
+    game=$(chinese_folder "$work/wide" $limit)
+    mkdir -p "$(dirname "$game")"
+    cp -r "$folder" "$game"
+    autosave=$game/autosave.qrx
+    autosave_generated_puzzle "$linux_tool" easy 3 "$autosave"
+    start_wine_game
+    shot "wine_folder_of_${limit// /_}"
+    difference=$(same_background "$output/wine_board.png" "$output/wine_folder_of_${limit// /_}.png") ||
+      fail "the game in the folder of $limit does not show its background: $difference"
+    xdotool mousemove --window "$window" 1012 4
+    xdotool windowfocus --sync "$window"
+    sleep 1
+    cell=${empty[0]} right=${solution:${empty[0]}:1}
+    keys $(keys_to_cell -1 "$cell") "$right"
+    expect_cell "$right" "the entry in the folder of $limit"
+    click_at $(menu_button quit)
+    wait_game_exit
+    [ "$game_status" -eq 0 ] || fail "Quit in the folder of $limit ended the game with status $game_status"
+    [ -f "$game/settings.dat" ] || fail "Quit in the folder of $limit wrote no settings beside the program"
+    [ ! -e "$appdata" ] || fail "the game in the folder of $limit wrote to $appdata: $(ls "$appdata")"
+    echo "portable folder of $limit: $(printf 'Z:%s/' "$game" | wc -c) bytes, files beside the program"
+  done
 else
   echo "skipped: digits through the popup and the keys, the file dialogs and Quit (cell input and menu commands are not built)"
 fi
 
-# A program folder so deep that the temporary name of the autosave or the settings would
+# Program folders so deep that the temporary name of the autosave or the settings would
 # pass MAX_PATH, where Windows fails every write: the game keeps its files in
 # %APPDATA%\Quorix\ instead. (Wine itself takes longer paths; the game holds to Windows'.)
+# One of 232 ASCII characters, one of Chinese names whose 780 bytes of UTF-8 just fit the
+# game's path buffers, and one too long for them.
 appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/Quorix
-rm -rf "$appdata"
-deep=$work/deep/$(printf '%*s' $((230 - ${#work} - 6)) '' | tr ' ' d)  # "Z:" and it: 232 characters
-mkdir -p "$(dirname "$deep")"
-cp -r "$folder" "$deep"
-game=$deep
-start_wine_game
-click_at $(menu_button quit)
-wait_game_exit
-[ "$game_status" -eq 0 ] || fail "Quit in the deep folder ended the game with status $game_status"
-[ ! -e "$deep/settings.dat" ] || fail "the settings file was written in the folder too deep for its temporary file"
-[ -f "$appdata/settings.dat" ] || fail "Quit in the deep folder wrote no $appdata/settings.dat"
+for deep in "$work/deep/$(printf '%*s' $((230 - ${#work} - 6)) '' | tr ' ' d)" \
+            "$(chinese_folder "$work/deeper" 780 bytes)" "$(chinese_folder "$work/deepest" 900 bytes)"; do
+  rm -rf "$appdata"
+  mkdir -p "$(dirname "$deep")"
+  cp -r "$folder" "$deep"
+  game=$deep
+  what="the folder of $(printf 'Z:%s/' "$deep" | wc -c) bytes"
+  start_wine_game
+  click_at $(menu_button quit)
+  wait_game_exit
+  [ "$game_status" -eq 0 ] || fail "Quit in $what ended the game with status $game_status"
+  [ ! -e "$deep/settings.dat" ] || fail "the settings file was written in $what, too deep for its temporary file"
+  [ -f "$appdata/settings.dat" ] || fail "Quit in $what wrote no $appdata/settings.dat"
+done
 rm -rf "$appdata"
 
 # A screen scaled to 150 %: the window's client area is 1024 x 768 at that scale, 4:3,
@@ -304,8 +357,8 @@ cmp -s "$output/wine_solve.txt" "$output/linux_solve.txt" ||
 [ "$(sed -n 11p "$output/wine_solve.txt")" = error ] || fail "the Ctrl-Z line is not answered as an error"
 [ "$linux_status" -eq 1 ] || fail "the Linux tool ended with $linux_status on a bad line"
 [ "$wine_status" -eq 1 ] || fail "quorix-puzzle.exe ended with $wine_status on bad lines"
-cmp -s <(tr -d '\r' <"$work/wine_solve.err") "$work/linux_solve.err" ||
-  fail "solve's messages differ: $(diff "$work/linux_solve.err" <(tr -d '\r' <"$work/wine_solve.err") | head -5)"
+cmp -s "$work/wine_solve.err" "$work/linux_solve.err" ||
+  fail "solve's messages differ: $(diff "$work/linux_solve.err" "$work/wine_solve.err" | od -c | head -5)"
 # rate, hint and explain on the same lines: the same answers, messages and status.
 for command in rate hint explain; do
   wine_status=0 linux_status=0
@@ -317,8 +370,17 @@ for command in rate hint explain; do
     fail "$command differs: $(diff "$output/linux_$command.txt" "$output/wine_$command.txt" | head -5)"
   [ "$wine_status" -eq 1 ] && [ "$linux_status" -eq 1 ] ||
     fail "$command ended with $wine_status under Wine and $linux_status on Linux on bad lines"
-  cmp -s <(tr -d '\r' <"$work/wine_$command.err") "$work/linux_solve.err" ||
-    fail "$command's messages differ from solve's: $(diff "$work/linux_solve.err" <(tr -d '\r' <"$work/wine_$command.err") | head -5)"
+  cmp -s "$work/wine_$command.err" "$work/linux_solve.err" ||
+    fail "$command's messages differ from solve's: $(diff "$work/linux_solve.err" "$work/wine_$command.err" | od -c | head -5)"
 done
 [ "$(grep -c ' ' "$output/wine_rate.txt")" -eq 20 ] || fail "the generated puzzles are not all rated"
+# A bad option's value comes back in the usage message as the bytes it was given, UTF-8,
+# and the message's lines end in LF alone, as on Linux.
+wine_status=0 linux_status=0
+(cd "$game" && LC_ALL=C.UTF-8 wine quorix-puzzle.exe generate --type "äö数") 2>"$work/wine_usage.err" || wine_status=$?
+"$linux_tool" generate --type "äö数" 2>"$work/linux_usage.err" || linux_status=$?
+grep -q "äö数" "$work/linux_usage.err" || fail "the Linux tool does not echo the bad value"
+[ "$wine_status" -eq "$linux_status" ] || fail "a bad option ended with $wine_status under Wine, $linux_status on Linux"
+cmp -s "$work/wine_usage.err" "$work/linux_usage.err" ||
+  fail "the usage messages differ: $(diff "$work/linux_usage.err" "$work/wine_usage.err" | od -c | head -5)"
 echo "windows program test passed"

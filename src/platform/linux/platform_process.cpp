@@ -12,22 +12,19 @@
 
 namespace {
 
-constexpr size_t kProgramDirectorySize = 512;  // bytes, with the terminating zero
-
 struct ProgramDirectory {
-  char text[kProgramDirectorySize] = {};
+  char text[kPlatformPathSize] = {};
 
   ProgramDirectory() {
-    char path[4096];
+    char path[sizeof text];
     ssize_t n = readlink("/proc/self/exe", path, sizeof path);
+    // A link that fills the buffer may have been cut short, and a cut-down path would name
+    // some other folder: the directory then counts as not found.
     if (n <= 0 || static_cast<size_t>(n) >= sizeof path) return;
     path[n] = '\0';
     const char* slash = std::strrchr(path, '/');
     if (!slash) return;
-    // A cut-down path would name some other folder, so a directory too long for the
-    // buffer counts as not found.
     size_t length = static_cast<size_t>(slash - path) + 1;
-    if (length >= sizeof text) return;
     std::memcpy(text, path, length);
     text[length] = '\0';
   }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const wchar_t kGameFolder[] = L"Quorix";
 constexpr DWORD kLongestPath = 32768;  // wide characters, the system's own limit
+static_assert(kPlatformMaxPathUnits == MAX_PATH, "the path buffers hold what Windows takes");
 
 bool IsDirectory(const std::wstring& path) {
   DWORD attributes = GetFileAttributesW(path.c_str());

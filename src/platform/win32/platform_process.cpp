@@ -8,11 +8,10 @@
 
 namespace {
 
-constexpr int kProgramDirectorySize = 512;  // bytes, with the terminating zero
-constexpr DWORD kLongestPath = 32768;        // wide characters, the system's own limit
+constexpr DWORD kLongestPath = 32768;  // wide characters, the system's own limit
 
 struct ProgramDirectory {
-  char text[kProgramDirectorySize] = {};
+  char text[kPlatformPathSize] = {};
 
   ProgramDirectory() {
     std::wstring path(kLongestPath, L'\0');

@@ -1,5 +1,3 @@
-#include <climits>
-
 #include "io/html_export.h"
 #include "platform/platform.h"
 #include "ui/interaction/output_commands.h"
@@ -13,7 +11,7 @@ constexpr const char* kErrorCaption = "Error";
 }  // namespace
 
 void ExportHtmlCommand(const PlayContext& play) {
-  char path[PATH_MAX];
+  char path[kPlatformPathSize];
   const PlatformFileDialog dialog = {kHtmlExportFilter, kHtmlExportExtension, kHtmlExportDefaultName};
   if (!PlatformSaveFileDialog(play.window, dialog, path, sizeof path)) return;
   // An existing file is replaced without asking; one that cannot be written stays as it was.

@@ -57,11 +57,8 @@ bool ChangeBackground(const PlayContext& play, const char* path) {
 }
 
 void ChooseBuiltInBackground(const PlayContext& play, int number) {
-  char name[kBuiltInBackgroundNameSize];
-  char path[kProgramPathSize];
-  // A data path too long to form keeps the background in use.
-  if (BuiltInBackgroundName(number, name, sizeof name) && play.session.DataPath(path, name))
-    ChangeBackground(play, path);
+  char path[sizeof play.session.settings.backgroundPath];
+  if (BuiltInBackgroundPath(number, play.session.dataDirectory, path, sizeof path)) ChangeBackground(play, path);
 }
 
 void ChooseNumberSet(const PlayContext& play, int set) {
