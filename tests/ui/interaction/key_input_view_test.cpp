@@ -235,6 +235,80 @@ TEST_F(KeyboardTest, KeysPressedWhileAnEntrySpinsActAfterItsCommitInOrder) {
   EXPECT_EQ(Recorder().sounds, (Sounds{kRoll, kRoll}));
 }
 
+// A seed of the view's random source whose next two draws kick a piece as `first` and
+// then as `second`: StartSpin's kinds, 0 to 3 for +x, -x, +y and -y.
+uint32_t SeedKicking(int first, int second) {
+  for (uint32_t seed = 0;; ++seed) {
+    RandomSource random;
+    random.Seed(seed);
+    if (random.Next() % 4 == first && random.Next() % 4 == second) return seed;
+  }
+}
+
+// Whatever kicks the second spin and wherever the first one stands, an entry that follows
+// another on the same cell commits within the frames a spin from rest needs: the piece
+// passes edge-on within one spin. A key waits for the first entry's commit, which takes
+// such a spin itself; the mouse's second entry replaces the first at once. Frames at 60 Hz
+// step the clock by 17 ms, at 30 Hz by 33.
+TEST_F(KeyboardTest, AnEntryOnASpinningCellCommitsWithinOneSpin) {
+  enum class Then { Backspace, Undo, Digit, PopupDigit };
+  struct Case {
+    const char* name;
+    Then then;
+    int framesBetween;  // for the mouse: frames between the two popup entries
+  } cases[] = {
+      {"7 Backspace", Then::Backspace, 0},
+      {"7 Ctrl+Z", Then::Undo, 0},
+      {"7 8", Then::Digit, 0},
+      {"popup 7, popup 8 at once", Then::PopupDigit, 0},
+      {"popup 8 three frames later", Then::PopupDigit, 3},
+      {"popup 8 seven frames later", Then::PopupDigit, 7},
+  };
+  const int other = grid[3] % 9 + 1;
+  for (uint32_t period : {17u, 33u}) {
+    // A spin from rest, kicked by the first draw of seed 0.
+    SetPuzzle({3, 4, 30, 40, 41});
+    view->random.Seed(0);
+    Select(3);
+    Press(Digit(grid[3]));
+    int oneSpin = 0;
+    while (view->session.AwaitsCommit(3)) {
+      Frame(period);
+      ++oneSpin;
+    }
+    for (const Case& c : cases)
+      for (int first = 0; first < 4; ++first)
+        for (int second = 0; second < 4; ++second) {
+          const std::string round = std::string(c.name) + ", " + std::to_string(period) + " ms, kicks " +
+                                    std::to_string(first) + " then " + std::to_string(second);
+          SetPuzzle({3, 4, 30, 40, 41});
+          std::memset(view->scene.pieces.angles[3], 0, sizeof view->scene.pieces.angles[3]);
+          view->random.Seed(SeedKicking(first, second));
+          Select(3);
+          int allowed = 2 * oneSpin;
+          if (c.then == Then::PopupDigit) {
+            Click(kCommandDigitBase + grid[3]);
+            for (int f = 0; f < c.framesBetween; ++f) Frame(period);
+            Click(kCommandDigitBase + other);
+            allowed = oneSpin;
+          } else {
+            Press(Digit(grid[3]));
+            if (c.then == Then::Backspace) Press(PlatformKey::Backspace);
+            if (c.then == Then::Undo) Press(Letter('z'), kCtrl);
+            if (c.then == Then::Digit) Press(Digit(other));
+          }
+          int frames = 0;
+          while ((view->session.EntriesAwaitCommit() || view->keys.count) && frames <= allowed) {
+            Frame(period);
+            ++frames;
+          }
+          EXPECT_LE(frames, allowed) << round;
+          const bool digitLast = c.then == Then::Digit || c.then == Then::PopupDigit;
+          EXPECT_EQ(Board().cellDigits[3], digitLast ? other : 0) << round;
+        }
+  }
+}
+
 // Undo takes an entry back through a waiting digit and its commit: the autosave is then
 // the one written before the entry, byte for byte; redo writes the one after it again.
 TEST_F(KeyboardTest, UndoAndRedoOfEntriesGiveBackTheirAutosavesByteForByte) {
