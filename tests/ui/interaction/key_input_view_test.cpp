@@ -235,6 +235,23 @@ TEST_F(KeyboardTest, KeysPressedWhileAnEntrySpinsActAfterItsCommitInOrder) {
   EXPECT_EQ(Recorder().sounds, (Sounds{kRoll, kRoll}));
 }
 
+// Keys typed far faster than entries commit all wait and act in order: 60 pairs of an
+// arrow and a digit over two cells, typed while the first entry spins, make 60 entries.
+TEST_F(KeyboardTest, EveryKeyTypedWhileEntriesSpinActsInOrder) {
+  Select(40);
+  Press(Digit(1));
+  constexpr int kPairs = 60;
+  for (int pair = 1; pair <= kPairs; ++pair) {
+    Press(pair % 2 ? PlatformKey::Right : PlatformKey::Left);
+    Press(Digit(pair % 9 + 1));
+  }
+  for (int frames = 0; (view->keys.count || view->session.EntriesAwaitCommit()) && frames < 5000; ++frames) Frame(17);
+  EXPECT_EQ(Recorder().sounds.size(), size_t(kPairs + 1)) << "one entry per digit typed";
+  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_EQ(Board().cellDigits[40], kPairs % 9 + 1);
+  EXPECT_EQ(Board().cellDigits[41], (kPairs - 1) % 9 + 1);
+}
+
 // A seed of the view's random source whose next two draws kick a piece as `first` and
 // then as `second`: StartSpin's kinds, 0 to 3 for +x, -x, +y and -y.
 uint32_t SeedKicking(int first, int second) {
