@@ -78,6 +78,73 @@ TEST_F(KeyboardTest, ArrowsMoveTheHoverAndAMouseMoveTakesItBack) {
   EXPECT_EQ(view->scene.hoveredCell, 3);
 }
 
+// The keys' selection shows from the next frame on: its piece raised and white at once,
+// while the piece it left fades back and a mouse hover fades in as before.
+TEST_F(KeyboardTest, TheKeysSelectionShowsAtOnceAndWhatItLeavesFades) {
+  const float* colour = view->scene.pieces.colours[41];
+  const float* offset = view->scene.pieces.offsets[41];
+  Press(PlatformKey::Right);
+  Press(PlatformKey::Right);
+  Frame(17);
+  EXPECT_EQ(std::vector<float>(colour, colour + 3), (std::vector<float>{1, 1, 1}));
+  EXPECT_EQ(std::vector<float>(offset, offset + 3), (std::vector<float>{0, 0, 0.05f}));
+  const float* left = view->scene.pieces.colours[40];
+  EXPECT_GT(left[0] + left[1] + left[2], 2.0f) << "not yet faded back";
+  EXPECT_LT(left[0] + left[1] + left[2], 3.0f) << "fading back";
+
+  int px, py;
+  ProjectCell(3, &px, &py);
+  view->OnMouseMove(px, py);
+  Frame(17);
+  const float* hovered = view->scene.pieces.colours[3];
+  EXPECT_LT(hovered[0] + hovered[1] + hovered[2], 3.0f) << "the mouse's hover fades in";
+}
+
+// A press acts on what lies under the pointer, not on where the keys moved the selection:
+// on the cell under a pointer that did not move, and on nothing, so opening no pad, over
+// an empty part of the menu after the end-of-game page closed.
+TEST_F(KeyboardTest, APressActsOnWhatLiesUnderThePointer) {
+  int px, py;
+  ProjectCell(40, &px, &py);
+  view->OnMouseMove(px, py);
+  Press(PlatformKey::Right);
+  ASSERT_EQ(view->scene.hoveredCell, 41);
+  view->OnLeftButtonDown(px, py);
+  EXPECT_TRUE(view->scene.popupPanel);
+  EXPECT_EQ(view->scene.hoveredCell, 40);
+  view->OnLeftButtonUp(px, py);
+  Press(PlatformKey::Right);
+  view->OnRightButtonDown(px, py);
+  EXPECT_TRUE(view->scene.popupPanel);
+  EXPECT_EQ(view->scene.hoveredCell, 40);
+  view->OnRightButtonUp(px, py);
+
+  // Solved by the keys, the pointer resting on the menu's title.
+  AnimationOff();
+  int mx, my;
+  Project(-2.1f, 1.0f, 0, &mx, &my);
+  view->OnMouseMove(mx, my);
+  ASSERT_EQ(view->scene.pickedId, -1);
+  int selected = -1;
+  for (int cell : {3, 4, 30, 40, 41}) {
+    while (selected != cell) {
+      Press(selected < 0 || cell / 9 == selected / 9 ? PlatformKey::Right : PlatformKey::Down);
+      selected = view->scene.hoveredCell;
+    }
+    Press(Digit(grid[cell]));
+    CommitFrame();
+  }
+  ASSERT_TRUE(Board().solved);
+  ASSERT_TRUE(view->scene.pagePanel);
+  Press(PlatformKey::Escape);
+  ASSERT_FALSE(view->scene.pagePanel);
+  view->OnLeftButtonDown(mx, my);
+  EXPECT_FALSE(view->scene.popupPanel) << "a pad over the solved board";
+  view->OnLeftButtonUp(mx, my);
+  view->OnRightButtonDown(mx, my);
+  EXPECT_FALSE(view->scene.popupPanel) << "a pencil pad over the solved board";
+}
+
 TEST_F(KeyboardTest, ADigitKeyEntersTheDigitAsTheNumberPopupDoes) {
   Board().pencilMarks[40 * 9 + 1] = Board().pencilMarks[40 * 9 + 6] = 1;
   Select(40);
