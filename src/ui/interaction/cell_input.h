@@ -9,9 +9,8 @@ struct PlayContext;
 // solved or a popup is open already.
 void PressLeftButton(const PlayContext& play);
 // Right press: unless a page or a popup is open, the board is solved or the hovered cell is
-// a given, a digit the
-// cell shows moves into its pencil marks and its piece spins, then the pencil popup opens
-// with the cell's marks selected.
+// a given, a digit the cell shows moves into its pencil marks and its piece spins, then the
+// pencil popup opens with the cell's marks selected.
 void PressRightButton(const PlayContext& play);
 // Right release: a digit button of the popup toggles that mark of the hovered cell; the
 // popup closes in any case.
