@@ -43,9 +43,18 @@ void CPuzzleView::OnMouseMove(int x, int y) {
   pointerY = y;
   if (moved || !scene.hoverFromKeys) scene.PickAt(x, y, session.puzzle.board);
 }
-void CPuzzleView::OnLeftButtonDown(int, int) { PressLeftButton(Play()); }
+void CPuzzleView::PickIfKeysSelected(int x, int y) {
+  if (scene.hoverFromKeys) scene.PickAt(x, y, session.puzzle.board);
+}
+void CPuzzleView::OnLeftButtonDown(int x, int y) {
+  PickIfKeysSelected(x, y);
+  PressLeftButton(Play());
+}
 void CPuzzleView::OnLeftButtonUp(int, int) { ReleaseLeftButton(Play()); }
-void CPuzzleView::OnRightButtonDown(int, int) { PressRightButton(Play()); }
+void CPuzzleView::OnRightButtonDown(int x, int y) {
+  PickIfKeysSelected(x, y);
+  PressRightButton(Play());
+}
 void CPuzzleView::OnRightButtonUp(int, int) { ReleaseRightButton(Play()); }
 void CPuzzleView::OnKeyDown(PlatformKey key, int modifiers, bool repeat) {
   PressKey(Play(), keys, {key, modifiers, repeat});

@@ -46,7 +46,9 @@ class CPuzzleView {
   // where it rests when it comes back over the window (a dialog closed); such a report
   // leaves alone a hovered cell that the keys chose.
   void OnMouseMove(int x, int y);
-  // Button presses and releases in client pixels. They act on the last picking result.
+  // Button presses and releases in client pixels. They act on the last picking result; a
+  // press acts on what lies under the pointer, so when the keys moved the selection since
+  // that pass, it picks at its own pixel first.
   void OnLeftButtonDown(int x, int y);
   void OnLeftButtonUp(int x, int y);
   void OnRightButtonDown(int x, int y);
@@ -73,4 +75,9 @@ class CPuzzleView {
 
   // What the interaction acts on, for the life of the view.
   PlayContext Play() { return {session, scene, random, window}; }
+
+ private:
+  // The picking pass of a press at (x, y), when the keys took the hovered cell from the
+  // last one.
+  void PickIfKeysSelected(int x, int y);
 };

@@ -2,6 +2,7 @@
 
 #include "scene/board_geometry.h"
 #include "scene/pick_hits.h"
+#include "scene/piece_fade.h"
 #include "scene/puzzle_scene.h"
 #include "scene/scene_gl_state.h"
 
@@ -33,6 +34,12 @@ int PuzzleScene::PickAt(int x, int y, const PuzzleBoard& board) {
                   &pickedId, &hoveredCell);
   hoverFromKeys = false;
   return pickedId;
+}
+
+void PuzzleScene::SelectByKeys(const GameSession& session, int cell) {
+  hoveredCell = cell;
+  hoverFromKeys = true;
+  PlaceOnTarget(pieces.colours[cell], pieces.offsets[cell], TargetOf(session, cell));
 }
 
 void PuzzleScene::PickBoard(const PuzzleBoard& board) {

@@ -31,6 +31,13 @@ void FadePiece(float colour[4], float offset[3], float angles[3], const CellTarg
   }
 }
 
+void PlaceOnTarget(float colour[4], float offset[3], const CellTarget& target) {
+  for (int c = 0; c < 3; ++c) {
+    colour[c] = target.colour[c];
+    offset[c] = target.offset[c];
+  }
+}
+
 bool PieceAtRest(const float colour[4], const float offset[3], const float angles[3],
                  const CellTarget& target) {
   if (colour[3] != 1) return false;

@@ -106,6 +106,12 @@ class PuzzleScene {
   // returns the picked id.
   int PickAt(int x, int y, const PuzzleBoard& board);
 
+  // The keys' selection: `cell` (0..80) becomes the hovered cell, and its piece stands
+  // raised and lit at once, as `session`'s game colours the hovered cell; the piece it
+  // leaves fades back, as the mouse's hover fades in and out. The next picking pass takes
+  // the hovered cell back.
+  void SelectByKeys(const GameSession& session, int cell);
+
   // Whether a popup or a page is open, which freezes the hovered cell.
   bool OverlayOpen() const { return popupPanel || pagePanel; }
   // The piece model for the digit a cell shows; the blank piece for anything out of range.

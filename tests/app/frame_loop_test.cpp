@@ -194,14 +194,17 @@ TEST_F(FrameLoopTest, QuietBoardDrawsFewFramesEachTheOneEveryFrameDrawingShows) 
   EXPECT_GT(compared, 300);
 }
 
-// The keys wake the loop at rest as the mouse does: an arrow that selects a cell and a
-// digit that spins it bring back every frame, and so do the keys pressed during the spin,
-// which act after its commit.
+// The keys wake the loop at rest as the mouse does: arrows that move the selection (the
+// piece selected shows at once, the one left behind fades back) and a digit that spins it
+// bring back every frame, and so do the keys pressed during the spin, which act after its
+// commit.
 TEST_F(FrameLoopTest, KeysBringBackEveryFrameAsTheMouseDoes) {
   constexpr uint32_t kEnd = 26000;
   ScriptedWorld quiet, continuous;
   quiet.events = continuous.events = {
       {7000, Key(PlatformKey::Right)},  // selects the centre cell, 40
+      {7020, Key(PlatformKey::Left)},
+      {7040, Key(PlatformKey::Right)},
       {13000, Key(PlatformDigitKey(5))},
       {13020, Key(PlatformKey::Right)},
       {13040, Key(PlatformDigitKey(7))},
@@ -213,7 +216,7 @@ TEST_F(FrameLoopTest, KeysBringBackEveryFrameAsTheMouseDoes) {
   ASSERT_TRUE(Run(true, &continuous, kEnd));
   EXPECT_EQ(view->session.puzzle.board.cellDigits[41], 7);
   EXPECT_EQ(quiet.FramesBetween(6000, 7000), 10);
-  EXPECT_EQ(quiet.FramesBetween(7000, 7500), 25);    // the selected piece rises
+  EXPECT_EQ(quiet.FramesBetween(7000, 7500), 25);    // the piece left behind fades back
   EXPECT_EQ(quiet.FramesBetween(12000, 13000), 10);
   EXPECT_EQ(quiet.FramesBetween(13000, 13500), 25);  // the two spins
   for (const auto& [at, hash] : quiet.frames) {

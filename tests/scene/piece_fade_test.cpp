@@ -134,7 +134,9 @@ TEST(CommitWindow, Bounds) {
   } cases[] = {{0, 0, true},       {0.00009f, 0, true}, {0.001f, 0, false}, {80, 0, false},
                {80.5f, 0, true},   {99.9f, 0, true},    {100, 0, false},    {260, 0, false},
                {270, 0, true},     {-270, 0, true},     {180, 90, true},    {280, 0, false},
-               {300, -30, true},   {-190, 100, true},   {350, 0, false}};
+               {300, -30, true},   {-190, 100, true},   {350, 0, false},
+               // a spin kicked while the other angle still turns: edge-on by either alone
+               {275, -350, true},  {30, -265, true},    {-95, 355, true},   {300, -350, false}};
   for (const Case& c : cases) EXPECT_EQ(IsInCommitWindow(c.x, c.y, true), c.commit) << c.x << " " << c.y;
   EXPECT_TRUE(IsInCommitWindow(350, 0, false));
 }

@@ -3,8 +3,9 @@
 # private Xvfb, the mouse resting off the board: the arrows select the cells, a mark goes
 # in with Ctrl and a digit, a wrong digit is entered and deleted, undo and redo walk
 # through those steps, Ctrl+S saves the game through its dialog, and the solution digits
-# go in one by one to the end-of-game page; Ctrl+Q then closes the page, and again ends
-# the game. The autosave is checked after each step.
+# go in one by one to the end-of-game page, which Escape closes; a press on the menu
+# then opens no pad; Ctrl+Q closes an open page, and again ends the game. The autosave is
+# checked after each step.
 # Usage: keyboard_test.sh QUORIX QUORIX_PUZZLE DATA_DIR OUTPUT_DIR
 set -euo pipefail
 quorix=$(realpath "$1") tool=$(realpath "$2") data=$(realpath "$3") output=$(realpath "$4")
@@ -90,8 +91,22 @@ wait_until autosave_solved || fail "the autosave is not solved: $(saved_board "$
 page_shown() { screenshot keyboard_solved && end_of_game_page_shown "$output/keyboard_start.png" "$output/keyboard_solved.png"; }
 wait_until page_shown >/dev/null || expect_end_of_game_page "$output/keyboard_start.png" "$output/keyboard_solved.png"
 
-# 6. Ctrl+Q clicks "Quit": on the open page only closing it, then ending the game with
-# status 0, having written the settings file.
+# 6. With the pointer moved onto the main menu's title while the page was open, Escape
+# closes the page; a press there then opens no pad over the solved board.
+move_to $(scene_x -2.1) $(scene_y 1.0)
+keys Escape
+wait_still
+still_shot "$work/menu_before_press.png"
+press 1
+still_shot "$work/menu_pressed.png"
+release 1
+changed=$(compare -metric AE -fuzz 1% "$work/menu_before_press.png" "$work/menu_pressed.png" null: 2>&1 || true)
+[ "$changed" -lt 100 ] || fail "a press on the menu's title changed $changed pixels: a pad over the solved board"
+
+# 7. Ctrl+Q clicks "Quit": on an open page (New Puzzle) only closing it, then ending the
+# game with status 0, having written the settings file.
+keys ctrl+n
+sleep 1
 keys ctrl+q
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "Ctrl+Q on the open page ended the game"

@@ -49,7 +49,8 @@ void RunDigitStep(const PlayContext& play, int digit) {
 
 void PressLeftButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
-  if (MayOpenNumberPopup(scene.hoveredCell, bool(scene.popupPanel), play.session.puzzle.board.givenFlags))
+  const PuzzleBoard& board = play.session.puzzle.board;
+  if (MayOpenNumberPopup(scene.hoveredCell, bool(scene.popupPanel), board.solved != 0, board.givenFlags))
     OpenPopup(scene, nullptr);
 }
 
@@ -57,7 +58,8 @@ void PressRightButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
   const int cell = scene.hoveredCell;
   PuzzleBoard& board = play.session.puzzle.board;
-  if (!MayOpenPencilPopup(cell, bool(scene.popupPanel), bool(scene.pagePanel), board.givenFlags)) return;
+  if (!MayOpenPencilPopup(cell, bool(scene.popupPanel), bool(scene.pagePanel), board.solved != 0, board.givenFlags))
+    return;
   if (play.session.MoveShownDigitToMarks(cell)) StartPieceSpin(play, cell);
   OpenPopup(scene, &board.pencilMarks[cell * 9]);
 }

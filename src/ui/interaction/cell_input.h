@@ -5,12 +5,12 @@ struct PlayContext;
 // The mouse buttons over the cells. Each acts on the scene's last picking result, not on
 // the pixel of the event.
 
-// Left press: the number popup over the hovered cell, unless it is a given or a popup is
-// open already.
+// Left press: the number popup over the hovered cell, unless it is a given, the board is
+// solved or a popup is open already.
 void PressLeftButton(const PlayContext& play);
-// Right press: unless a page or a popup is open or the hovered cell is a given, a digit the
-// cell shows moves into its pencil marks and its piece spins, then the pencil popup opens
-// with the cell's marks selected.
+// Right press: unless a page or a popup is open, the board is solved or the hovered cell is
+// a given, a digit the cell shows moves into its pencil marks and its piece spins, then the
+// pencil popup opens with the cell's marks selected.
 void PressRightButton(const PlayContext& play);
 // Right release: a digit button of the popup toggles that mark of the hovered cell; the
 // popup closes in any case.

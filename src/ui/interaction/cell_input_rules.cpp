@@ -18,12 +18,12 @@ void PopupOrigin(int cell, float* x, float* y) {
   *y = kPopupFirstY - float(cell / 9) * kPopupCellStep;
 }
 
-bool MayOpenNumberPopup(int hoveredCell, bool popupOpen, const uint8_t givenFlags[81]) {
-  return !popupOpen && IsOpenableCell(hoveredCell, givenFlags);
+bool MayOpenNumberPopup(int hoveredCell, bool popupOpen, bool solved, const uint8_t givenFlags[81]) {
+  return !popupOpen && !solved && IsOpenableCell(hoveredCell, givenFlags);
 }
 
-bool MayOpenPencilPopup(int hoveredCell, bool popupOpen, bool pageOpen, const uint8_t givenFlags[81]) {
-  return !pageOpen && MayOpenNumberPopup(hoveredCell, popupOpen, givenFlags);
+bool MayOpenPencilPopup(int hoveredCell, bool popupOpen, bool pageOpen, bool solved, const uint8_t givenFlags[81]) {
+  return !pageOpen && MayOpenNumberPopup(hoveredCell, popupOpen, solved, givenFlags);
 }
 
 void StartSpin(float angles[3], int draw) {

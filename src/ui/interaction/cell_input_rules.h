@@ -30,11 +30,13 @@ constexpr PopupButtonSpec kPopupButtons[] = {
 void PopupOrigin(int cell, float* x, float* y);
 
 // Whether a left press opens the number popup: a hovered cell (0..80) that is not a given,
-// and no popup open yet. An open page does not stop it.
-bool MayOpenNumberPopup(int hoveredCell, bool popupOpen, const uint8_t givenFlags[81]);
+// on a board that is not solved, and no popup open yet. An open page does not stop it. (A
+// solved board offers no cell to pick, yet the hovered cell that a page froze outlives
+// the page.)
+bool MayOpenNumberPopup(int hoveredCell, bool popupOpen, bool solved, const uint8_t givenFlags[81]);
 // Whether a right press acts (moves a shown digit into the marks, opens the pencil
 // popup): as for the number popup, and no page open either.
-bool MayOpenPencilPopup(int hoveredCell, bool popupOpen, bool pageOpen, const uint8_t givenFlags[81]);
+bool MayOpenPencilPopup(int hoveredCell, bool popupOpen, bool pageOpen, bool solved, const uint8_t givenFlags[81]);
 
 // Starts a spin of a piece from the draw `draw` (0..32767) of the random source: by draw
 // mod 4 its x angle becomes +360 or -360, or its y angle +360 or -360; the other two

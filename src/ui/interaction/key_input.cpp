@@ -22,8 +22,7 @@ void ApplyKey(const PlayContext& play, const KeyPress& press) {
     case KeyAction::MoveSelection:
       // A solved board takes no more input: the mouse finds no cell on it either.
       if (session.puzzle.board.solved) break;
-      scene.hoveredCell = MoveSelection(cell, decision.step);
-      scene.hoverFromKeys = true;
+      scene.SelectByKeys(session, MoveSelection(cell, decision.step));
       break;
     case KeyAction::EnterDigit:
       if (session.TakesInput(cell)) RunDigitStep(play, decision.digit);

@@ -11,9 +11,11 @@ struct KeyPress {
 };
 
 // Keys pressed while entries before them still wait for their commit, to act once those
-// are committed, in the order pressed. Its room is fixed; a key beyond it is dropped.
+// are committed, in the order pressed. Its room is fixed, far beyond what a player types
+// ahead (each entry commits within a spin, well under a second): a key beyond it is
+// dropped.
 struct KeyQueue {
-  static constexpr int kCapacity = 32;
+  static constexpr int kCapacity = 4096;
   KeyPress keys[kCapacity];
   int first = 0;  // the oldest key's place
   int count = 0;

@@ -34,27 +34,28 @@ TEST(PopupLayout, SitsOverItsCellAndHoldsTheNineDigitsInPadOrder) {
   EXPECT_EQ(ids.size(), 9u);
 }
 
-TEST(PopupOpening, GivensPagesAndOpenPopupsDecideWhichPressOpensOne) {
+TEST(PopupOpening, GivensPagesOpenPopupsAndASolvedBoardDecideWhichPressOpensOne) {
   uint8_t givens[81] = {};
   givens[5] = 1;
   struct Case {
     int hovered;
-    bool popupOpen, pageOpen;
+    bool popupOpen, pageOpen, solved;
     bool number, pencil;
   } cases[] = {
-      {10, false, false, true, true},
-      {5, false, false, false, false},   // a given: neither button
-      {-1, false, false, false, false},  // no hovered cell
-      {81, false, false, false, false},
-      {10, true, false, false, false},   // a second press while a popup is open
-      {10, false, true, true, false},    // a page stops only the right button
-      {0, false, false, true, true},
-      {80, false, false, true, true},
+      {10, false, false, false, true, true},
+      {5, false, false, false, false, false},   // a given: neither button
+      {-1, false, false, false, false, false},  // no hovered cell
+      {81, false, false, false, false, false},
+      {10, true, false, false, false, false},   // a second press while a popup is open
+      {10, false, true, false, true, false},    // a page stops only the right button
+      {10, false, false, true, false, false},   // a solved board, its last cell still hovered
+      {0, false, false, false, true, true},
+      {80, false, false, false, true, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MayOpenNumberPopup(c.hovered, c.popupOpen, givens), c.number) << c.hovered;
-    EXPECT_EQ(MayOpenPencilPopup(c.hovered, c.popupOpen, c.pageOpen, givens), c.pencil)
-        << c.hovered << " page " << c.pageOpen;
+    EXPECT_EQ(MayOpenNumberPopup(c.hovered, c.popupOpen, c.solved, givens), c.number) << c.hovered;
+    EXPECT_EQ(MayOpenPencilPopup(c.hovered, c.popupOpen, c.pageOpen, c.solved, givens), c.pencil)
+        << c.hovered << " page " << c.pageOpen << " solved " << c.solved;
   }
 }
 

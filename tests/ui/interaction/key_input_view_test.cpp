@@ -79,6 +79,73 @@ TEST_F(KeyboardTest, ArrowsMoveTheHoverAndAMouseMoveTakesItBack) {
   EXPECT_EQ(view->scene.hoveredCell, 3);
 }
 
+// The keys' selection shows from the next frame on: its piece raised and white at once,
+// while the piece it left fades back and a mouse hover fades in as before.
+TEST_F(KeyboardTest, TheKeysSelectionShowsAtOnceAndWhatItLeavesFades) {
+  const float* colour = view->scene.pieces.colours[41];
+  const float* offset = view->scene.pieces.offsets[41];
+  Press(PlatformKey::Right);
+  Press(PlatformKey::Right);
+  Frame(17);
+  EXPECT_EQ(std::vector<float>(colour, colour + 3), (std::vector<float>{1, 1, 1}));
+  EXPECT_EQ(std::vector<float>(offset, offset + 3), (std::vector<float>{0, 0, 0.05f}));
+  const float* left = view->scene.pieces.colours[40];
+  EXPECT_GT(left[0] + left[1] + left[2], 2.0f) << "not yet faded back";
+  EXPECT_LT(left[0] + left[1] + left[2], 3.0f) << "fading back";
+
+  int px, py;
+  ProjectCell(3, &px, &py);
+  view->OnMouseMove(px, py);
+  Frame(17);
+  const float* hovered = view->scene.pieces.colours[3];
+  EXPECT_LT(hovered[0] + hovered[1] + hovered[2], 3.0f) << "the mouse's hover fades in";
+}
+
+// A press acts on what lies under the pointer, not on where the keys moved the selection:
+// on the cell under a pointer that did not move, and on nothing, so opening no pad, over
+// an empty part of the menu after the end-of-game page closed.
+TEST_F(KeyboardTest, APressActsOnWhatLiesUnderThePointer) {
+  int px, py;
+  ProjectCell(40, &px, &py);
+  view->OnMouseMove(px, py);
+  Press(PlatformKey::Right);
+  ASSERT_EQ(view->scene.hoveredCell, 41);
+  view->OnLeftButtonDown(px, py);
+  EXPECT_TRUE(view->scene.popupPanel);
+  EXPECT_EQ(view->scene.hoveredCell, 40);
+  view->OnLeftButtonUp(px, py);
+  Press(PlatformKey::Right);
+  view->OnRightButtonDown(px, py);
+  EXPECT_TRUE(view->scene.popupPanel);
+  EXPECT_EQ(view->scene.hoveredCell, 40);
+  view->OnRightButtonUp(px, py);
+
+  // Solved by the keys, the pointer resting on the menu's title.
+  AnimationOff();
+  int mx, my;
+  Project(-2.1f, 1.0f, 0, &mx, &my);
+  view->OnMouseMove(mx, my);
+  ASSERT_EQ(view->scene.pickedId, -1);
+  int selected = -1;
+  for (int cell : {3, 4, 30, 40, 41}) {
+    while (selected != cell) {
+      Press(selected < 0 || cell / 9 == selected / 9 ? PlatformKey::Right : PlatformKey::Down);
+      selected = view->scene.hoveredCell;
+    }
+    Press(Digit(grid[cell]));
+    CommitFrame();
+  }
+  ASSERT_TRUE(Board().solved);
+  ASSERT_TRUE(view->scene.pagePanel);
+  Press(PlatformKey::Escape);
+  ASSERT_FALSE(view->scene.pagePanel);
+  view->OnLeftButtonDown(mx, my);
+  EXPECT_FALSE(view->scene.popupPanel) << "a pad over the solved board";
+  view->OnLeftButtonUp(mx, my);
+  view->OnRightButtonDown(mx, my);
+  EXPECT_FALSE(view->scene.popupPanel) << "a pencil pad over the solved board";
+}
+
 TEST_F(KeyboardTest, ADigitKeyEntersTheDigitAsTheNumberPopupDoes) {
   Board().pencilMarks[40 * 9 + 1] = Board().pencilMarks[40 * 9 + 6] = 1;
   Select(40);
@@ -234,6 +301,97 @@ TEST_F(KeyboardTest, KeysPressedWhileAnEntrySpinsActAfterItsCommitInOrder) {
   EXPECT_EQ(Board().cellDigits[4], grid[4]);
   EXPECT_EQ(view->scene.hoveredCell, 5);
   EXPECT_EQ(Recorder().sounds, (Sounds{kRoll, kRoll}));
+}
+
+// Keys typed far faster than entries commit all wait and act in order: 60 pairs of an
+// arrow and a digit over two cells, typed while the first entry spins, make 60 entries.
+TEST_F(KeyboardTest, EveryKeyTypedWhileEntriesSpinActsInOrder) {
+  Select(40);
+  Press(Digit(1));
+  constexpr int kPairs = 60;
+  for (int pair = 1; pair <= kPairs; ++pair) {
+    Press(pair % 2 ? PlatformKey::Right : PlatformKey::Left);
+    Press(Digit(pair % 9 + 1));
+  }
+  for (int frames = 0; (view->keys.count || view->session.EntriesAwaitCommit()) && frames < 5000; ++frames) Frame(17);
+  EXPECT_EQ(Recorder().sounds.size(), size_t(kPairs + 1)) << "one entry per digit typed";
+  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_EQ(Board().cellDigits[40], kPairs % 9 + 1);
+  EXPECT_EQ(Board().cellDigits[41], (kPairs - 1) % 9 + 1);
+}
+
+// A seed of the view's random source whose next two draws kick a piece as `first` and
+// then as `second`: StartSpin's kinds, 0 to 3 for +x, -x, +y and -y.
+uint32_t SeedKicking(int first, int second) {
+  for (uint32_t seed = 0;; ++seed) {
+    RandomSource random;
+    random.Seed(seed);
+    if (random.Next() % 4 == first && random.Next() % 4 == second) return seed;
+  }
+}
+
+// Whatever kicks the second spin and wherever the first one stands, an entry that follows
+// another on the same cell commits within the frames a spin from rest needs: the piece
+// passes edge-on within one spin. A key waits for the first entry's commit, which takes
+// such a spin itself; the mouse's second entry replaces the first at once. Frames at 60 Hz
+// step the clock by 17 ms, at 30 Hz by 33.
+TEST_F(KeyboardTest, AnEntryOnASpinningCellCommitsWithinOneSpin) {
+  enum class Then { Backspace, Undo, Digit, PopupDigit };
+  struct Case {
+    const char* name;
+    Then then;
+    int framesBetween;  // for the mouse: frames between the two popup entries
+  } cases[] = {
+      {"7 Backspace", Then::Backspace, 0},
+      {"7 Ctrl+Z", Then::Undo, 0},
+      {"7 8", Then::Digit, 0},
+      {"popup 7, popup 8 at once", Then::PopupDigit, 0},
+      {"popup 8 three frames later", Then::PopupDigit, 3},
+      {"popup 8 seven frames later", Then::PopupDigit, 7},
+  };
+  const int other = grid[3] % 9 + 1;
+  for (uint32_t period : {17u, 33u}) {
+    // A spin from rest, kicked by the first draw of seed 0.
+    SetPuzzle({3, 4, 30, 40, 41});
+    view->random.Seed(0);
+    Select(3);
+    Press(Digit(grid[3]));
+    int oneSpin = 0;
+    while (view->session.AwaitsCommit(3)) {
+      Frame(period);
+      ++oneSpin;
+    }
+    for (const Case& c : cases)
+      for (int first = 0; first < 4; ++first)
+        for (int second = 0; second < 4; ++second) {
+          const std::string round = std::string(c.name) + ", " + std::to_string(period) + " ms, kicks " +
+                                    std::to_string(first) + " then " + std::to_string(second);
+          SetPuzzle({3, 4, 30, 40, 41});
+          std::memset(view->scene.pieces.angles[3], 0, sizeof view->scene.pieces.angles[3]);
+          view->random.Seed(SeedKicking(first, second));
+          Select(3);
+          int allowed = 2 * oneSpin;
+          if (c.then == Then::PopupDigit) {
+            Click(kCommandDigitBase + grid[3]);
+            for (int f = 0; f < c.framesBetween; ++f) Frame(period);
+            Click(kCommandDigitBase + other);
+            allowed = oneSpin;
+          } else {
+            Press(Digit(grid[3]));
+            if (c.then == Then::Backspace) Press(PlatformKey::Backspace);
+            if (c.then == Then::Undo) Press(Letter('z'), kCtrl);
+            if (c.then == Then::Digit) Press(Digit(other));
+          }
+          int frames = 0;
+          while ((view->session.EntriesAwaitCommit() || view->keys.count) && frames <= allowed) {
+            Frame(period);
+            ++frames;
+          }
+          EXPECT_LE(frames, allowed) << round;
+          const bool digitLast = c.then == Then::Digit || c.then == Then::PopupDigit;
+          EXPECT_EQ(Board().cellDigits[3], digitLast ? other : 0) << round;
+        }
+  }
 }
 
 // Undo takes an entry back through a waiting digit and its commit: the autosave is then
