@@ -249,6 +249,8 @@ HistoryReading DecodeHistory(const uint8_t* bytes, size_t length) {
                      ? kByteOrderMarkLength
                      : 0;
   if (length == 0) return reading;
+  // A mark with nothing after it has no header: whatever made it, it was not this game.
+  if (start == length) return Refused(HistoryProblem::kNotOurs, 1);
   for (size_t lineNumber = 1; start < length; ++lineNumber) {
     const char* line = text + start;
     const void* end = std::memchr(line, '\n', length - start);

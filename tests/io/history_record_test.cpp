@@ -133,6 +133,7 @@ TEST(HistoryFileBytes, ReadsATableOfFiles) {
        HistoryProblem::kNone, 1, 1, 0, false},
       {"foreign", "name,score\nann,12\n", HistoryProblem::kNotOurs, 0, 0, 1, false},
       {"a header cut short", std::string(kHistoryHeader).substr(0, 20), HistoryProblem::kNotOurs, 0, 0, 1, false},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", HistoryProblem::kNotOurs, 0, 0, 1, false},
       {"a picture", "\x89PNG\r\n\x1a\n", HistoryProblem::kNotOurs, 0, 0, 1, false},
       {"header in other words", "Ended,Type\n", HistoryProblem::kNotOurs, 0, 0, 1, false},
       {"wrong column count", kHeader + kGood + ",5\n" + kSolved + "\n", HistoryProblem::kDamaged, 0, 0, 2, false},
