@@ -1,6 +1,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "app/puzzle_app.h"
 #include "io/history_file.h"
@@ -67,6 +71,10 @@ int PrintHistory() {
     return 1;
   }
   const std::string csv = FormatHistoryCsv(reading);
+#ifdef _WIN32
+  // Text mode would end every line in CR LF: the history prints the same bytes on both systems.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0) {
     std::fputs("quorix: the history could not be written to the standard output\n", stderr);
     return 1;
