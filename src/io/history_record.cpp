@@ -94,6 +94,8 @@ bool ParseDateTime(Field field, LocalDateTime* out) {
   return true;
 }
 
+// Any name the engine gives a rating, so that a rating it gains later reads without a
+// change here; RatingName gives "" past the last one.
 bool ParseRating(Field field, PuzzleRating* rating) {
   for (unsigned i = 0;; ++i) {
     const char* name = RatingName(PuzzleRating(i));

@@ -86,4 +86,12 @@ for kept in foreign fifo; do
   [ "$kept" = fifo ] || cmp -s "$history" "$work/kept" || fail "--history changed the $kept file"
 done
 [ -p "$history" ] || fail "the FIFO is gone"
+rm "$history"
+
+# An installed game (its data in ../share/quorix/) reads the history in $XDG_DATA_HOME/quorix/.
+mkdir -p "$work/prefix/bin" "$work/prefix/share/quorix/models" "$work/data/quorix"
+cp "$quorix" "$work/prefix/bin/quorix"
+printf '%s\n%s\n' "$header" "$second" >"$work/data/quorix/history.csv"
+out=$(cd "$work" && timeout 20 ./prefix/bin/quorix --history) || fail "--history of an installed game failed"
+[ "$out" = "$(printf '%s\n%s' "$header" "$second")" ] || fail "--history of an installed game printed: $out"
 echo "command line: --version, --help, --history and wrong arguments answered without a window or the lock"
