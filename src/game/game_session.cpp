@@ -42,17 +42,7 @@ GameSession::GameSession(const char* directory) {
 
 void GameSession::FindFileFolders() {
   PlatformFindDataDirectory(programDirectory, dataDirectory, sizeof dataDirectory);
-  char config[kPlatformPathSize];
-  char state[kPlatformPathSize];
-  PlatformUserFolderPath(PlatformUserFolder::Config, config, sizeof config);
-  PlatformUserFolderPath(PlatformUserFolder::State, state, sizeof state);
-  PlayerFileFacts facts;
-  facts.programDirectory = programDirectory;
-  facts.dataDirectory = dataDirectory;
-  facts.programDirectoryWritable = PlatformCanWriteDirectory(programDirectory, LongestPlayerFileName());
-  facts.configFolder = config;
-  facts.stateFolder = state;
-  playerFiles = ChoosePlayerFileFolders(facts);
+  playerFiles = FindPlayerFileFolders(programDirectory, dataDirectory);
 }
 
 void GameSession::RemoveLeftoverTemporaryFiles() {

@@ -136,10 +136,11 @@ bool PlatformCanWriteDirectory(const char* directory, int longestName);
 // what it leads to on Linux, as itself on Windows. Nothing is opened. False for null, ""
 // and a path that is not valid on this system.
 bool PlatformPathExists(const char* path);
-// The two per-user folders of an installed game.
+// The per-user folders of an installed game; on Windows all three are %APPDATA%\Quorix\.
 enum class PlatformUserFolder {
   Config,  // $XDG_CONFIG_HOME/quorix/, by default ~/.config/quorix/
   State,   // $XDG_STATE_HOME/quorix/, by default ~/.local/state/quorix/
+  Data,    // $XDG_DATA_HOME/quorix/, by default ~/.local/share/quorix/
 };
 // Writes the folder's path, ending in '/', into `out` of `size` bytes without creating it.
 // A variable that is unset, empty or not absolute counts as unset; false, leaving `out`

@@ -23,13 +23,13 @@ readme=$source/README.md
 sed -n '/^## Keys$/,/^## /p' "$readme" >"$work/readme"
 [ -s "$work/readme" ] || fail "the README has no Keys section"
 
-for key in "--help" "--version" "arrow" "Ctrl+Z" "Ctrl+Y" "Ctrl+Shift+Z" "Escape" "Delete" "Backspace" \
+for key in "--help" "--version" "--history" "arrow" "Ctrl+Z" "Ctrl+Y" "Ctrl+Shift+Z" "Escape" "Delete" "Backspace" \
            "Ctrl+N" "Ctrl+S" "Ctrl+O" "Ctrl+P" "Ctrl+E" "Ctrl+Q" "F1"; do
   grep -qF -- "$key" "$work/manual" || fail "the manual page does not name $key"
   grep -qF -- "$key" "$work/help" || fail "quorix --help does not name $key"
   case "$key" in --*) ;; *) grep -qF -- "$key" "$work/readme" || fail "the README's Keys do not name $key" ;; esac
 done
-for file in settings.dat autosave.qrx "EXIT STATUS" "quorix-puzzle(6)"; do
+for file in settings.dat autosave.qrx history.csv options.txt "EXIT STATUS" "quorix-puzzle(6)"; do
   grep -qF -- "$file" "$work/manual" || fail "the manual page does not name $file"
 done
 

@@ -75,26 +75,38 @@ TEST_F(PlatformFiles, UserFoldersFollowXdgElseHome) {
   struct Case {
     const char* xdg;  // null: unset
     const char* home;
-    std::string config, state;
+    std::string config, state, data;
   } cases[] = {
-      {"/x/conf", "/home/p", "/x/conf/quorix/", "/x/conf/quorix/"},
-      {nullptr, "/home/p", "/home/p/.config/quorix/", "/home/p/.local/state/quorix/"},
-      {"", "/home/p", "/home/p/.config/quorix/", "/home/p/.local/state/quorix/"},
-      {"relative", "/home/p", "/home/p/.config/quorix/", "/home/p/.local/state/quorix/"},
-      {nullptr, "relative", "", ""},
-      {nullptr, nullptr, "", ""},
+      {"/x/conf", "/home/p", "/x/conf/quorix/", "/x/conf/quorix/", "/x/conf/quorix/"},
+      {nullptr, "/home/p", "/home/p/.config/quorix/", "/home/p/.local/state/quorix/", "/home/p/.local/share/quorix/"},
+      {"", "/home/p", "/home/p/.config/quorix/", "/home/p/.local/state/quorix/", "/home/p/.local/share/quorix/"},
+      {"relative", "/home/p", "/home/p/.config/quorix/", "/home/p/.local/state/quorix/",
+       "/home/p/.local/share/quorix/"},
+      {nullptr, "relative", "", "", ""},
+      {nullptr, nullptr, "", "", ""},
   };
   for (const Case& c : cases) {
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_STATE_HOME"})
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
       c.xdg ? setenv(variable, c.xdg, 1) : unsetenv(variable);
     c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
     char config[kPlatformPathSize] = "x";
     char state[kPlatformPathSize] = "x";
+    char data[kPlatformPathSize] = "x";
     EXPECT_EQ(PlatformUserFolderPath(PlatformUserFolder::Config, config, sizeof config), !c.config.empty());
     EXPECT_EQ(PlatformUserFolderPath(PlatformUserFolder::State, state, sizeof state), !c.state.empty());
+    EXPECT_EQ(PlatformUserFolderPath(PlatformUserFolder::Data, data, sizeof data), !c.data.empty());
     EXPECT_EQ(config, c.config) << (c.xdg ? c.xdg : "unset") << " " << (c.home ? c.home : "unset");
     EXPECT_EQ(state, c.state);
+    EXPECT_EQ(data, c.data);
   }
+  // Each folder follows its own variable.
+  setenv("XDG_CONFIG_HOME", "/c", 1);
+  setenv("XDG_STATE_HOME", "/s", 1);
+  setenv("XDG_DATA_HOME", "/d", 1);
+  char data[kPlatformPathSize] = "x";
+  EXPECT_TRUE(PlatformUserFolderPath(PlatformUserFolder::Data, data, sizeof data));
+  EXPECT_STREQ(data, "/d/quorix/");
+  unsetenv("XDG_DATA_HOME");
   std::string tooLong = "/" + std::string(kPlatformPathSize, 'h');
   setenv("XDG_STATE_HOME", tooLong.c_str(), 1);
   char state[kPlatformPathSize] = "x";

@@ -4,7 +4,8 @@
 # autosave of a known puzzle and a stale temporary file, a digit entered by mouse and
 # "Quit"; then from that folder moved, a game played with the keys, from folders whose
 # Chinese names take many bytes, from folders too deep for its files, and on screens scaled
-# to 150 %. Then quorix-puzzle.exe against the Linux build on the same seeds and puzzles.
+# to 150 %. Then quorix.exe --history, and quorix-puzzle.exe against the Linux build on the
+# same seeds and puzzles.
 # Usage: windows_program_test.sh FOLDER LINUX_QUORIX_PUZZLE SEND_CLOSE_REQUEST OUTPUT_DIR
 #   FOLDER   the portable folder (quorix.exe, quorix-puzzle.exe and the data folders)
 # WINEPREFIX names the Wine prefix to use (made by the caller: making one takes a while).
@@ -322,6 +323,25 @@ wineserver --wait
 restore_dpi
 dpi_set= small_xvfb_pid=
 export DISPLAY=$large_display
+
+# quorix.exe --history prints the portable folder's history without a window, in the bytes
+# the Linux build prints: the header alone without a file; the records in LF lines, without
+# a line cut short; an error and status 1 for a file that is not a history, left as it is.
+header="ended,type,difficulty,rating,seconds,solved_by,hints,undos,givens"
+record="2027-01-05T23:41:07+01:00,rotational,hard,moderate,754,player,2,17,$(printf '%81s' '' | tr ' ' '.')"
+history_status=0
+[ "$(cd "$game" && DISPLAY= wine quorix.exe --history)" = "$header" ] || fail "--history without a file differs"
+printf '%s\r\n%s\r\n%s' "$header" "$record" "${record:0:30}" >"$game/history.csv"
+(cd "$game" && DISPLAY= wine quorix.exe --history) >"$work/history.out" || history_status=$?
+[ "$history_status" -eq 0 ] || fail "--history ended with $history_status"
+cmp -s "$work/history.out" <(printf '%s\n%s\n' "$header" "$record") || fail "--history printed: $(od -c "$work/history.out" | head -5)"
+printf 'name,score\n' >"$game/history.csv"
+history_status=0
+(cd "$game" && DISPLAY= wine quorix.exe --history) >"$work/history.out" 2>"$work/history.err" || history_status=$?
+[ "$history_status" -eq 1 ] && [ ! -s "$work/history.out" ] && grep -q "cannot be read" "$work/history.err" ||
+  fail "--history of a foreign file ended with $history_status: $(cat "$work/history.err")"
+[ "$(cat "$game/history.csv")" = "name,score" ] || fail "--history changed the foreign file"
+rm "$game/history.csv"
 
 # quorix-puzzle.exe prints what the Linux build prints, byte for byte: its streams are
 # binary, so its lines end in LF alone.

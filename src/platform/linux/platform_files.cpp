@@ -15,6 +15,18 @@ namespace {
 
 constexpr const char kGameFolder[] = "quorix";
 
+// Where a per-user folder is: the XDG variable that names its base, else its base below $HOME.
+struct UserFolderRule {
+  const char* variable;
+  const char* underHome;
+};
+// In the order of PlatformUserFolder.
+constexpr UserFolderRule kUserFolderRules[] = {
+    {"XDG_CONFIG_HOME", ".config"},
+    {"XDG_STATE_HOME", ".local/state"},
+    {"XDG_DATA_HOME", ".local/share"},
+};
+
 bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
 
 }  // namespace
@@ -48,14 +60,14 @@ bool PlatformPathExists(const char* path) {
 bool PlatformUserFolderPath(PlatformUserFolder folder, char* out, int size) {
   if (!out || size <= 0) return false;
   out[0] = '\0';
-  bool config = folder == PlatformUserFolder::Config;
-  const char* base = std::getenv(config ? "XDG_CONFIG_HOME" : "XDG_STATE_HOME");
+  const UserFolderRule& rule = kUserFolderRules[int(folder)];
+  const char* base = std::getenv(rule.variable);
   const char* home = std::getenv("HOME");
   int n;
   if (IsAbsolute(base))
     n = std::snprintf(out, size_t(size), "%s/%s/", base, kGameFolder);
   else if (IsAbsolute(home))
-    n = std::snprintf(out, size_t(size), "%s/%s/%s/", home, config ? ".config" : ".local/state", kGameFolder);
+    n = std::snprintf(out, size_t(size), "%s/%s/%s/", home, rule.underHome, kGameFolder);
   else
     return false;
   if (n > 0 && n < size) return true;

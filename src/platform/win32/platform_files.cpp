@@ -79,8 +79,8 @@ bool PlatformPathExists(const char* path) {
          GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// Both folders are the player's roaming application data folder, as Windows programs keep
-// settings and saved state together.
+// Every folder is the player's roaming application data folder, as Windows programs keep
+// settings, saved state and records together.
 bool PlatformUserFolderPath(PlatformUserFolder, char* out, int size) {
   if (!out || size <= 0) return false;
   out[0] = '\0';

@@ -89,4 +89,19 @@ TEST_F(Win32Files, AFolderTakesTheLongestNameOnlyBelowMaxPath) {
   EXPECT_FALSE(PlatformCanWriteDirectory("", kLongest));
 }
 
+// Windows keeps the settings, the state and the records of a program in one folder.
+TEST(Win32UserFolders, AreAllTheRoamingApplicationDataFolder) {
+  char config[kPlatformPathSize], state[kPlatformPathSize], data[kPlatformPathSize];
+  ASSERT_TRUE(PlatformUserFolderPath(PlatformUserFolder::Config, config, sizeof config));
+  ASSERT_TRUE(PlatformUserFolderPath(PlatformUserFolder::State, state, sizeof state));
+  ASSERT_TRUE(PlatformUserFolderPath(PlatformUserFolder::Data, data, sizeof data));
+  EXPECT_STREQ(state, config);
+  EXPECT_STREQ(data, config);
+  const std::string folder = config;
+  EXPECT_EQ(folder.substr(folder.size() - 8), "/Quorix/") << folder;  // the game's paths use '/'
+  char small[4] = "x";
+  EXPECT_FALSE(PlatformUserFolderPath(PlatformUserFolder::Data, small, sizeof small));
+  EXPECT_STREQ(small, "");
+}
+
 }  // namespace
