@@ -43,7 +43,10 @@ constexpr int kPlatformDefaultWindowHeight = 768;
 // it is scaled to the monitor's DPI and shrunk, keeping its shape, to the work area, and a
 // move to a monitor of another scale resizes the window as the system suggests. Returns
 // null when there is no real display (also under SDL's offscreen or dummy video drivers)
-// or no usable context; one line on stderr says why.
+// or no usable context; one line on stderr says why. On Linux only the displays that
+// DISPLAY and WAYLAND_DISPLAY name are tried (unless SDL_VIDEODRIVER names a driver): one
+// that cannot be reached is named in that line, after the X library's own line with the
+// server's reason when the server refused the connection.
 PlatformWindow* PlatformCreateWindow(const char* title, int width, int height);
 // Makes no context current, deletes the context and closes the window; null is ignored.
 void PlatformDestroyWindow(PlatformWindow* window);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +15,9 @@
 namespace {
 
 std::string Probe() { return BinaryDirectory() + "/platform_probe"; }
+
+// Xvfb's own limit: the clients it serves at once, itself among them.
+constexpr int kXvfbMaxClients = 256;
 
 int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
@@ -26,7 +32,7 @@ TEST(PlatformWindow, RefusedWithoutARealDisplay) {
       {"offscreen driver", {"SDL_VIDEODRIVER=offscreen"}},
       {"dummy driver", {"SDL_VIDEODRIVER=dummy"}},
       {"no display named", {"DISPLAY="}},
-      // SDL finds no X server there and falls back to its offscreen driver by itself.
+      // SDL, left to itself, would go on from the X driver to its offscreen driver there.
       {"a display nobody serves", {"DISPLAY=:9999", "XDG_RUNTIME_DIR=" + runtimeDir}},
   };
   for (Case& c : cases) {
@@ -40,6 +46,34 @@ TEST(PlatformWindow, RefusedWithoutARealDisplay) {
     std::string line;
     EXPECT_FALSE(child.ReadLine(&line, 100)) << c.what << " printed " << line;
   }
+  RemoveTree(runtimeDir);
+}
+
+// A display that is there but takes no more clients: the game says which display failed,
+// and never goes on to a window nobody sees. The X library prints the server's reason.
+TEST(PlatformWindow, AServerAtItsLimitOfClientsIsReportedNotPassedOver) {
+  XvfbServer xvfb;
+  if (xvfb.display.empty()) GTEST_SKIP() << "Xvfb could not be started";
+  std::vector<int> held;  // connections that take the server's places without a word
+  const std::string socketPath = "/tmp/.X11-unix/X" + xvfb.display.substr(1);
+  for (int i = 0; i < kXvfbMaxClients; ++i) {
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << i;
+    held.push_back(fd);
+  }
+  std::string runtimeDir = MakeTempDirectory();
+  ChildProcess child({Probe(), "window", "0"}, {"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + runtimeDir},
+                     {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  EXPECT_EQ(child.Wait(20000), 1);
+  const std::string err = child.ReadAllStderr();
+  EXPECT_NE(err.find("cannot open a window: cannot connect to the X display \"" + xvfb.display + "\"\n"),
+            std::string::npos) << err;
+  EXPECT_NE(err.find("Maximum number of clients reached"), std::string::npos) << err;
+  EXPECT_EQ(err.find("offscreen"), std::string::npos) << err;
+  for (int fd : held) close(fd);
   RemoveTree(runtimeDir);
 }
 

@@ -31,20 +31,50 @@ void ReportFailure(const char* what) {
   std::fprintf(stderr, "%s: %s: %s\n", program_invocation_short_name, what, SDL_GetError());
 }
 
-// SDL ends up on these when there is no display; the game must not run invisibly there.
+// Drivers that show nobody anything, chosen by hand in SDL_VIDEODRIVER: the game must not
+// run invisibly there.
 bool IsHeadlessDriver(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
-// Without a display to name and without a driver chosen by hand, SDL would only probe its
-// way down to the offscreen driver, and the Wayland client library would print its own
-// complaints on the way.
-bool NoDisplayNamed() {
-  auto unset = [](const char* name) {
-    const char* value = std::getenv(name);
-    return !value || !value[0];
-  };
-  return unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+const char* Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] ? value : nullptr;
+}
+
+// Starts SDL's video on the displays the environment names, or on the driver chosen by
+// hand in SDL_VIDEODRIVER. Left to itself SDL would go on down its list when the named
+// display fails (an X server at its limit of clients, say) and end on its offscreen
+// driver; without a display named it would probe its way there, and the Wayland client
+// library would print its own complaints on the way. False, with one line on stderr,
+// when it does not start; the X library may have printed the server's reason before.
+bool StartVideo() {
+  const char* byHand = Variable("SDL_VIDEODRIVER");
+  const char* x11 = Variable("DISPLAY");
+  const char* wayland = Variable("WAYLAND_DISPLAY");
+  if (!byHand) {
+    if (!x11 && !wayland) {
+      std::fprintf(stderr, "%s: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
+                   program_invocation_short_name);
+      return false;
+    }
+    // In SDL's own order of preference.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  // SDL's own text for a driver that did not start gives no reason, and is not always text.
+  const char* self = program_invocation_short_name;
+  if (byHand)
+    std::fprintf(stderr, "%s: cannot open a window: SDL video driver \"%s\" did not start\n", self, byHand);
+  else if (x11 && wayland)
+    std::fprintf(stderr,
+                 "%s: cannot open a window: cannot connect to the X display \"%s\" nor to the Wayland display \"%s\"\n",
+                 self, x11, wayland);
+  else if (x11)
+    std::fprintf(stderr, "%s: cannot open a window: cannot connect to the X display \"%s\"\n", self, x11);
+  else
+    std::fprintf(stderr, "%s: cannot open a window: cannot connect to the Wayland display \"%s\"\n", self, wayland);
+  return false;
 }
 
 void RequestFormat(const GlFormat& format) {
@@ -181,15 +211,7 @@ PlatformWindow* PlatformCreateWindow(const char* title, int width, int height) {
     width = kPlatformDefaultWindowWidth;
     height = kPlatformDefaultWindowHeight;
   }
-  if (NoDisplayNamed()) {
-    std::fprintf(stderr, "%s: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
-                 program_invocation_short_name);
-    return nullptr;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    ReportFailure("cannot open a window");
-    return nullptr;
-  }
+  if (!StartVideo()) return nullptr;
   if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
     std::fprintf(stderr, "%s: cannot open a window: no display (SDL video driver \"%s\")\n",
                  program_invocation_short_name, SDL_GetCurrentVideoDriver());
