@@ -47,8 +47,8 @@ void CPuzzleView::OnLeftButtonDown(int, int) { PressLeftButton(Play()); }
 void CPuzzleView::OnLeftButtonUp(int, int) { ReleaseLeftButton(Play()); }
 void CPuzzleView::OnRightButtonDown(int, int) { PressRightButton(Play()); }
 void CPuzzleView::OnRightButtonUp(int, int) { ReleaseRightButton(Play()); }
-void CPuzzleView::OnKeyDown(PlatformKey key, int modifiers, bool repeat) {
-  PressKey(Play(), keys, {key, modifiers, repeat});
+void CPuzzleView::OnKeyDown(PlatformKey key, int modifiers, bool repeat, PlatformNumberRow numberRow) {
+  PressKey(Play(), keys, {key, modifiers, repeat, numberRow});
 }
 
 void CPuzzleView::RenderFrame(Drawing drawing) {

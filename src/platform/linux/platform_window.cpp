@@ -8,6 +8,7 @@
 #include "platform/frame_pacing.h"
 #include "platform/input_wait.h"
 #include "platform/linux/sdl_window.h"
+#include "platform/linux/x11_number_row.h"
 #include "platform/platform.h"
 
 struct PlatformWindow {
@@ -140,14 +141,36 @@ bool TranslateButton(const SDL_MouseButtonEvent& e, bool down, PlatformEvent* ou
   return true;
 }
 
-// The digits by their place (scancode), so that every layout's number row counts; the
-// other keys by what the layout makes of them (keycode).
+// The keypad by its place: digits with Num Lock on, else the keys they are marked with
+// that the game knows (the arrows on 8, 2, 4 and 6, Delete on '.').
+PlatformKey KeypadKeyOf(SDL_Scancode place, bool numLock) {
+  if (numLock) {
+    if (place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_9) return PlatformDigitKey(1 + place - SDL_SCANCODE_KP_1);
+    if (place == SDL_SCANCODE_KP_0) return PlatformKey::Digit0;
+    return PlatformKey::Other;
+  }
+  switch (place) {
+    case SDL_SCANCODE_KP_4: return PlatformKey::Left;
+    case SDL_SCANCODE_KP_6: return PlatformKey::Right;
+    case SDL_SCANCODE_KP_8: return PlatformKey::Up;
+    case SDL_SCANCODE_KP_2: return PlatformKey::Down;
+    case SDL_SCANCODE_KP_PERIOD: return PlatformKey::Delete;
+    default: return PlatformKey::Other;
+  }
+}
+
+// SDL numbers the keypad's keys 1..9, 0, then '.'.
+bool IsKeypadDigitOrPoint(SDL_Scancode place) { return place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_PERIOD; }
+
+// The main row's digits by their place (scancode), so that every layout's number row
+// counts, and the keypad's by its place and Num Lock; the other keys by what the layout
+// makes of them (keycode).
 PlatformKey KeyOf(const SDL_Keysym& key) {
   const SDL_Scancode place = key.scancode;
   // SDL numbers the rows 1..9 then 0.
   if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9) return PlatformDigitKey(1 + place - SDL_SCANCODE_1);
-  if (place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_9) return PlatformDigitKey(1 + place - SDL_SCANCODE_KP_1);
-  if (place == SDL_SCANCODE_0 || place == SDL_SCANCODE_KP_0) return PlatformKey::Digit0;
+  if (place == SDL_SCANCODE_0) return PlatformKey::Digit0;
+  if (IsKeypadDigitOrPoint(place)) return KeypadKeyOf(place, (key.mod & KMOD_NUM) != 0);
   switch (key.sym) {
     case SDLK_LEFT: return PlatformKey::Left;
     case SDLK_RIGHT: return PlatformKey::Right;
@@ -176,6 +199,8 @@ bool TranslateKey(PlatformWindow* w, const SDL_KeyboardEvent& e, PlatformEvent* 
   out->key = KeyOf(e.keysym);
   out->modifiers = ModifiersOf(e.keysym.mod);
   out->repeat = e.repeat != 0;
+  // Asked of the server only where it matters.
+  if (PlatformIsDigitKey(out->key)) out->numberRow = X11NumberRow(w->window);
   return true;
 }
 

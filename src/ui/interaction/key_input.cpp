@@ -14,7 +14,8 @@ void ApplyKey(const PlayContext& play, const KeyPress& press) {
   PuzzleScene& scene = play.scene;
   GameSession& session = play.session;
   const KeyDecision decision =
-      DecideKey(press.key, press.modifiers, press.repeat, bool(scene.pagePanel), bool(scene.popupPanel));
+      DecideKey(press.key, press.modifiers, press.numberRow, press.repeat, bool(scene.pagePanel),
+                bool(scene.popupPanel));
   const int cell = scene.hoveredCell;
   bool spins[81];
   switch (decision.action) {
