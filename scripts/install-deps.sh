@@ -8,7 +8,7 @@
 #   install-deps.sh --fresh  also debootstrap, which makes the fresh Debian 12 systems
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsdl2-dev libgtk-3-dev libjpeg-dev
+packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev libgtk-3-dev libjpeg-dev
           libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0
           libfreetype-dev fonts-dejavu-core
           libcairo2-dev libfontconfig-dev fonts-dejavu-extra)

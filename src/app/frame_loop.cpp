@@ -26,7 +26,7 @@ bool HandleViewEvent(CPuzzleView& view, const PlatformEvent& event) {
     case PlatformEventType::LeftUp: view.OnLeftButtonUp(event.x, event.y); break;
     case PlatformEventType::RightDown: view.OnRightButtonDown(event.x, event.y); break;
     case PlatformEventType::RightUp: view.OnRightButtonUp(event.x, event.y); break;
-    case PlatformEventType::KeyDown: view.OnKeyDown(event.key, event.modifiers, event.repeat); break;
+    case PlatformEventType::KeyDown: view.OnKeyDown(event.key, event.modifiers, event.repeat, event.numberRow); break;
     case PlatformEventType::Resized: view.OnSize(event.width, event.height); break;
     case PlatformEventType::CloseRequested: return false;
   }

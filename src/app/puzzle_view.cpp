@@ -56,8 +56,8 @@ void CPuzzleView::OnRightButtonDown(int x, int y) {
   PressRightButton(Play());
 }
 void CPuzzleView::OnRightButtonUp(int, int) { ReleaseRightButton(Play()); }
-void CPuzzleView::OnKeyDown(PlatformKey key, int modifiers, bool repeat) {
-  PressKey(Play(), keys, {key, modifiers, repeat});
+void CPuzzleView::OnKeyDown(PlatformKey key, int modifiers, bool repeat, PlatformNumberRow numberRow) {
+  PressKey(Play(), keys, {key, modifiers, repeat, numberRow});
 }
 
 void CPuzzleView::RenderFrame(Drawing drawing) {

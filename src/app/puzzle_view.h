@@ -54,8 +54,9 @@ class CPuzzleView {
   void OnRightButtonDown(int x, int y);
   void OnRightButtonUp(int x, int y);
   // A key pressed while the window has the focus, with its modifiers (kPlatformShift,
-  // kPlatformCtrl, kPlatformAlt) and whether the system repeats it.
-  void OnKeyDown(PlatformKey key, int modifiers, bool repeat);
+  // kPlatformCtrl, kPlatformAlt), whether the system repeats it, and the main row of the
+  // layout it was typed on.
+  void OnKeyDown(PlatformKey key, int modifiers, bool repeat, PlatformNumberRow numberRow = PlatformNumberRow::Digits);
 
   // One frame: the scene's step (clock, fades, commits, files), the keys that waited for
   // those commits, the drawing and the status text, then finishes; the frame loop shows

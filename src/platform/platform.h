@@ -11,19 +11,25 @@ struct PlatformWindow;  // opaque; owned by the caller of PlatformCreateWindow
 enum class PlatformEventType { MouseMove, LeftDown, LeftUp, RightDown, RightUp, KeyDown, Resized, CloseRequested };
 
 // The keys the game tells apart, the same on every system. Digits are those of the main
-// row and of the keypad, told by their place on the keyboard whatever its layout; on
-// Windows the keypad's digits need Num Lock on, without it they are the arrows and
-// Delete they are marked with. Letters are those of the layout. Digit1..Digit9 follow
-// Digit0, and B..Z follow A: PlatformDigitKey and PlatformLetterKey name them.
+// row and of the keypad, told by their place on the keyboard whatever its layout. The
+// keypad's digits need Num Lock on; without it its 8, 2, 4 and 6 are the arrows, its '.'
+// is Delete, and its other keys (Home, End, the page keys, Insert, the middle key) are
+// Other. Letters are those of the layout. Digit1..Digit9 follow Digit0, and B..Z follow
+// A: PlatformDigitKey and PlatformLetterKey name them.
 enum class PlatformKey : uint8_t { Other, Left, Right, Up, Down, Delete, Backspace, Escape, F1, Digit0, A = Digit0 + 10 };
 constexpr PlatformKey PlatformDigitKey(int digit) { return PlatformKey(int(PlatformKey::Digit0) + digit); }
 constexpr PlatformKey PlatformLetterKey(char lowerCase) { return PlatformKey(int(PlatformKey::A) + (lowerCase - 'a')); }
+constexpr bool PlatformIsDigitKey(PlatformKey key) { return key >= PlatformKey::Digit0 && key < PlatformKey::A; }
 
 // Bits of a KeyDown's modifiers: the keys held with it (either of a pair, and on
 // Windows AltGr as Ctrl with Alt).
 constexpr int kPlatformShift = 1;
 constexpr int kPlatformCtrl = 2;
 constexpr int kPlatformAlt = 4;
+
+// What the keyboard's layout types with the main row's keys 1 to 9 alone: digits (most
+// layouts), or other characters, the digits then needing Shift (French AZERTY).
+enum class PlatformNumberRow : uint8_t { Digits, DigitsWithShift };
 
 struct PlatformEvent {
   PlatformEventType type;
@@ -32,6 +38,9 @@ struct PlatformEvent {
   PlatformKey key;    // KeyDown: the key pressed
   int modifiers;      // KeyDown: kPlatformShift, kPlatformCtrl, kPlatformAlt held with it
   bool repeat;        // KeyDown: the system repeats a key held down
+  // KeyDown of a digit key: the main row of the layout in use when it came (always Digits
+  // under Wayland, whose keyboard map only SDL holds); Digits for the other keys.
+  PlatformNumberRow numberRow;
 };
 
 // Size of the window when the caller passes a width or height of 0 or less.
@@ -44,7 +53,10 @@ constexpr int kPlatformDefaultWindowHeight = 768;
 // it is scaled to the monitor's DPI and shrunk, keeping its shape, to the work area, and a
 // move to a monitor of another scale resizes the window as the system suggests. Returns
 // null when there is no real display (also under SDL's offscreen or dummy video drivers)
-// or no usable context; one line on stderr says why.
+// or no usable context; one line on stderr says why. On Linux only the displays that
+// DISPLAY and WAYLAND_DISPLAY name are tried (unless SDL_VIDEODRIVER names a driver): one
+// that cannot be reached is named in that line, after the X library's own line with the
+// server's reason when the server refused the connection.
 PlatformWindow* PlatformCreateWindow(const char* title, int width, int height);
 // Makes no context current, deletes the context and closes the window; null is ignored.
 void PlatformDestroyWindow(PlatformWindow* window);

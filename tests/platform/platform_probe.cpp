@@ -89,11 +89,13 @@ std::string KeyName(PlatformKey key) {
   return std::string("letter-") + char('a' + code - int(PlatformKey::A));
 }
 
-// One event as a line: "key NAME MODIFIERS REPEAT" for a key (the modifiers as a sum of
-// shift 1, ctrl 2, alt 4), else "NAME X Y", with the new size for a resize.
+// One event as a line: "key NAME MODIFIERS REPEAT ROW" for a key (the modifiers as a sum
+// of shift 1, ctrl 2, alt 4; the main row "digits" or "shifted" for digits with Shift),
+// else "NAME X Y", with the new size for a resize.
 void PrintEvent(const PlatformEvent& event) {
   if (event.type == PlatformEventType::KeyDown) {
-    std::printf("key %s %d %d\n", KeyName(event.key).c_str(), event.modifiers, event.repeat ? 1 : 0);
+    const char* row = event.numberRow == PlatformNumberRow::DigitsWithShift ? "shifted" : "digits";
+    std::printf("key %s %d %d %s\n", KeyName(event.key).c_str(), event.modifiers, event.repeat ? 1 : 0, row);
     return;
   }
   bool sized = event.type == PlatformEventType::Resized;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +15,9 @@
 namespace {
 
 std::string Probe() { return BinaryDirectory() + "/platform_probe"; }
+
+// Xvfb's own limit: the clients it serves at once, itself among them.
+constexpr int kXvfbMaxClients = 256;
 
 int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
@@ -26,7 +32,7 @@ TEST(PlatformWindow, RefusedWithoutARealDisplay) {
       {"offscreen driver", {"SDL_VIDEODRIVER=offscreen"}},
       {"dummy driver", {"SDL_VIDEODRIVER=dummy"}},
       {"no display named", {"DISPLAY="}},
-      // SDL finds no X server there and falls back to its offscreen driver by itself.
+      // SDL, left to itself, would go on from the X driver to its offscreen driver there.
       {"a display nobody serves", {"DISPLAY=:9999", "XDG_RUNTIME_DIR=" + runtimeDir}},
   };
   for (Case& c : cases) {
@@ -40,6 +46,34 @@ TEST(PlatformWindow, RefusedWithoutARealDisplay) {
     std::string line;
     EXPECT_FALSE(child.ReadLine(&line, 100)) << c.what << " printed " << line;
   }
+  RemoveTree(runtimeDir);
+}
+
+// A display that is there but takes no more clients: the game says which display failed,
+// and never goes on to a window nobody sees. The X library prints the server's reason.
+TEST(PlatformWindow, AServerAtItsLimitOfClientsIsReportedNotPassedOver) {
+  XvfbServer xvfb;
+  if (xvfb.display.empty()) GTEST_SKIP() << "Xvfb could not be started";
+  std::vector<int> held;  // connections that take the server's places without a word
+  const std::string socketPath = "/tmp/.X11-unix/X" + xvfb.display.substr(1);
+  for (int i = 0; i < kXvfbMaxClients; ++i) {
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << i;
+    held.push_back(fd);
+  }
+  std::string runtimeDir = MakeTempDirectory();
+  ChildProcess child({Probe(), "window", "0"}, {"DISPLAY=" + xvfb.display, "XDG_RUNTIME_DIR=" + runtimeDir},
+                     {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  EXPECT_EQ(child.Wait(20000), 1);
+  const std::string err = child.ReadAllStderr();
+  EXPECT_NE(err.find("cannot open a window: cannot connect to the X display \"" + xvfb.display + "\"\n"),
+            std::string::npos) << err;
+  EXPECT_NE(err.find("Maximum number of clients reached"), std::string::npos) << err;
+  EXPECT_EQ(err.find("offscreen"), std::string::npos) << err;
+  for (int fd : held) close(fd);
   RemoveTree(runtimeDir);
 }
 
@@ -133,8 +167,8 @@ TEST_F(PlatformWindowOnXvfb, MouseResizeAndCloseArriveInClientPixels) {
   EXPECT_EQ(probe->Wait(10000), 0);
 }
 
-// Keys come as the game tells them apart: digits of the main row and of the keypad by
-// their place, Shift, Ctrl and Alt held with them, and a held key's repeats marked as such.
+// Keys come as the game tells them apart: digits of the main row by their place, Shift,
+// Ctrl and Alt held with them, and a held key's repeats marked as such.
 // The modifier keys themselves come as other keys.
 TEST_F(PlatformWindowOnXvfb, KeysArriveWithTheirModifiersAndRepeats) {
   auto probe = StartProbe({"events", "30"});
@@ -147,15 +181,14 @@ TEST_F(PlatformWindowOnXvfb, KeysArriveWithTheirModifiersAndRepeats) {
     const char* pressed;  // as xdotool names it
     const char* expected;
   } cases[] = {
-      {"Left", "key left 0 0"},          {"Right", "key right 0 0"},
-      {"Up", "key up 0 0"},              {"Down", "key down 0 0"},
-      {"7", "key digit7 0 0"},           {"KP_5", "key digit5 0 0"},
-      {"0", "key digit0 0 0"},           {"KP_0", "key digit0 0 0"},
-      {"shift+3", "key digit3 1 0"},     {"ctrl+KP_9", "key digit9 2 0"},
-      {"ctrl+z", "key letter-z 2 0"},    {"ctrl+shift+z", "key letter-z 3 0"},
-      {"ctrl+alt+q", "key letter-q 6 0"}, {"Delete", "key delete 0 0"},
-      {"BackSpace", "key backspace 0 0"}, {"Escape", "key escape 0 0"},
-      {"F1", "key f1 0 0"},              {"F2", "key other 0 0"},
+      {"Left", "key left 0 0 digits"},          {"Right", "key right 0 0 digits"},
+      {"Up", "key up 0 0 digits"},              {"Down", "key down 0 0 digits"},
+      {"7", "key digit7 0 0 digits"},           {"0", "key digit0 0 0 digits"},
+      {"shift+3", "key digit3 1 0 digits"},     {"ctrl+4", "key digit4 2 0 digits"},
+      {"ctrl+z", "key letter-z 2 0 digits"},    {"ctrl+shift+z", "key letter-z 3 0 digits"},
+      {"ctrl+alt+q", "key letter-q 6 0 digits"}, {"Delete", "key delete 0 0 digits"},
+      {"BackSpace", "key backspace 0 0 digits"}, {"Escape", "key escape 0 0 digits"},
+      {"F1", "key f1 0 0 digits"},              {"F2", "key other 0 0 digits"},
   };
   for (const Case& c : cases) {
     Xdotool({"key", c.pressed});
@@ -163,10 +196,80 @@ TEST_F(PlatformWindowOnXvfb, KeysArriveWithTheirModifiersAndRepeats) {
   }
   // X repeats a held key after its delay: the first press, then repeats.
   Xdotool({"keydown", "Right"});
-  EXPECT_TRUE(AwaitLine(probe.get(), "key right 0 0"));
-  EXPECT_TRUE(AwaitLine(probe.get(), "key right 0 1"));
+  EXPECT_TRUE(AwaitLine(probe.get(), "key right 0 0 digits"));
+  EXPECT_TRUE(AwaitLine(probe.get(), "key right 0 1 digits"));
   Xdotool({"keyup", "Right"});
 
+  probe->Signal(SIGTERM);
+  EXPECT_TRUE(AwaitLine(probe.get(), "close 0 0"));
+  EXPECT_EQ(probe->Wait(10000), 0);
+}
+
+// The main row's digits by their place on every layout, with what the layout in use
+// makes of Shift: French types them only with Shift, German and English without. A
+// layout changed while the game runs counts from the next key.
+TEST_F(PlatformWindowOnXvfb, DigitKeysSayWhetherTheLayoutTypesDigitsWithShift) {
+  auto probe = StartProbe({"events", "60"});
+  ASSERT_TRUE(AwaitLine(probe.get(), "ready 1024 768")) << probe->ReadAllStderr();
+  std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+  ASSERT_FALSE(id.empty());
+  Xdotool({"windowfocus", "--sync", id});
+  struct Case {
+    const char* layout;
+    const char* pressed;  // as xdotool names it on that layout
+    const char* expected;
+  } cases[] = {
+      {"us", "7", "key digit7 0 0 digits"},           {"us", "shift+7", "key digit7 1 0 digits"},
+      {"fr", "egrave", "key digit7 0 0 shifted"},     {"fr", "shift+egrave", "key digit7 1 0 shifted"},
+      {"fr", "ctrl+egrave", "key digit7 2 0 shifted"}, {"fr", "shift+agrave", "key digit0 1 0 shifted"},
+      {"fr", "ctrl+w", "key letter-w 2 0 digits"},    // where English has z
+      {"de", "7", "key digit7 0 0 digits"},           {"de", "shift+7", "key digit7 1 0 digits"},
+      {"de", "ctrl+y", "key letter-y 2 0 digits"},
+  };
+  std::string layout;
+  for (const Case& c : cases) {
+    if (layout != c.layout) {
+      layout = c.layout;
+      ASSERT_EQ(xvfb.Run({"setxkbmap", layout}), "") << layout;
+    }
+    Xdotool({"key", c.pressed});
+    EXPECT_TRUE(AwaitLine(probe.get(), c.expected)) << c.layout << " " << c.pressed;
+  }
+  probe->Signal(SIGTERM);
+  EXPECT_TRUE(AwaitLine(probe.get(), "close 0 0"));
+  EXPECT_EQ(probe->Wait(10000), 0);
+}
+
+// Without Num Lock the keypad is the arrows and Delete it is marked with, its other keys
+// nothing the game knows; with Num Lock it types digits, by its place. Xvfb starts with
+// Num Lock off. The keys are named as they are without Num Lock, so that xdotool presses
+// them alone (for a keysym of Num Lock's level it would toggle Num Lock on its own).
+TEST_F(PlatformWindowOnXvfb, KeypadMovesWithoutNumLockAndTypesDigitsWithIt) {
+  auto probe = StartProbe({"events", "60"});
+  ASSERT_TRUE(AwaitLine(probe.get(), "ready 1024 768")) << probe->ReadAllStderr();
+  std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+  ASSERT_FALSE(id.empty());
+  Xdotool({"windowfocus", "--sync", id});
+  struct Case {
+    const char* pressed;
+    const char* expected;
+  } cases[] = {
+      {"KP_Up", "key up 0 0 digits"},         {"KP_Down", "key down 0 0 digits"},
+      {"KP_Left", "key left 0 0 digits"},     {"KP_Right", "key right 0 0 digits"},
+      {"KP_Delete", "key delete 0 0 digits"}, {"KP_Home", "key other 0 0 digits"},
+      {"KP_Begin", "key other 0 0 digits"},   {"KP_Insert", "key other 0 0 digits"},
+      {"ctrl+KP_Up", "key up 2 0 digits"},
+      {"Num_Lock", "key other 0 0 digits"},   // on
+      {"KP_Up", "key digit8 0 0 digits"},     {"KP_Down", "key digit2 0 0 digits"},
+      {"KP_Begin", "key digit5 0 0 digits"},  {"KP_Insert", "key digit0 0 0 digits"},
+      {"KP_Delete", "key other 0 0 digits"},  {"ctrl+KP_Prior", "key digit9 2 0 digits"},
+      {"Num_Lock", "key other 0 0 digits"},   // off again
+      {"KP_Right", "key right 0 0 digits"},
+  };
+  for (const Case& c : cases) {
+    Xdotool({"key", c.pressed});
+    EXPECT_TRUE(AwaitLine(probe.get(), c.expected)) << c.pressed;
+  }
   probe->Signal(SIGTERM);
   EXPECT_TRUE(AwaitLine(probe.get(), "close 0 0"));
   EXPECT_EQ(probe->Wait(10000), 0);

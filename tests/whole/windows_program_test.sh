@@ -2,10 +2,10 @@
 # The Windows game under Wine, started as a player starts it: from a fresh portable folder
 # with no autosave and no settings, on a private Xvfb, driven with xdotool; then from an
 # autosave of a known puzzle and a stale temporary file, a digit entered by mouse and
-# "Quit"; then from that folder moved, a game played with the keys, from folders whose
-# Chinese names take many bytes, from folders too deep for its files, and on screens scaled
-# to 150 %. Then quorix.exe --history, and quorix-puzzle.exe against the Linux build on the
-# same seeds and puzzles.
+# "Quit"; then from that folder moved, a game played with the keys (and one on a French
+# keyboard), from folders whose Chinese names take many bytes, from folders too deep for its
+# files, and on screens scaled to 150 %. Then quorix.exe --history, and quorix-puzzle.exe
+# against the Linux build on the same seeds and puzzles.
 # Usage: windows_program_test.sh FOLDER LINUX_QUORIX_PUZZLE SEND_CLOSE_REQUEST OUTPUT_DIR
 #   FOLDER   the portable folder (quorix.exe, quorix-puzzle.exe and the data folders)
 # WINEPREFIX names the Wine prefix to use (made by the caller: making one takes a while).
@@ -215,6 +215,29 @@ if [ -f "$(dirname "$0")/saved_puzzle.sh" ] && declare -F wait_other_window >/de
   keys ctrl+q
   wait_game_exit
   [ "$game_status" -eq 0 ] || fail "Ctrl+Q ended the game with status $game_status"
+
+  # A French keyboard, whose main row types digits only with Shift, as Wine reads it from
+  # the X server when it starts: Ctrl and the key of a digit pencil it, Shift with it
+  # enters it; the keypad without Num Lock (Xvfb starts with it off) selects with its
+  # arrows and empties with its Delete.
+  autosave_generated_puzzle "$linux_tool" easy 5 "$autosave"
+  setxkbmap fr
+  start_wine_game
+  xdotool mousemove --window "$window" 1012 4
+  xdotool windowfocus --sync "$window"
+  sleep 1
+  french_key() { local row=(agrave ampersand eacute quotedbl apostrophe parenleft minus egrave underscore ccedilla); echo "${row[$1]}"; }
+  cell=${empty[0]} marked=${empty[1]}
+  mark=${solution:$marked:1} wrong=$((${solution:$cell:1} % 9 + 1))
+  keys $(keys_to_cell -1 "$marked" | sed 's/^/KP_/') "ctrl+$(french_key "$mark")"
+  keys $(keys_to_cell "$marked" "$cell" | sed 's/^/KP_/') "shift+$(french_key "$wrong")"
+  expect_cell "$wrong" "Shift and the key of $wrong on a French keyboard"
+  [ "$(saved_mark "$autosave" "$marked" "$mark")" -eq 1 ] || fail "Ctrl and the key of $mark pencilled nothing on a French keyboard"
+  keys KP_Delete
+  expect_cell 0 "the keypad's Delete"
+  keys ctrl+q
+  wait_game_exit
+  setxkbmap us
 
   # Portable folders whose paths take many bytes of UTF-8 but stay below MAX_PATH: one of
   # 592 bytes, and the deepest that still takes the files (224 UTF-16 units with the final

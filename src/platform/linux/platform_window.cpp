@@ -8,6 +8,7 @@
 #include "platform/frame_pacing.h"
 #include "platform/input_wait.h"
 #include "platform/linux/sdl_window.h"
+#include "platform/linux/x11_number_row.h"
 #include "platform/platform.h"
 
 struct PlatformWindow {
@@ -31,20 +32,50 @@ void ReportFailure(const char* what) {
   std::fprintf(stderr, "%s: %s: %s\n", program_invocation_short_name, what, SDL_GetError());
 }
 
-// SDL ends up on these when there is no display; the game must not run invisibly there.
+// Drivers that show nobody anything, chosen by hand in SDL_VIDEODRIVER: the game must not
+// run invisibly there.
 bool IsHeadlessDriver(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
-// Without a display to name and without a driver chosen by hand, SDL would only probe its
-// way down to the offscreen driver, and the Wayland client library would print its own
-// complaints on the way.
-bool NoDisplayNamed() {
-  auto unset = [](const char* name) {
-    const char* value = std::getenv(name);
-    return !value || !value[0];
-  };
-  return unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+const char* Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] ? value : nullptr;
+}
+
+// Starts SDL's video on the displays the environment names, or on the driver chosen by
+// hand in SDL_VIDEODRIVER. Left to itself SDL would go on down its list when the named
+// display fails (an X server at its limit of clients, say) and end on its offscreen
+// driver; without a display named it would probe its way there, and the Wayland client
+// library would print its own complaints on the way. False, with one line on stderr,
+// when it does not start; the X library may have printed the server's reason before.
+bool StartVideo() {
+  const char* byHand = Variable("SDL_VIDEODRIVER");
+  const char* x11 = Variable("DISPLAY");
+  const char* wayland = Variable("WAYLAND_DISPLAY");
+  if (!byHand) {
+    if (!x11 && !wayland) {
+      std::fprintf(stderr, "%s: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
+                   program_invocation_short_name);
+      return false;
+    }
+    // In SDL's own order of preference.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  // SDL's own text for a driver that did not start gives no reason, and is not always text.
+  const char* self = program_invocation_short_name;
+  if (byHand)
+    std::fprintf(stderr, "%s: cannot open a window: SDL video driver \"%s\" did not start\n", self, byHand);
+  else if (x11 && wayland)
+    std::fprintf(stderr,
+                 "%s: cannot open a window: cannot connect to the X display \"%s\" nor to the Wayland display \"%s\"\n",
+                 self, x11, wayland);
+  else if (x11)
+    std::fprintf(stderr, "%s: cannot open a window: cannot connect to the X display \"%s\"\n", self, x11);
+  else
+    std::fprintf(stderr, "%s: cannot open a window: cannot connect to the Wayland display \"%s\"\n", self, wayland);
+  return false;
 }
 
 void RequestFormat(const GlFormat& format) {
@@ -110,14 +141,36 @@ bool TranslateButton(const SDL_MouseButtonEvent& e, bool down, PlatformEvent* ou
   return true;
 }
 
-// The digits by their place (scancode), so that every layout's number row counts; the
-// other keys by what the layout makes of them (keycode).
+// The keypad by its place: digits with Num Lock on, else the keys they are marked with
+// that the game knows (the arrows on 8, 2, 4 and 6, Delete on '.').
+PlatformKey KeypadKeyOf(SDL_Scancode place, bool numLock) {
+  if (numLock) {
+    if (place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_9) return PlatformDigitKey(1 + place - SDL_SCANCODE_KP_1);
+    if (place == SDL_SCANCODE_KP_0) return PlatformKey::Digit0;
+    return PlatformKey::Other;
+  }
+  switch (place) {
+    case SDL_SCANCODE_KP_4: return PlatformKey::Left;
+    case SDL_SCANCODE_KP_6: return PlatformKey::Right;
+    case SDL_SCANCODE_KP_8: return PlatformKey::Up;
+    case SDL_SCANCODE_KP_2: return PlatformKey::Down;
+    case SDL_SCANCODE_KP_PERIOD: return PlatformKey::Delete;
+    default: return PlatformKey::Other;
+  }
+}
+
+// SDL numbers the keypad's keys 1..9, 0, then '.'.
+bool IsKeypadDigitOrPoint(SDL_Scancode place) { return place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_PERIOD; }
+
+// The main row's digits by their place (scancode), so that every layout's number row
+// counts, and the keypad's by its place and Num Lock; the other keys by what the layout
+// makes of them (keycode).
 PlatformKey KeyOf(const SDL_Keysym& key) {
   const SDL_Scancode place = key.scancode;
   // SDL numbers the rows 1..9 then 0.
   if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9) return PlatformDigitKey(1 + place - SDL_SCANCODE_1);
-  if (place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_9) return PlatformDigitKey(1 + place - SDL_SCANCODE_KP_1);
-  if (place == SDL_SCANCODE_0 || place == SDL_SCANCODE_KP_0) return PlatformKey::Digit0;
+  if (place == SDL_SCANCODE_0) return PlatformKey::Digit0;
+  if (IsKeypadDigitOrPoint(place)) return KeypadKeyOf(place, (key.mod & KMOD_NUM) != 0);
   switch (key.sym) {
     case SDLK_LEFT: return PlatformKey::Left;
     case SDLK_RIGHT: return PlatformKey::Right;
@@ -146,6 +199,8 @@ bool TranslateKey(PlatformWindow* w, const SDL_KeyboardEvent& e, PlatformEvent* 
   out->key = KeyOf(e.keysym);
   out->modifiers = ModifiersOf(e.keysym.mod);
   out->repeat = e.repeat != 0;
+  // Asked of the server only where it matters.
+  if (PlatformIsDigitKey(out->key)) out->numberRow = X11NumberRow(w->window);
   return true;
 }
 
@@ -181,15 +236,7 @@ PlatformWindow* PlatformCreateWindow(const char* title, int width, int height) {
     width = kPlatformDefaultWindowWidth;
     height = kPlatformDefaultWindowHeight;
   }
-  if (NoDisplayNamed()) {
-    std::fprintf(stderr, "%s: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
-                 program_invocation_short_name);
-    return nullptr;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    ReportFailure("cannot open a window");
-    return nullptr;
-  }
+  if (!StartVideo()) return nullptr;
   if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
     std::fprintf(stderr, "%s: cannot open a window: no display (SDL video driver \"%s\")\n",
                  program_invocation_short_name, SDL_GetCurrentVideoDriver());

@@ -88,7 +88,8 @@ void PushSize(PlatformWindow* w, WPARAM kind, LPARAM lParam) {
 // Keys reach the window only while it has the focus. While a system dialog is open the
 // window is disabled, yet the dialog's loop still hands it what was queued before.
 void PushKey(PlatformWindow* w, WPARAM virtualKey, LPARAM lParam) {
-  if (!SystemDialogOpen()) PushEvent(w, KeyDownEventOf(virtualKey, lParam, HeldModifiers()));
+  if (!SystemDialogOpen())
+    PushEvent(w, KeyDownEventOf(virtualKey, lParam, HeldModifiers(), NumberRowOfLayout(GetKeyboardLayout(0))));
 }
 
 // Moved to a monitor of another scale, the window takes the size and place the system

@@ -13,8 +13,9 @@ namespace {
 void ApplyKey(const PlayContext& play, const KeyPress& press) {
   PuzzleScene& scene = play.scene;
   GameSession& session = play.session;
-  const KeyDecision decision = DecideKey(press.key, press.modifiers, press.repeat, bool(scene.pagePanel),
-                                         bool(scene.popupPanel), scene.EndOfGamePageOpen());
+  const KeyDecision decision =
+      DecideKey(press.key, press.modifiers, press.numberRow, press.repeat, bool(scene.pagePanel),
+                bool(scene.popupPanel), scene.EndOfGamePageOpen());
   const int cell = scene.hoveredCell;
   bool spins[81];
   switch (decision.action) {

@@ -8,6 +8,7 @@ struct KeyPress {
   PlatformKey key;
   int modifiers;  // kPlatformShift, kPlatformCtrl, kPlatformAlt
   bool repeat;
+  PlatformNumberRow numberRow = PlatformNumberRow::Digits;  // of the layout it was typed on
 };
 
 // Keys pressed while entries before them still wait for their commit, to act once those

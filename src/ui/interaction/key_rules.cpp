@@ -50,6 +50,13 @@ int DigitOfKey(PlatformKey key) {
   return digit >= 1 && digit <= 9 ? digit : 0;
 }
 
+// The modifiers that mean something for `key`: where the layout types digits only with
+// Shift, Shift with a digit key is the digit itself.
+int MeaningfulModifiers(PlatformKey key, int modifiers, PlatformNumberRow numberRow) {
+  if (numberRow == PlatformNumberRow::DigitsWithShift && PlatformIsDigitKey(key)) return modifiers & ~kPlatformShift;
+  return modifiers;
+}
+
 // What the key does with nothing open.
 KeyDecision OnTheBoard(PlatformKey key, int modifiers) {
   KeyDecision decision;
@@ -66,9 +73,10 @@ KeyDecision OnTheBoard(PlatformKey key, int modifiers) {
 
 }  // namespace
 
-KeyDecision DecideKey(PlatformKey key, int modifiers, bool repeat, bool pageOpen, bool popupOpen,
-                      bool endOfGamePage) {
+KeyDecision DecideKey(PlatformKey key, int modifiers, PlatformNumberRow numberRow, bool repeat, bool pageOpen,
+                      bool popupOpen, bool endOfGamePage) {
   KeyDecision decision;
+  modifiers = MeaningfulModifiers(key, modifiers, numberRow);
   const bool escape = key == PlatformKey::Escape && modifiers == 0;
   if (escape) {
     // As a release off the popup's pad, or a click beside the page's buttons.

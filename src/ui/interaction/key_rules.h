@@ -28,8 +28,10 @@ struct KeyDecision {
 };
 
 // The whole decision for `key` with `modifiers` (kPlatformShift, kPlatformCtrl,
-// kPlatformAlt). With nothing open: the arrows move the selection; 1..9 enter a digit,
-// with Ctrl or Shift toggle its mark; 0, Delete and Backspace empty the cell; Ctrl+Z
+// kPlatformAlt) on a layout whose main row is `numberRow`. With nothing open: the arrows
+// move the selection; 1..9 enter a digit, with Ctrl or Shift toggle its mark; 0, Delete
+// and Backspace empty the cell; where the main row types digits only with Shift, Shift is
+// part of typing any digit key (Shift+1..9 enter, Shift+0 empties, Ctrl alone marks); Ctrl+Z
 // undoes, Ctrl+Y and Ctrl+Shift+Z redo; Ctrl+N, S, O, P, E, Q and F1 click "New Puzzle",
 // "Save Puzzle", "Load Puzzle", "Print puzzle", "Export", "Quit" and "Instructions". With a
 // page open only Escape (a click on nothing) and those clicks act, and a page is modal to
@@ -37,8 +39,8 @@ struct KeyDecision {
 // `pageOpen` then says too) Ctrl+Z undoes as well: undoing the "Solve" that ended the game
 // gives it back. With a popup open (a button held) only Escape acts, which closes it.
 // A repeat only moves the selection; with Alt held no key acts.
-KeyDecision DecideKey(PlatformKey key, int modifiers, bool repeat, bool pageOpen, bool popupOpen,
-                      bool endOfGamePage = false);
+KeyDecision DecideKey(PlatformKey key, int modifiers, PlatformNumberRow numberRow, bool repeat, bool pageOpen,
+                      bool popupOpen, bool endOfGamePage = false);
 
 // The cell the selection moves to from `cell` (0..80) by `step`, wrapping to the other end
 // of its row or column; the centre cell 40 when `cell` is none (out of range).

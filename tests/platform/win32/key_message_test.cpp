@@ -33,18 +33,32 @@ TEST(KeyDownEventOf, TellsTheGamesKeysApart) {
       {VK_ESCAPE, PlatformKey::Escape},
       {VK_F1, PlatformKey::F1},
       {VK_F2, PlatformKey::Other},
+      // The keypad without Num Lock comes as what its keys are marked with.
+      {VK_CLEAR, PlatformKey::Other},
+      {VK_HOME, PlatformKey::Other},
+      {VK_PRIOR, PlatformKey::Other},
+      {VK_INSERT, PlatformKey::Other},
+      {VK_DECIMAL, PlatformKey::Other},
       {VK_SHIFT, PlatformKey::Other},
       {VK_CONTROL, PlatformKey::Other},
       {VK_RETURN, PlatformKey::Other},
   };
   for (const Case& c : cases) {
-    PlatformEvent event = KeyDownEventOf(c.virtualKey, kFirstPress, kPlatformCtrl);
+    PlatformEvent event = KeyDownEventOf(c.virtualKey, kFirstPress, kPlatformCtrl, PlatformNumberRow::Digits);
     EXPECT_EQ(event.type, PlatformEventType::KeyDown) << c.virtualKey;
     EXPECT_EQ(int(event.key), int(c.key)) << c.virtualKey;
     EXPECT_EQ(event.modifiers, kPlatformCtrl) << c.virtualKey;
     EXPECT_FALSE(event.repeat) << c.virtualKey;
+    EXPECT_EQ(int(event.numberRow), int(PlatformNumberRow::Digits)) << c.virtualKey;
   }
-  EXPECT_TRUE(KeyDownEventOf(VK_RIGHT, kRepeat, 0).repeat);
+  EXPECT_TRUE(KeyDownEventOf(VK_RIGHT, kRepeat, 0, PlatformNumberRow::Digits).repeat);
+  // The main row's kind comes with the digit keys alone.
+  EXPECT_EQ(int(KeyDownEventOf('7', kFirstPress, kPlatformShift, PlatformNumberRow::DigitsWithShift).numberRow),
+            int(PlatformNumberRow::DigitsWithShift));
+  EXPECT_EQ(int(KeyDownEventOf(VK_NUMPAD7, kFirstPress, 0, PlatformNumberRow::DigitsWithShift).numberRow),
+            int(PlatformNumberRow::DigitsWithShift));
+  EXPECT_EQ(int(KeyDownEventOf('Z', kFirstPress, kPlatformCtrl, PlatformNumberRow::DigitsWithShift).numberRow),
+            int(PlatformNumberRow::Digits));
 }
 
 // Takes whatever an earlier case left in the queue.

@@ -98,8 +98,8 @@ TEST(KeyRules, EveryKeyWithItsModifiersOverTheBoardAPageAndAPopup) {
   };
   for (const Case& c : cases) {
     const bool page = c.open == Page || c.open == Both || c.open == EndOfGame;
-    const KeyDecision d =
-        DecideKey(c.key, c.modifiers, c.repeat, page, c.open == Popup || c.open == Both, c.open == EndOfGame);
+    const KeyDecision d = DecideKey(c.key, c.modifiers, PlatformNumberRow::Digits, c.repeat, page,
+                                    c.open == Popup || c.open == Both, c.open == EndOfGame);
     const std::string what = "key " + std::to_string(int(c.key)) + " modifiers " + std::to_string(c.modifiers) +
                              " repeat " + std::to_string(c.repeat) + " open " + std::to_string(c.open);
     EXPECT_EQ(d.action, c.action) << what;
@@ -111,6 +111,55 @@ TEST(KeyRules, EveryKeyWithItsModifiersOverTheBoardAPageAndAPopup) {
       default: break;
     }
   }
+}
+
+// Where the main row types digits only with Shift (French), Shift+digit is how a player
+// types the digit: it enters, and Ctrl alone marks. Elsewhere Shift marks as Ctrl does.
+// The other keys are the same on both.
+TEST(KeyRules, ShiftIsPartOfTheDigitWhereTheLayoutTypesDigitsWithShift) {
+  using A = KeyAction;
+  constexpr PlatformNumberRow kPlain = PlatformNumberRow::Digits, kShifted = PlatformNumberRow::DigitsWithShift;
+  struct Case {
+    PlatformNumberRow row;
+    PlatformKey key;
+    int modifiers;
+    A action;
+    int digit;
+  } cases[] = {
+      {kPlain, Digit(7), 0, A::EnterDigit, 7},
+      {kPlain, Digit(7), kShift, A::ToggleMark, 7},
+      {kPlain, Digit(7), kCtrl, A::ToggleMark, 7},
+      {kPlain, Digit(7), kCtrl | kShift, A::ToggleMark, 7},
+      {kPlain, Digit(0), kShift, A::None, 0},
+      {kShifted, Digit(7), 0, A::EnterDigit, 7},  // the key that types "è" alone
+      {kShifted, Digit(7), kShift, A::EnterDigit, 7},
+      {kShifted, Digit(1), kShift, A::EnterDigit, 1},
+      {kShifted, Digit(9), kShift, A::EnterDigit, 9},
+      {kShifted, Digit(7), kCtrl, A::ToggleMark, 7},
+      {kShifted, Digit(7), kCtrl | kShift, A::ToggleMark, 7},
+      {kShifted, Digit(7), kAlt, A::None, 0},
+      {kShifted, Digit(7), kAlt | kShift, A::None, 0},
+      {kShifted, Digit(7), kCtrl | kAlt, A::None, 0},  // AltGr on Windows
+      {kShifted, Digit(0), 0, A::EmptyCell, 0},
+      {kShifted, Digit(0), kShift, A::EmptyCell, 0},
+      {kShifted, Digit(0), kCtrl, A::None, 0},
+      {kShifted, PlatformKey::Delete, kShift, A::None, 0},
+      {kShifted, PlatformKey::Left, kShift, A::None, 0},
+      {kShifted, Letter('z'), kCtrl, A::Undo, 0},
+      {kShifted, Letter('z'), kCtrl | kShift, A::Redo, 0},
+      {kShifted, Letter('q'), kCtrl | kShift, A::None, 0},
+  };
+  for (const Case& c : cases) {
+    const KeyDecision d = DecideKey(c.key, c.modifiers, c.row, false, false, false);
+    const std::string what = "row " + std::to_string(int(c.row)) + " key " + std::to_string(int(c.key)) +
+                             " modifiers " + std::to_string(c.modifiers);
+    EXPECT_EQ(d.action, c.action) << what;
+    EXPECT_EQ(d.digit, c.digit) << what;
+  }
+  // A repeat still enters nothing, and a page or a popup takes no digit on either row.
+  EXPECT_EQ(DecideKey(Digit(7), kShift, kShifted, true, false, false).action, A::None);
+  EXPECT_EQ(DecideKey(Digit(7), kShift, kShifted, false, true, false).action, A::None);
+  EXPECT_EQ(DecideKey(Digit(7), kShift, kShifted, false, false, true).action, A::None);
 }
 
 TEST(KeyRules, TheSelectionStartsInTheCentreAndWrapsAroundItsRowOrColumn) {
