@@ -93,7 +93,9 @@ bool GameSession::LoadPuzzle(const char* path) {
 
 bool GameSession::LoadAutosave() {
   char path[kProgramPathSize];
-  return PlayerFilePath(path, playerFiles.autosave, kAutosaveFileName) && LoadPuzzle(path);
+  if (!PlayerFilePath(path, playerFiles.autosave, kAutosaveFileName) || !LoadPuzzle(path)) return false;
+  autosaveFile.Holds(puzzle.board);
+  return true;
 }
 
 bool GameSession::SavePuzzle(const char* path) const { return SavePuzzleFile(puzzle.board, path); }
@@ -221,21 +223,32 @@ bool GameSession::CommitCell(int cell) {
   return board.solved != 0;
 }
 
-void GameSession::WriteFilesOfCommits() {
+void GameSession::WriteFilesDue(float frameSeconds) {
+  // A step of many cells commits them over several frames, as their pieces come edge-on:
+  // a write between two of them would keep half the step.
+  if (EntriesAwaitCommit()) return;
   // "Solve" commits dozens of cells in one frame: each pair of fsync'd writes would add
   // to that frame's stall, yet only the last pair's content survives the frame.
-  if (!commitsUnsaved) return;
+  const bool committed = commitsUnsaved;
   commitsUnsaved = false;
-  // Failed writes are silent: the game goes on, and the next commit tries again.
-  WriteAutosave();
-  WriteSettings();
+  // Failed writes are silent: the game goes on, and the next commit or delay tries again.
+  if (autosaveFile.DueAfterFrame(puzzle.board, committed, frameSeconds)) WriteAutosave();
+  if (committed) WriteSettings();
+}
+
+void GameSession::KeepGameAtQuit() {
+  // The player saw these entries made; the commits would only have waited for their spins.
+  for (int cell = 0; cell < 81; ++cell)
+    if (AwaitsCommit(cell)) CommitCell(cell);
+  commitsUnsaved = false;
+  if (autosaveFile.Differs(puzzle.board)) WriteAutosave();
 }
 
 void GameSession::WriteAutosave() {
   char path[kProgramPathSize];
   if (PlayerFilePath(path, playerFiles.autosave, kAutosaveFileName) &&
-      PlatformCreatePrivateDirectory(playerFiles.autosave))
-    SavePuzzle(path);
+      PlatformCreatePrivateDirectory(playerFiles.autosave) && SavePuzzleFile(puzzle.board, path))
+    autosaveFile.Holds(puzzle.board);
 }
 
 void GameSession::WriteSettings() {

@@ -3,6 +3,7 @@
 
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
+#include "game/autosave_keeper.h"
 #include "game/undo_history.h"
 #include "io/player_file_folders.h"
 #include "io/program_path.h"
@@ -29,6 +30,8 @@ struct GameSession {
   char dataDirectory[kProgramDirectorySize] = {};
   PlayerFileFolders playerFiles;
   bool commitsUnsaved = false;  // a commit's autosave and settings are still to be written
+  // What the autosave holds: read by LoadAutosave, kept by each write.
+  AutosaveKeeper autosaveFile;
 
   // Takes `directory` (cut to nothing when it does not fit) as the program directory,
   // finds the data folder and the folders of the files it writes, removes the temporary
@@ -73,10 +76,10 @@ struct GameSession {
   // changes nothing.
   bool MoveShownDigitToMarks(int cell);
   // Turns pencil mark `digit` (1..9) of `cell` (0..80) over; nothing for a given and for
-  // values out of range. Nothing is written: the next commit takes it to the autosave.
+  // values out of range. Nothing is written here: WriteFilesDue takes it to the autosave.
   void ToggleMark(int cell, int digit);
   // "Auto fill": every empty cell gets the marks of all its candidates among the shown
-  // digits, every filled cell loses its marks. Nothing spins and nothing is written.
+  // digits, every filled cell loses its marks. Nothing spins; WriteFilesDue writes it.
   void AutoFill();
   // "Solve": unless the puzzle is solved, every cell waits for its digit of the board's
   // solution, or, when the board has none, of the solution of its givens alone, and
@@ -102,11 +105,17 @@ struct GameSession {
   bool EntriesAwaitCommit() const;
   // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
   // which stops the clock. True when the board is solved now, and the end-of-game page
-  // is due. The files follow with WriteFilesOfCommits.
+  // is due. The files follow with WriteFilesDue.
   bool CommitCell(int cell);
-  // Once after a frame's commits: the autosave, then the settings file, when a commit
-  // happened since the last call; nothing otherwise.
-  void WriteFilesOfCommits();
+  // Once after a frame's commits of `frameSeconds`, and only once no entry waits any more,
+  // so that every cell of a step reaches the file in the same write: the autosave, then
+  // the settings file, when a commit happened since the last write; else the autosave
+  // alone once the board has differed from it for kAutosaveDelaySeconds (a pencil mark,
+  // "Auto fill", a new or loaded puzzle); nothing otherwise.
+  void WriteFilesDue(float frameSeconds);
+  // Quitting: the entries still waiting go into the board at once, then the autosave is
+  // written when the board differs from what it holds. The settings file is the caller's.
+  void KeepGameAtQuit();
 
   // ---- Files ----
   // The path of a data file (models, textures, font, sounds) such as "textures/back1.jpg";
@@ -118,7 +127,7 @@ struct GameSession {
   // write is silent and the game goes on.
   void WriteSettings();
   // Writes the autosave of the board as it stands, creating its folder likewise; a failed
-  // write is silent.
+  // write is silent (autosaveFile then still holds the old content).
   void WriteAutosave();
 
  private:
