@@ -10,6 +10,7 @@
 #include "game/puzzle_command_rules.h"
 #include "io/atomic_file.h"
 #include "io/puzzle_file.h"
+#include "io/save_note.h"
 #include "platform/platform.h"
 
 namespace {
@@ -63,7 +64,10 @@ void GameSession::FindFileFolders() {
 void GameSession::RemoveLeftoverTemporaryFiles() {
   // An unknown folder stays alone: an empty one would mean the current directory.
   if (playerFiles.settings[0]) RemoveStaleTemporaryFiles(playerFiles.settings, {kSettingsFileName});
-  if (playerFiles.autosave[0]) RemoveStaleTemporaryFiles(playerFiles.autosave, {kAutosaveFileName});
+  if (!playerFiles.autosave[0]) return;
+  RemoveStaleTemporaryFiles(playerFiles.autosave, {kAutosaveFileName, kSaveNoteFileName});
+  char note[kProgramPathSize];
+  if (PlayerFilePath(note, playerFiles.autosave, kSaveNoteFileName)) CleanUpAfterCutSave(note);
 }
 
 void GameSession::StartAfresh() {
@@ -98,7 +102,13 @@ bool GameSession::LoadAutosave() {
   return true;
 }
 
-bool GameSession::SavePuzzle(const char* path) const { return SavePuzzleFile(puzzle.board, path); }
+bool GameSession::SavePuzzle(const char* path) const {
+  // The note lets the next start clean up beside the player's file after a crash here.
+  char note[kProgramPathSize];
+  const bool noted = PlayerFilePath(note, playerFiles.autosave, kSaveNoteFileName) &&
+                     PlatformCreatePrivateDirectory(playerFiles.autosave);
+  return SavePuzzleFile(puzzle.board, path, noted ? note : "");
+}
 
 void GameSession::AdvanceClock(float seconds) {
   if (!puzzle.board.solved) puzzle.board.elapsedSeconds += seconds;

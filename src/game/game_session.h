@@ -35,8 +35,9 @@ struct GameSession {
 
   // Takes `directory` (cut to nothing when it does not fit) as the program directory,
   // finds the data folder and the folders of the files it writes, removes the temporary
-  // files that writes of the settings and the autosave cut short by a crash left there,
-  // and sets the settings defaults and reads the settings file. Nothing waits for a commit.
+  // files that writes of the settings, the autosave and a saved puzzle cut short by a
+  // crash left behind, and sets the settings defaults and reads the settings file.
+  // Nothing waits for a commit.
   explicit GameSession(const char* directory);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -51,7 +52,8 @@ struct GameSession {
   bool LoadPuzzle(const char* path);
   // LoadPuzzle of the autosave; false also when its folder is unknown.
   bool LoadAutosave();
-  // Writes the board to `path`; false when that fails (an old file stays as it was).
+  // Writes the board to the player's file `path`, noted beside the autosave while it is
+  // written (WriteFileAtomicallyNoted); false when that fails (an old file stays as it was).
   bool SavePuzzle(const char* path) const;
   // Copies the board into the engine and recounts its solutions.
   void Recount() { puzzle.SyncEngineAndSolve(); }
@@ -133,7 +135,8 @@ struct GameSession {
  private:
   // Fills dataDirectory and playerFiles for the program directory.
   void FindFileFolders();
-  // Removes what writes cut short by a crash left beside the settings and the autosave.
+  // Removes what writes cut short by a crash left beside the settings and the autosave,
+  // and beside the player's file that a save's note names.
   void RemoveLeftoverTemporaryFiles();
   // Nothing waits for a commit any more, and the history starts again.
   void StartAfresh();

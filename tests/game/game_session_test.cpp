@@ -13,6 +13,7 @@
 
 #include "engine/symmetry_orbits.h"
 #include "io/puzzle_file.h"
+#include "io/save_note.h"
 #include "scratch_directory.h"
 
 namespace {
@@ -600,6 +601,21 @@ TEST_F(AutosaveTest, AStepOfManyCellsIsWrittenOnlyOnceAllAreCommitted) {
   session->WriteFilesDue(0);
   EXPECT_TRUE(Board().solved);
   EXPECT_EQ(Autosave(), Encoded());
+}
+
+// A save of the player's file is noted beside the autosave while it runs; the note a
+// crash left is read, and removed, at the next start (its clean-up is the io tests').
+TEST_F(GameSessionTest, ASaveLeavesNoNoteAndTheNoteOfACrashGoesAtTheNextStart) {
+  ScratchDirectory chosen;
+  SetPuzzle({3});
+  ASSERT_TRUE(session->SavePuzzle(chosen.File("my game.qrx").c_str()));
+  EXPECT_EQ(chosen.Entries(), std::vector<std::string>{"my game.qrx"});
+  EXPECT_TRUE(scratch.Entries().empty());
+  const std::string noted = chosen.File("my game.qrx");
+  WriteBytes(scratch.File(kSaveNoteFileName), std::vector<uint8_t>(noted.begin(), noted.end()));
+  session = std::make_unique<GameSession>((scratch.path() + "/").c_str());
+  EXPECT_TRUE(scratch.Entries().empty());
+  EXPECT_EQ(chosen.Entries(), std::vector<std::string>{"my game.qrx"});
 }
 
 }  // namespace
