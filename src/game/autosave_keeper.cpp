@@ -1,11 +1,12 @@
 #include "game/autosave_keeper.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace {
 
-template <typename T, size_t N>
+template <typename T, std::size_t N>
 bool Same(const T (&a)[N], const T (&b)[N]) {
   return std::equal(std::begin(a), std::end(a), std::begin(b));
 }

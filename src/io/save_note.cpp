@@ -22,8 +22,11 @@ size_t FolderLength(const std::string& path) {
 }  // namespace
 
 bool WriteFileAtomicallyNoted(const char* path, const void* data, size_t length, const char* notePath) {
-  char target[kNotedPathSize];
+  char target[kNotedPathSize], noteTarget[kNotedPathSize];
+  // A player's file saved under the note's own name is no note: removing it would lose it.
   const bool noted = notePath && *notePath && AtomicWriteTarget(path, target, sizeof target) &&
+                     AtomicWriteTarget(notePath, noteTarget, sizeof noteTarget) &&
+                     std::strcmp(target, noteTarget) != 0 &&
                      WriteFileAtomically(notePath, target, std::strlen(target));
   const bool written = WriteFileAtomically(path, data, length);
   if (noted) RemovePlainFile(notePath);

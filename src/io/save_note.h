@@ -10,8 +10,9 @@ constexpr size_t kNotedPathSize = 4096;
 
 // Writes `length` bytes of `data` to the player's file `path` as WriteFileAtomically does,
 // the note `notePath` naming the file replaced (AtomicWriteTarget) from before the write
-// until after it. A note that cannot be written (an empty `notePath`, a full disk) stops
-// nothing: the file is written all the same. False when the file's write fails.
+// until after it. A note that cannot be written (an empty `notePath`, a full disk, a
+// `path` that is the note's own file) stops nothing: the file is written all the same.
+// False when the file's write fails.
 bool WriteFileAtomicallyNoted(const char* path, const void* data, size_t length, const char* notePath);
 
 // At start-up, before any save: when the note `notePath` names a file, removes the

@@ -347,6 +347,10 @@ TEST_F(SaveNoteTest, AFinishedSaveLeavesTheFileAndNoNote) {
   EXPECT_FALSE(WriteFileAtomicallyNoted(chosen.File("no/such/folder.qrx").c_str(), data.data(), data.size(),
                                         Note().c_str()));
   EXPECT_TRUE(notes.Entries().empty());
+  // A file the player names as the note is the player's, and stays.
+  ASSERT_TRUE(WriteFileAtomicallyNoted(Note().c_str(), data.data(), data.size(), Note().c_str()));
+  EXPECT_EQ(ReadBytes(Note()), data);
+  std::remove(Note().c_str());
   EXPECT_EQ(chosen.Entries(), std::vector<std::string>{"my game.qrx"});
 }
 
