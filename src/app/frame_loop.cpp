@@ -28,7 +28,7 @@ bool HandleViewEvent(CPuzzleView& view, const PlatformEvent& event) {
     case PlatformEventType::RightUp: view.OnRightButtonUp(event.x, event.y); break;
     case PlatformEventType::KeyDown: view.OnKeyDown(event.key, event.modifiers, event.repeat, event.numberRow); break;
     case PlatformEventType::Resized: view.OnSize(event.width, event.height); break;
-    case PlatformEventType::CloseRequested: return false;
+    case PlatformEventType::CloseRequested: view.OnClose(); return false;
   }
   return true;
 }

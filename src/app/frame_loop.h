@@ -49,5 +49,6 @@ struct FrameLoop {
   void WaitForQuietFrame(CPuzzleView& view, const FrameLoopIo& io);
 };
 
-// Hands one event to the view; false for the close request, which it leaves to the caller.
+// Hands one event to the view; false for the close request, whose ending of the loop it
+// leaves to the caller.
 bool HandleViewEvent(CPuzzleView& view, const PlatformEvent& event);

@@ -53,6 +53,10 @@ class CPuzzleView {
   void OnLeftButtonUp(int x, int y);
   void OnRightButtonDown(int x, int y);
   void OnRightButtonUp(int x, int y);
+  // The window's close request (also SIGINT and SIGTERM): the game is kept as "Quit" keeps
+  // it, the waiting entries put in and the autosave written when it differs from the
+  // board; unlike "Quit" it leaves the settings file alone.
+  void OnClose() { session.KeepGameAtQuit(); }
   // A key pressed while the window has the focus, with its modifiers (kPlatformShift,
   // kPlatformCtrl, kPlatformAlt), whether the system repeats it, and the main row of the
   // layout it was typed on.

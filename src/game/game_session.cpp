@@ -10,6 +10,7 @@
 #include "game/puzzle_command_rules.h"
 #include "io/atomic_file.h"
 #include "io/puzzle_file.h"
+#include "io/save_note.h"
 #include "platform/platform.h"
 
 namespace {
@@ -48,7 +49,10 @@ void GameSession::FindFileFolders() {
 void GameSession::RemoveLeftoverTemporaryFiles() {
   // An unknown folder stays alone: an empty one would mean the current directory.
   if (playerFiles.settings[0]) RemoveStaleTemporaryFiles(playerFiles.settings, {kSettingsFileName});
-  if (playerFiles.autosave[0]) RemoveStaleTemporaryFiles(playerFiles.autosave, {kAutosaveFileName});
+  if (!playerFiles.autosave[0]) return;
+  RemoveStaleTemporaryFiles(playerFiles.autosave, {kAutosaveFileName, kSaveNoteFileName});
+  char note[kProgramPathSize];
+  if (PlayerFilePath(note, playerFiles.autosave, kSaveNoteFileName)) CleanUpAfterCutSave(note);
 }
 
 void GameSession::StartAfresh() {
@@ -78,10 +82,18 @@ bool GameSession::LoadPuzzle(const char* path) {
 
 bool GameSession::LoadAutosave() {
   char path[kProgramPathSize];
-  return PlayerFilePath(path, playerFiles.autosave, kAutosaveFileName) && LoadPuzzle(path);
+  if (!PlayerFilePath(path, playerFiles.autosave, kAutosaveFileName) || !LoadPuzzle(path)) return false;
+  autosaveFile.Holds(puzzle.board);
+  return true;
 }
 
-bool GameSession::SavePuzzle(const char* path) const { return SavePuzzleFile(puzzle.board, path); }
+bool GameSession::SavePuzzle(const char* path) const {
+  // The note lets the next start clean up beside the player's file after a crash here.
+  char note[kProgramPathSize];
+  const bool noted = PlayerFilePath(note, playerFiles.autosave, kSaveNoteFileName) &&
+                     PlatformCreatePrivateDirectory(playerFiles.autosave);
+  return SavePuzzleFile(puzzle.board, path, noted ? note : "");
+}
 
 void GameSession::AdvanceClock(float seconds) {
   if (!puzzle.board.solved) puzzle.board.elapsedSeconds += seconds;
@@ -207,21 +219,32 @@ bool GameSession::CommitCell(int cell) {
   return board.solved != 0;
 }
 
-void GameSession::WriteFilesOfCommits() {
+void GameSession::WriteFilesDue(float frameSeconds) {
+  // A step of many cells commits them over several frames, as their pieces come edge-on:
+  // a write between two of them would keep half the step.
+  if (EntriesAwaitCommit()) return;
   // "Solve" commits dozens of cells in one frame: each pair of fsync'd writes would add
   // to that frame's stall, yet only the last pair's content survives the frame.
-  if (!commitsUnsaved) return;
+  const bool committed = commitsUnsaved;
   commitsUnsaved = false;
-  // Failed writes are silent: the game goes on, and the next commit tries again.
-  WriteAutosave();
-  WriteSettings();
+  // Failed writes are silent: the game goes on, and the next commit or delay tries again.
+  if (autosaveFile.DueAfterFrame(puzzle.board, committed, frameSeconds)) WriteAutosave();
+  if (committed) WriteSettings();
+}
+
+void GameSession::KeepGameAtQuit() {
+  // The player saw these entries made; the commits would only have waited for their spins.
+  for (int cell = 0; cell < 81; ++cell)
+    if (AwaitsCommit(cell)) CommitCell(cell);
+  commitsUnsaved = false;
+  if (autosaveFile.Differs(puzzle.board)) WriteAutosave();
 }
 
 void GameSession::WriteAutosave() {
   char path[kProgramPathSize];
   if (PlayerFilePath(path, playerFiles.autosave, kAutosaveFileName) &&
-      PlatformCreatePrivateDirectory(playerFiles.autosave))
-    SavePuzzle(path);
+      PlatformCreatePrivateDirectory(playerFiles.autosave) && SavePuzzleFile(puzzle.board, path))
+    autosaveFile.Holds(puzzle.board);
 }
 
 void GameSession::WriteSettings() {

@@ -3,6 +3,7 @@
 
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
+#include "game/autosave_keeper.h"
 #include "game/undo_history.h"
 #include "io/player_file_folders.h"
 #include "io/program_path.h"
@@ -27,11 +28,14 @@ struct GameSession {
   char dataDirectory[kProgramPathSize] = {};
   PlayerFileFolders playerFiles;
   bool commitsUnsaved = false;  // a commit's autosave and settings are still to be written
+  // What the autosave holds: read by LoadAutosave, kept by each write.
+  AutosaveKeeper autosaveFile;
 
   // Takes `directory` (cut to nothing when it does not fit) as the program directory,
   // finds the data folder and the folders of the files it writes, removes the temporary
-  // files that writes of the settings and the autosave cut short by a crash left there,
-  // and sets the settings defaults and reads the settings file. Nothing waits for a commit.
+  // files that writes of the settings, the autosave and a saved puzzle cut short by a
+  // crash left behind, and sets the settings defaults and reads the settings file.
+  // Nothing waits for a commit.
   explicit GameSession(const char* directory);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -46,7 +50,8 @@ struct GameSession {
   bool LoadPuzzle(const char* path);
   // LoadPuzzle of the autosave; false also when its folder is unknown.
   bool LoadAutosave();
-  // Writes the board to `path`; false when that fails (an old file stays as it was).
+  // Writes the board to the player's file `path`, noted beside the autosave while it is
+  // written (WriteFileAtomicallyNoted); false when that fails (an old file stays as it was).
   bool SavePuzzle(const char* path) const;
   // Copies the board into the engine and recounts its solutions.
   void Recount() { puzzle.SyncEngineAndSolve(); }
@@ -71,10 +76,10 @@ struct GameSession {
   // changes nothing.
   bool MoveShownDigitToMarks(int cell);
   // Turns pencil mark `digit` (1..9) of `cell` (0..80) over; nothing for a given and for
-  // values out of range. Nothing is written: the next commit takes it to the autosave.
+  // values out of range. Nothing is written here: WriteFilesDue takes it to the autosave.
   void ToggleMark(int cell, int digit);
   // "Auto fill": every empty cell gets the marks of all its candidates among the shown
-  // digits, every filled cell loses its marks. Nothing spins and nothing is written.
+  // digits, every filled cell loses its marks. Nothing spins; WriteFilesDue writes it.
   void AutoFill();
   // "Solve": unless the puzzle is solved, every cell waits for its digit of the board's
   // solution, or, when the board has none, of the solution of its givens alone, and
@@ -102,11 +107,17 @@ struct GameSession {
   bool EntriesAwaitCommit() const;
   // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
   // which stops the clock. True when the board is solved now, and the end-of-game page
-  // is due. The files follow with WriteFilesOfCommits.
+  // is due. The files follow with WriteFilesDue.
   bool CommitCell(int cell);
-  // Once after a frame's commits: the autosave, then the settings file, when a commit
-  // happened since the last call; nothing otherwise.
-  void WriteFilesOfCommits();
+  // Once after a frame's commits of `frameSeconds`, and only once no entry waits any more,
+  // so that every cell of a step reaches the file in the same write: the autosave, then
+  // the settings file, when a commit happened since the last write; else the autosave
+  // alone once the board has differed from it for kAutosaveDelaySeconds (a pencil mark,
+  // "Auto fill", a new or loaded puzzle); nothing otherwise.
+  void WriteFilesDue(float frameSeconds);
+  // Quitting: the entries still waiting go into the board at once, then the autosave is
+  // written when the board differs from what it holds. The settings file is the caller's.
+  void KeepGameAtQuit();
 
   // ---- Files ----
   // The path of a data file (models, textures, font, sounds) such as "textures/back1.jpg";
@@ -118,13 +129,14 @@ struct GameSession {
   // write is silent and the game goes on.
   void WriteSettings();
   // Writes the autosave of the board as it stands, creating its folder likewise; a failed
-  // write is silent.
+  // write is silent (autosaveFile then still holds the old content).
   void WriteAutosave();
 
  private:
   // Fills dataDirectory and playerFiles for the program directory.
   void FindFileFolders();
-  // Removes what writes cut short by a crash left beside the settings and the autosave.
+  // Removes what writes cut short by a crash left beside the settings and the autosave,
+  // and beside the player's file that a save's note names.
   void RemoveLeftoverTemporaryFiles();
   // Nothing waits for a commit any more, and the history starts again.
   void StartAfresh();

@@ -129,6 +129,18 @@ int RemoveStaleTemporaryFiles(const char* directory, std::initializer_list<const
   return removed;
 }
 
+bool AtomicWriteTarget(const char* path, char* out, size_t size) {
+  char target[PATH_MAX];
+  if (!path || !FollowLinks(path, target)) return false;
+  const int written = std::snprintf(out, size, "%s", target);
+  return written >= 0 && size_t(written) < size;
+}
+
+bool RemovePlainFile(const char* path) {
+  struct stat info;
+  return path && lstat(path, &info) == 0 && S_ISREG(info.st_mode) && unlink(path) == 0;
+}
+
 bool WriteFileAtomically(const char* path, const void* data, size_t length) {
   char target[PATH_MAX], temporary[PATH_MAX];
   if (!path || !*path || !FollowLinks(path, target)) return false;

@@ -27,3 +27,13 @@ bool WriteFileAtomically(const char* path, const void* data, size_t length);
 // named exactly "<name>.tmp<pid>-<n>" whose process <pid> no longer runs. A file whose
 // process runs, or may run, is kept. Failures are silent; returns the count removed.
 int RemoveStaleTemporaryFiles(const char* directory, std::initializer_list<const char*> names);
+
+// The file WriteFileAtomically(`path`, ...) replaces, whose folder gets the temporary
+// file, into `out` (`size` bytes): on Linux the end of the chain of symbolic links at
+// `path`, on Windows `path` itself. False when the chain is too long or the path does not
+// fit.
+bool AtomicWriteTarget(const char* path, char* out, size_t size);
+
+// Removes the file at `path` when it is a regular one (a symbolic link, a folder or a
+// device stays); false when it is none or cannot be removed.
+bool RemovePlainFile(const char* path);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "io/atomic_file.h"
+#include "io/save_note.h"
 #include "io/small_file_read.h"
 
 namespace {
@@ -79,10 +80,11 @@ bool DecodePuzzleFile(const uint8_t* bytes, size_t length, PuzzleBoard& board) {
   return GetDigits(bytes + kSolutionAt, 1, board.solution);
 }
 
-bool SavePuzzleFile(const PuzzleBoard& board, const char* path) {
+bool SavePuzzleFile(const PuzzleBoard& board, const char* path, const char* notePath) {
   uint8_t bytes[kPuzzleFileSize];
   EncodePuzzleFile(board, bytes);
-  return WriteFileAtomically(path, bytes, sizeof bytes);
+  return notePath ? WriteFileAtomicallyNoted(path, bytes, sizeof bytes, notePath)
+                  : WriteFileAtomically(path, bytes, sizeof bytes);
 }
 
 bool LoadPuzzleFile(PuzzleBoard& board, const char* path) {

@@ -22,8 +22,9 @@ void EncodePuzzleFile(const PuzzleBoard& board, uint8_t (&bytes)[kPuzzleFileSize
 bool DecodePuzzleFile(const uint8_t* bytes, size_t length, PuzzleBoard& board);
 
 // Writes `board` to `path`, replacing the file atomically; false when that fails (the old
-// file is then untouched).
-bool SavePuzzleFile(const PuzzleBoard& board, const char* path);
+// file is then untouched). With a `notePath`, the note there names the file while it is
+// written (WriteFileAtomicallyNoted).
+bool SavePuzzleFile(const PuzzleBoard& board, const char* path, const char* notePath = nullptr);
 // Reads the saved puzzle at `path` into `board`; false, with `board` untouched, when the
 // file cannot be read or does not hold a valid saved puzzle.
 bool LoadPuzzleFile(PuzzleBoard& board, const char* path);

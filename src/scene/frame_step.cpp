@@ -1,7 +1,7 @@
 // The step of a frame that runs before its drawing: the clock, the logo's turn, whether the
-// solver bar shows, the pieces' fades, and the commits of the entries that the fades bring
-// into a commit window; and whether the steps to come would change more than the clock and
-// the logo.
+// solver bar shows, the pieces' fades, the commits of the entries that the fades bring
+// into a commit window and the files that are due; and whether the steps to come would
+// change more than the clock and the logo.
 #include "scene/cell_colours.h"
 #include "scene/piece_fade.h"
 #include "scene/puzzle_scene.h"
@@ -19,9 +19,8 @@ void PuzzleScene::StepFrame(GameSession& session, float frameSeconds) {
     FadeCell(session, cell, fadeFactor);
     CommitIfDue(session, cell);
   }
-  // "Solve" commits dozens of cells in one frame: each pair of fsync'd writes would add to
-  // that frame's stall, yet only the last pair's content survives the frame.
-  session.WriteFilesOfCommits();
+  // Once after all of the frame's commits, as GameSession::WriteFilesDue says.
+  session.WriteFilesDue(frameSeconds);
 }
 
 void PuzzleScene::TurnLogo(float frameSeconds) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "io/puzzle_file.h"
 #include "scene_view_fixture.h"
 
 namespace {
@@ -240,6 +241,23 @@ TEST_F(FrameLoopTest, AStallWhileWaitingAdvancesTheClockByOneCappedStep) {
   EXPECT_LT(quietClock, float(kEnd - kStart - kStall) / 1000 + 0.2f);
   // The two stalls begin up to one quiet interval apart.
   EXPECT_NEAR(quietClock, everyFrameClock, 0.1f);
+}
+
+// A pencil mark waits for no commit: it reaches the autosave within the delay, written in
+// a step the quiet loop takes anyway, so the board stays at the quiet rate meanwhile.
+TEST_F(FrameLoopTest, APencilMarkAtRestReachesTheAutosaveWithoutWakingTheLoop) {
+  constexpr uint32_t kMark = 13000;
+  constexpr uint32_t kEnd = kMark + uint32_t(kAutosaveDelaySeconds * 1000) + 1000;
+  PlatformEvent mark = Key(PlatformDigitKey(5));
+  mark.modifiers = kPlatformCtrl;
+  ScriptedWorld quiet;
+  quiet.events.push_back({7000, Key(PlatformKey::Right)});  // selects the centre cell, 40
+  quiet.events.push_back({kMark, mark});
+  if (!Run(false, &quiet, kEnd)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
+  PuzzleBoard saved;
+  ASSERT_TRUE(LoadPuzzleFile(saved, ProgramFile(kAutosaveFileName).c_str()));
+  EXPECT_EQ(saved.pencilMarks[40 * 9 + 4], 1);
+  EXPECT_EQ(quiet.FramesBetween(kMark + 1000, kEnd), 10 * int(kEnd - kMark - 1000) / 1000);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ class PlayerFilesTest : public PuzzleViewTest {
   static void CommitOneEntry(CPuzzleView* view) {
     view->session.pendingDigits[40] = 5;
     view->session.CommitCell(40);
-    view->session.WriteFilesOfCommits();
+    view->session.WriteFilesDue(0);
     EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 5);
   }
   static std::filesystem::perms Permissions(const std::string& path) {

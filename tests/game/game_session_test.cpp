@@ -13,6 +13,7 @@
 
 #include "engine/symmetry_orbits.h"
 #include "io/puzzle_file.h"
+#include "io/save_note.h"
 #include "scratch_directory.h"
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(GameSessionTest, ASolvedBoardStopsTheClockAndTakesNoMoreCommits) {
 
 TEST_F(GameSessionTest, TheFilesOfAFramesCommitsAreWrittenOnceAfterThem) {
   SetPuzzle({1, 2, 3});
-  session->WriteFilesOfCommits();
+  session->WriteFilesDue(0);
   EXPECT_TRUE(scratch.Entries().empty()) << "no commit, no files";
   session->settings.showHints = 1;
   for (int cell : {1, 2, 3}) {
@@ -199,7 +200,7 @@ TEST_F(GameSessionTest, TheFilesOfAFramesCommitsAreWrittenOnceAfterThem) {
     session->CommitCell(cell);
   }
   EXPECT_TRUE(scratch.Entries().empty()) << "the commits themselves write nothing";
-  session->WriteFilesOfCommits();
+  session->WriteFilesDue(0);
   EXPECT_EQ(scratch.Entries(), (std::vector<std::string>{kAutosaveFileName, kSettingsFileName}));
   EXPECT_EQ(ReadBytes(scratch.File(kAutosaveFileName)), Encoded()) << "the board after the last commit";
   SettingsRecord written;
@@ -207,7 +208,7 @@ TEST_F(GameSessionTest, TheFilesOfAFramesCommitsAreWrittenOnceAfterThem) {
   EXPECT_EQ(written.showHints, 1);
   // Written once: the next frame without a commit writes nothing.
   std::remove(scratch.File(kAutosaveFileName).c_str());
-  session->WriteFilesOfCommits();
+  session->WriteFilesDue(0);
   EXPECT_EQ(scratch.Entries(), std::vector<std::string>{kSettingsFileName});
 }
 
@@ -540,6 +541,144 @@ TEST_F(GameSessionTest, ASavedPuzzleLoadsBackAndABadFileChangesNothing) {
     EXPECT_EQ(session->puzzle.engineFilled, c.filled) << c.what;
     EXPECT_EQ(session->puzzle.solver.solutionCount, c.count) << c.what;
   }
+}
+
+
+// What the autosave file holds, read back as the next start reads it.
+class AutosaveTest : public GameSessionTest {
+ protected:
+  std::vector<uint8_t> Autosave() const { return ReadBytes(scratch.File(kAutosaveFileName)); }
+  // The known puzzle with the cells 3, 4 and 30 empty, in the autosave as the game resumed it.
+  void Resume() {
+    SetPuzzle({3, 4, 30});
+    std::fill(std::begin(Board().pencilMarks), std::end(Board().pencilMarks), 0);
+    Board().elapsedSeconds = 60;
+    session->WriteAutosave();
+    ASSERT_TRUE(session->LoadAutosave());
+    session->history.Clear();
+  }
+};
+
+// Every change, whether a commit follows it or not, is in the autosave once the game
+// quits; entries still spinning go in with it.
+TEST_F(AutosaveTest, QuittingKeepsEveryChangeOfTheBoard) {
+  struct Case {
+    const char* what;
+    std::function<void(GameSession&)> change;
+  } cases[] = {
+      {"a pencil mark", [](GameSession& s) { s.ToggleMark(4, 5); }},
+      {"Auto fill", [](GameSession& s) { s.AutoFill(); }},
+      {"the undo of Auto fill",
+       [](GameSession& s) {
+         s.AutoFill();
+         s.WriteAutosave();
+         bool spins[81];
+         s.Undo(spins);
+       }},
+      {"a new puzzle",
+       [](GameSession& s) {
+         RandomSource random;
+         random.Seed(5);
+         s.NewPuzzle(random);
+       }},
+      {"a loaded puzzle", [this](GameSession& s) { s.LoadPuzzle(scratch.File("other.qrx").c_str()); }},
+      {"an entry still spinning", [](GameSession& s) { s.ChooseDigit(3, GridDigit(3)); }},
+  };
+  SetPuzzle({10, 11});
+  Board().pencilMarks[10 * 9] = 1;
+  ASSERT_TRUE(session->SavePuzzle(scratch.File("other.qrx").c_str()));
+  for (const Case& c : cases) {
+    Resume();
+    const std::vector<uint8_t> resumed = Autosave();
+    c.change(*session);
+    session->AdvanceClock(1.5f);
+    session->KeepGameAtQuit();
+    EXPECT_TRUE(NothingWaits()) << c.what;
+    EXPECT_EQ(Autosave(), Encoded()) << c.what;
+    EXPECT_NE(Autosave(), resumed) << c.what;
+  }
+}
+
+// A game with no change since the autosave leaves it alone at a quit: only the clock ran,
+// or a change was taken back.
+TEST_F(AutosaveTest, QuittingAnUnchangedGameWritesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(GameSession&)> change;
+  } cases[] = {
+      {"nothing", [](GameSession&) {}},
+      {"a mark toggled twice", [](GameSession& s) { s.ToggleMark(4, 5), s.ToggleMark(4, 5); }},
+      {"a mark undone",
+       [](GameSession& s) {
+         bool spins[81];
+         s.ToggleMark(4, 5), s.Undo(spins);
+       }},
+  };
+  for (const Case& c : cases) {
+    Resume();
+    const std::vector<uint8_t> resumed = Autosave();
+    c.change(*session);
+    session->AdvanceClock(30);
+    session->WriteFilesDue(30);
+    session->KeepGameAtQuit();
+    EXPECT_EQ(Autosave(), resumed) << c.what;
+    EXPECT_EQ(scratch.Entries(), (std::vector<std::string>{kAutosaveFileName})) << c.what;
+  }
+}
+
+// A change that waits for no commit reaches the autosave after kAutosaveDelaySeconds of
+// frames from the first change the file lacks, however many follow.
+TEST_F(AutosaveTest, AChangeWithoutACommitIsWrittenAfterTheDelay) {
+  constexpr float kFrame = 0.1f;
+  Resume();
+  const std::vector<uint8_t> resumed = Autosave();
+  session->ToggleMark(4, 5);
+  float waited = 0;
+  for (; waited + kFrame < kAutosaveDelaySeconds - 0.01f; waited += kFrame) {
+    session->WriteFilesDue(kFrame);
+    session->ToggleMark(3, 1 + int(waited * 10) % 9);  // pencilling goes on
+  }
+  EXPECT_EQ(Autosave(), resumed) << "written before the delay";
+  session->WriteFilesDue(kFrame);
+  EXPECT_EQ(Autosave(), Encoded()) << "not written after the delay";
+  EXPECT_EQ(scratch.Entries(), (std::vector<std::string>{kAutosaveFileName})) << "the settings wait for a commit";
+  // Written once: the frames after it find the file up to date.
+  std::remove(scratch.File(kAutosaveFileName).c_str());
+  for (int frame = 0; frame < 50; ++frame) session->WriteFilesDue(kFrame);
+  EXPECT_TRUE(scratch.Entries().empty());
+}
+
+// The cells of one step reach the autosave in one write: none while another still waits.
+TEST_F(AutosaveTest, AStepOfManyCellsIsWrittenOnlyOnceAllAreCommitted) {
+  SetPuzzle({3, 4, 5, 6, 30, 40});
+  session->WriteAutosave();
+  const std::vector<uint8_t> before = Autosave();
+  bool spins[81];
+  ASSERT_TRUE(session->PlanSolve(spins));
+  for (int cell : {3, 4, 5}) {
+    session->CommitCell(cell);
+    session->WriteFilesDue(kAutosaveDelaySeconds);
+    EXPECT_EQ(Autosave(), before) << "written with cell " << cell << " of six committed";
+  }
+  CommitAll();
+  session->WriteFilesDue(0);
+  EXPECT_TRUE(Board().solved);
+  EXPECT_EQ(Autosave(), Encoded());
+}
+
+// A save of the player's file is noted beside the autosave while it runs; the note a
+// crash left is read, and removed, at the next start (its clean-up is the io tests').
+TEST_F(GameSessionTest, ASaveLeavesNoNoteAndTheNoteOfACrashGoesAtTheNextStart) {
+  ScratchDirectory chosen;
+  SetPuzzle({3});
+  ASSERT_TRUE(session->SavePuzzle(chosen.File("my game.qrx").c_str()));
+  EXPECT_EQ(chosen.Entries(), std::vector<std::string>{"my game.qrx"});
+  EXPECT_TRUE(scratch.Entries().empty());
+  const std::string noted = chosen.File("my game.qrx");
+  WriteBytes(scratch.File(kSaveNoteFileName), std::vector<uint8_t>(noted.begin(), noted.end()));
+  session = std::make_unique<GameSession>((scratch.path() + "/").c_str());
+  EXPECT_TRUE(scratch.Entries().empty());
+  EXPECT_EQ(chosen.Entries(), std::vector<std::string>{"my game.qrx"});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "io/atomic_file.h"
+#include "io/save_note.h"
 
 #include <dirent.h>
 #include <limits.h>
@@ -321,6 +322,107 @@ TEST(RemoveStaleTemporaryFiles, RemovesWhatAWriterKilledInTheMiddleOfAWriteLeft)
 
 TEST(RemoveStaleTemporaryFiles, MissingFolderRemovesNothing) {
   EXPECT_EQ(RemoveStaleTemporaryFiles("/nonexistent-quorix-folder/", {"autosave.qrx"}), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A save's note, beside the autosave, and the folder of the player's file it names.
+class SaveNoteTest : public ::testing::Test {
+ protected:
+  std::string Note() const { return notes.File(kSaveNoteFileName); }
+  void WriteNote(const std::string& text) { WriteBytes(Note(), Bytes(text.begin(), text.end())); }
+  ScratchDirectory notes, chosen;
+};
+
+TEST_F(SaveNoteTest, AFinishedSaveLeavesTheFileAndNoNote) {
+  const Bytes data = {4, 5, 6};
+  const std::string path = chosen.File("my game.qrx");
+  for (const std::string& note : {Note(), std::string()}) {
+    ASSERT_TRUE(WriteFileAtomicallyNoted(path.c_str(), data.data(), data.size(), note.c_str())) << note;
+    EXPECT_EQ(ReadBytes(path), data) << note;
+    EXPECT_TRUE(notes.Entries().empty()) << note;
+  }
+  EXPECT_FALSE(WriteFileAtomicallyNoted(chosen.File("no/such/folder.qrx").c_str(), data.data(), data.size(),
+                                        Note().c_str()));
+  EXPECT_TRUE(notes.Entries().empty());
+  // A file the player names as the note is the player's, and stays.
+  ASSERT_TRUE(WriteFileAtomicallyNoted(Note().c_str(), data.data(), data.size(), Note().c_str()));
+  EXPECT_EQ(ReadBytes(Note()), data);
+  std::remove(Note().c_str());
+  EXPECT_EQ(chosen.Entries(), std::vector<std::string>{"my game.qrx"});
+}
+
+// The clean-up after a crash takes only our temporaries of the noted file, of writers that
+// no longer run, then the note.
+TEST_F(SaveNoteTest, CleanUpRemovesOnlyTheStaleTemporariesOfTheNotedFile) {
+  const long dead = DeadPid(), live = long(getpid());
+  const std::vector<std::string> kept = {
+      "my game.qrx",                      // the player's file
+      Temporary("my game.qrx", live, 2),  // its writer still runs
+      Temporary("other.qrx", dead, 1),    // another file's
+      "my game.qrx.tmp",
+      Temporary("my game.qrx", dead, 3) + ".bak",
+  };
+  for (const std::string& name : kept) WriteBytes(chosen.File(name.c_str()), {1});
+  WriteBytes(chosen.File(Temporary("my game.qrx", dead, 0x1f).c_str()), {1});
+  WriteNote(chosen.File("my game.qrx"));
+  EXPECT_EQ(CleanUpAfterCutSave(Note().c_str()), 1);
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(chosen.Entries(), expected);
+  EXPECT_TRUE(notes.Entries().empty());
+}
+
+// A writer killed in the middle of a save through a symbolic link: its temporary lies
+// beside the file the link ends at, and that is where the clean-up looks.
+TEST_F(SaveNoteTest, ASaveKilledInTheMiddleIsCleanedUpBesideTheFileItReplaced) {
+  ScratchDirectory real;
+  WriteBytes(real.File("game.qrx"), {7});
+  const std::string link = chosen.File("link.qrx");
+  ASSERT_EQ(symlink(real.File("game.qrx").c_str(), link.c_str()), 0);
+  pid_t writer = fork();
+  if (writer == 0) {
+    // Room for the note, not for the file: SIGXFSZ ends the writer in the file's write.
+    rlimit noCore{0, 0}, small{1024, 1024};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &small);
+    signal(SIGXFSZ, SIG_DFL);
+    const Bytes data(4096, 9);
+    WriteFileAtomicallyNoted(link.c_str(), data.data(), data.size(), Note().c_str());
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(real.Entries().size(), 2u) << "the temporary it left";
+  ASSERT_EQ(notes.Entries(), std::vector<std::string>{kSaveNoteFileName});
+  EXPECT_EQ(CleanUpAfterCutSave(Note().c_str()), 1);
+  EXPECT_EQ(real.Entries(), std::vector<std::string>{"game.qrx"});
+  EXPECT_EQ(ReadBytes(real.File("game.qrx")), Bytes({7}));
+  EXPECT_TRUE(notes.Entries().empty());
+}
+
+TEST_F(SaveNoteTest, ANoteThatNamesNoFileCleansNothing) {
+  const long dead = DeadPid();
+  WriteBytes(chosen.File(Temporary("my game.qrx", dead, 1).c_str()), {1});
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"a folder", chosen.path() + "/"},
+      {"too long", chosen.File("my game.qrx") + std::string(kNotedPathSize, 'x')},
+      {"with a zero byte", chosen.File("my game.qrx") + std::string(1, '\0')},
+  };
+  EXPECT_EQ(CleanUpAfterCutSave(Note().c_str()), 0) << "no note";
+  for (const Case& c : cases) {
+    WriteNote(c.text);
+    EXPECT_EQ(CleanUpAfterCutSave(Note().c_str()), 0) << c.what;
+    EXPECT_TRUE(notes.Entries().empty()) << c.what << ": the note stays";
+  }
+  EXPECT_EQ(chosen.Entries().size(), 1u);
 }
 
 }  // namespace

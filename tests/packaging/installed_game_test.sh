@@ -48,8 +48,10 @@ start_installed() {
   "$send_close" "$window"
   wait_game_exit
   [ "$game_status" -eq 0 ] || fail "the game ended with status $game_status: $(cat "$work/stderr")"
-  # Closing writes nothing: no files in the home folder, the current directory.
-  [ -z "$(find "$home" -type f)" ] || fail "files written in the home folder: $(find "$home" -type f)"
+  # Closing keeps the new puzzle in the autosave of the user's state folder, and writes
+  # nothing else: no settings, nothing in the home folder, the current directory.
+  [ "$(find "$home" -type f)" = "$home/.local/state/quorix/autosave.qrx" ] ||
+    fail "files written in the home folder: $(find "$home" -type f)"
 }
 start_installed "$prefix" installed_board
 start_installed "$work/nofont" installed_board_without_font

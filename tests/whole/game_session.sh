@@ -119,6 +119,14 @@ layout() {
 # cell_px CELL [WIDTH HEIGHT]: "px py" of cell 0..80's piece in a window of that size (1024
 # x 768 unless given), the board's fixed 4:3 projection stretched over it.
 cell_px() { layout cell "$1" "${2:-1024}" "${3:-768}"; }
+# mark_pixels CELL SHOT: yellow pixels of the pencil marks, top left of the cell's piece in
+# screenshot SHOT of a 1024 x 768 window.
+mark_pixels() {
+  local x y
+  read -r x y < <(cell_px "$1")
+  convert "$2" -crop 30x26+$((x - 36))+$((y - 42)) +repage \
+          -fx '(r > 0.75 && g > 0.75 && b < 0.35) ? 1 : 0' -format '%[fx:int(mean * w * h + 0.5)]' info:
+}
 # Window pixel of cell (row, col) alone: cell_x COL [WIDTH], cell_y ROW [HEIGHT].
 cell_x() { local x y; read -r x y < <(layout cell "$1" "${2:-1024}" 768); echo "$x"; }
 cell_y() { local x y; read -r x y < <(layout cell $(($1 * 9)) 1024 "${2:-768}"); echo "$y"; }

@@ -39,20 +39,22 @@ xdotool windowfocus --sync "$window"
 sleep 0.5
 screenshot keyboard_start
 
-# 1. A mark: Ctrl with a digit; it reaches the autosave only with the next commit.
+# 1. A mark: Ctrl with a digit; it reaches the autosave within a few seconds, though
+# nothing is committed.
 mark=$(digit_of "$second")
 select_cell "$second"
 keys "ctrl+$mark"
 sleep 1
 screenshot keyboard_mark
-[ "$(saved_mark "$autosave" "$second" "$mark")" -eq 0 ] || fail "the mark was written before a commit"
+mark_saved() { [ "$(saved_mark "$autosave" "$second" "$mark")" -eq 1 ]; }
+wait_until mark_saved || fail "the mark did not reach the autosave"
 
 # 2. A wrong digit, then Delete.
 wrong=$(( $(digit_of "$first") % 9 + 1 ))
 select_cell "$first"
 keys "$wrong"
 expect_cell "$first" "$wrong" "the wrong digit"
-[ "$(saved_mark "$autosave" "$second" "$mark")" -eq 1 ] || fail "the mark did not reach the autosave with the commit"
+[ "$(saved_mark "$autosave" "$second" "$mark")" -eq 1 ] || fail "the mark is not in the autosave after the commit"
 with_wrong=$(saved_without_clock "$autosave")
 keys Delete
 expect_cell "$first" 0 "Delete"

@@ -162,6 +162,7 @@ changed=$(changed_cells 07_new_puzzle_cancel 11_options_ok)
 
 # ---- A rotational hard puzzle ----------------------------------------------------------
 
+givens_before=$(saved_givens | md5sum)
 open_new_puzzle
 page_button 1.3 0.5 0.5 0.155    # "Harder"
 page_button 1.15 0.8 0.6 0.155   # "Rotational"
@@ -173,7 +174,9 @@ wait_until 30 settings_hold 1 2 ||
   fail "Generate did not write the chosen type and difficulty: $("$print_settings" "$settings")"
 shot 13_rotational_hard  # once the new pieces have flown in
 expect_page 11_options_ok 13_rotational_hard -0.6 1.0 2.0 1.8 closed
-[ ! -e "$autosave" ] || fail "Generate wrote the autosave"
+# The new puzzle reaches the autosave within a few seconds, with no entry.
+new_givens_saved() { [ "$(saved_givens | md5sum)" != "$givens_before" ]; }
+wait_until 10 new_givens_saved || fail "Generate's puzzle did not reach the autosave"
 # One entry writes the autosave; a given opens no popup, so try cells until one is empty.
 for cell in 0 1 9 2 10 18 3 11 19 27; do
   enter $((cell / 9)) $((cell % 9)) 1

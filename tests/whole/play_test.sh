@@ -20,13 +20,6 @@ screenshot play_start
 
 autosave_digit_is() { [ "$(saved_digit "$game/autosave.qrx" "$1")" -eq "$2" ]; }
 autosave_solved() { [ "$(saved_solved "$game/autosave.qrx")" -eq 1 ]; }
-# Yellow pixels of the pencil marks, top left of cell `cell`'s piece in screenshot $2.
-mark_pixels() {
-  local x y
-  read -r x y < <(cell_px "$1")
-  convert "$2" -crop 30x26+$((x - 36))+$((y - 42)) +repage \
-          -fx '(r > 0.75 && g > 0.75 && b < 0.35) ? 1 : 0' -format '%[fx:int(mean * w * h + 0.5)]' info:
-}
 
 # 1. A digit through the number popup on an empty cell: committed, and in the autosave.
 digit=${solution:$first:1}
@@ -40,8 +33,8 @@ wait_until autosave_digit_is "$first" "$digit" ||
 sleep 0.5
 screenshot play_digit_entered
 
-# 2. Two pencil marks with the right button: drawn, and no autosave until the next commit.
-autosave_sum=$(md5sum < "$game/autosave.qrx")
+# 2. Two pencil marks with the right button: drawn, and in the autosave within a few
+# seconds, though nothing is committed.
 [ "$(mark_pixels "$second" "$output/play_digit_entered.png")" -lt 3 ] || fail "marks on cell $second before pencilling"
 for d in 2 4; do
   move_to $(cell_px "$second")
@@ -53,7 +46,8 @@ move_to $(scene_x 2.6) $(scene_y -1.95)
 sleep 1
 screenshot play_pencil_marks
 [ "$(mark_pixels "$second" "$output/play_pencil_marks.png")" -ge 10 ] || fail "no pencil marks drawn on cell $second"
-[ "$(md5sum < "$game/autosave.qrx")" = "$autosave_sum" ] || fail "pencilling wrote the autosave"
+second_marks_saved() { [ "$(saved_mark "$game/autosave.qrx" "$second" 2)$(saved_mark "$game/autosave.qrx" "$second" 4)" = 11 ]; }
+wait_until second_marks_saved || fail "the marks 2 and 4 of cell $second did not reach the autosave"
 
 # 3. A right press on the shown digit moves it into the marks; its commit empties the cell.
 move_to $(cell_px "$first")
@@ -63,17 +57,17 @@ release 3
 wait_until autosave_digit_is "$first" 0 || fail "cell $first was not emptied"
 [ "$(saved_mark "$game/autosave.qrx" "$first" "$digit")" -eq 1 ] || fail "digit $digit is not pencilled into cell $first"
 [ "$(saved_mark "$game/autosave.qrx" "$second" 2)$(saved_mark "$game/autosave.qrx" "$second" 4)" = 11 ] ||
-  fail "the marks 2 and 4 of cell $second did not reach the autosave with the commit"
+  fail "the marks 2 and 4 of cell $second are not in the autosave after the commit"
 
-# 4. "Auto fill": marks on every empty cell, nothing written.
-autosave_sum=$(md5sum < "$game/autosave.qrx")
+# 4. "Auto fill": marks on every empty cell, in the autosave within a few seconds.
 click_at $(menu_button autofill)
 sleep 1
 screenshot play_auto_fill
 for cell in "${empty[@]:2:3}"; do
   [ "$(mark_pixels "$cell" "$output/play_auto_fill.png")" -ge 5 ] || fail "no marks on cell $cell after Auto fill"
 done
-[ "$(md5sum < "$game/autosave.qrx")" = "$autosave_sum" ] || fail "Auto fill wrote the autosave"
+auto_filled_saved() { for cell in "${empty[@]:2:3}"; do [ "$(saved_marks "$game/autosave.qrx" "$cell")" != 000000000 ] || return 1; done; }
+wait_until auto_filled_saved || fail "the marks of Auto fill did not reach the autosave"
 
 # 5. "Solve": every cell committed, the puzzle solved, the end-of-game page open.
 click_at $(menu_button solve)

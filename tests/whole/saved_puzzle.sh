@@ -26,6 +26,8 @@ autosave_generated_puzzle() {
 empty_cells() { echo "$1" | awk '{ for (i = 1; i <= 81; ++i) if (substr($0, i, 1) == ".") printf "%d ", i - 1 }'; }
 saved_digit() { od -An -t d4 -j $((4 * $2)) -N4 "$1" | tr -d ' '; }
 saved_mark() { od -An -t u1 -j $((405 + $2 * 9 + $3 - 1)) -N1 "$1" | tr -d ' '; }
+# saved_marks FILE CELL: the cell's nine pencil marks as one line of 0 and 1.
+saved_marks() { od -An -v -t u1 -j $((405 + $2 * 9)) -N9 "$1" | tr -d ' \n'; }
 # saved_givens FILE: the 81 given flags as one line of 0 and 1.
 saved_givens() { od -An -v -t u1 -j 324 -N81 "$1" | tr -d ' \n'; }
 saved_solved() { od -An -t u1 -j 1138 -N1 "$1" | tr -d ' '; }

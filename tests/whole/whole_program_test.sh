@@ -49,11 +49,14 @@ import -window root "$output/whole_hover_800x450.png"
 read -r r g b < <(pixel "$output/whole_hover_800x450.png" $((hx - 15)) $((hy - 12)))
 [ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] || fail "no hover on cell 2,6 at 800 x 450: $r $g $b"
 
-# Closing the window ends the game and writes nothing.
+# Closing the window ends the game, the new puzzle kept in the autosave, and writes
+# nothing else (no settings).
 "$send_close" "$window"
 wait_game_exit
 status=$game_status
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/stderr")"
 after=$(snapshot)
-[ "$before" = "$after" ] || fail "files changed in the program directory: $(diff <(echo "$before") <(echo "$after") || true)"
+changed=$(diff <(echo "$before") <(echo "$after") | grep '^>' | awk '{ print $2 }' | sort -u || true)
+[ "$changed" = "./autosave.qrx" ] || fail "files changed in the program directory: $changed"
+[ "$(stat -c %s "$game/autosave.qrx")" -eq 1463 ] || fail "the autosave is no saved puzzle"
 echo "whole program test passed"

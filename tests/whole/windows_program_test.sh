@@ -97,12 +97,14 @@ elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$elapsed_ms" -lt 5000 ] || fail "the second instance took $elapsed_ms ms to end"
 [ "$(xdotool search --name '^Quorix$' | wc -l)" -eq 1 ] || fail "a second window appeared"
 
-# Closing the window ends the game with status 0 and writes nothing.
+# Closing the window ends the game with status 0, the new puzzle kept in the autosave,
+# and writes nothing else (no settings).
 "$send_close" "$window"
 wait_game_exit
 [ "$game_status" -eq 0 ] || fail "the game ended with status $game_status: $(cat "$work/stderr")"
 after=$(snapshot)
-[ "$before" = "$after" ] || fail "files changed in the program folder: $(diff <(echo "$before") <(echo "$after") || true)"
+changed=$(diff <(echo "$before") <(echo "$after") | grep '^>' | awk '{ print $2 }' | sort -u || true)
+[ "$changed" = "./autosave.qrx" ] || fail "files changed in the program folder: $changed"
 
 # Digits through the number popup reach the autosave, a game is saved and loaded through
 # the Windows file dialogs, and "Quit" ends with status 0. All need cell input and the menu

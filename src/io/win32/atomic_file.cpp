@@ -110,6 +110,17 @@ int RemoveStaleTemporaryFiles(const char* directory, std::initializer_list<const
   return removed;
 }
 
+bool AtomicWriteTarget(const char* path, char* out, size_t size) {
+  // The rename replaces a link itself, so the temporary file goes beside the path given.
+  const int written = path ? std::snprintf(out, size, "%s", path) : -1;
+  return written >= 0 && size_t(written) < size;
+}
+
+bool RemovePlainFile(const char* path) {
+  std::wstring widePath;
+  return path && WidePathFromUtf8(path, &widePath) && DeletePlainFile(widePath);
+}
+
 bool WriteFileAtomically(const char* path, const void* data, size_t length) {
   std::wstring widePath, temporary;
   if (!path || !*path || !WidePathFromUtf8(path, &widePath)) return false;

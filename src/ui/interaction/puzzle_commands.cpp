@@ -19,6 +19,7 @@ void SolveCommand(const PlayContext& play) {
 }
 
 void QuitCommand(const PlayContext& play) {
+  play.session.KeepGameAtQuit();
   play.session.WriteSettings();
   // At once: no teardown runs, so nothing else can write, and no audio or display thread
   // can race the exit handlers.

@@ -10,6 +10,7 @@ void AutoFillCommand(const PlayContext& play);
 // its givens alone, and the cells showing another digit spin. The renderer then commits
 // them one by one. Givens without a solution leave everything as it is.
 void SolveCommand(const PlayContext& play);
-// "Quit": writes the settings file and ends the process at once with exit status 0,
-// writing nothing else (the autosave holds the last commit already). Does not return.
+// "Quit": keeps the game (the waiting entries go in, and the autosave is written when the
+// board differs from it), writes the settings file and ends the process at once with
+// exit status 0. Does not return.
 [[noreturn]] void QuitCommand(const PlayContext& play);

@@ -1,5 +1,6 @@
-// WriteFileAtomically, RemoveStaleTemporaryFiles and ReadSmallFile on Windows, where the C
-// library's rename refuses to replace a file and narrow paths are not UTF-8.
+// WriteFileAtomically, RemoveStaleTemporaryFiles, a save's note and ReadSmallFile on
+// Windows, where the C library's rename refuses to replace a file and narrow paths are
+// not UTF-8.
 #include "io/atomic_file.h"
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "io/save_note.h"
 #include "io/small_file_read.h"
 #include "scratch_directory.h"
 
@@ -154,6 +156,34 @@ TEST(ReadSmallFile, ReadsUpToTheCapacityAndRefusesWhatIsNoFile) {
     EXPECT_EQ(length, 0u);
   }
   EXPECT_FALSE(ReadSmallFile(nullptr, buffer, sizeof buffer, &length));
+}
+
+// A save's note names the player's file with the system's separators; the clean-up after
+// a crash takes only the stale temporaries of that file, under any name, then the note.
+TEST(SaveNote, CleanUpRemovesOnlyTheStaleTemporariesOfTheNotedFile) {
+  ScratchDirectory notes, chosen;
+  const unsigned long dead = DeadPid(), live = GetCurrentProcessId();
+  ASSERT_NE(dead, 0ul);
+  const std::string name = "sp\xC3\xA4\xC3\x9F \xE6\x95\xB0.qrx";
+  const std::vector<std::string> kept = {name, Temporary(name.c_str(), live, 2), Temporary("other.qrx", dead, 1)};
+  for (const std::string& entry : kept) WriteBytes(chosen.File(entry.c_str()), {1});
+  WriteBytes(chosen.File(Temporary(name.c_str(), dead, 0x1f).c_str()), {1});
+  std::string noted = chosen.File(name.c_str());
+  std::replace(noted.begin(), noted.end(), '/', '\\');
+  const std::string note = notes.File(kSaveNoteFileName);
+  WriteBytes(note, Bytes(noted.begin(), noted.end()));
+
+  EXPECT_EQ(CleanUpAfterCutSave(note.c_str()), 1);
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(chosen.Entries(), expected);
+  EXPECT_TRUE(notes.Entries().empty());
+
+  // A save that ends leaves its file and no note.
+  const Bytes data = {4, 5};
+  ASSERT_TRUE(WriteFileAtomicallyNoted(noted.c_str(), data.data(), data.size(), note.c_str()));
+  EXPECT_EQ(ReadBytes(chosen.File(name.c_str())), data);
+  EXPECT_TRUE(notes.Entries().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // window drives them: a mouse move picks, the buttons act on the last pick.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -461,13 +462,26 @@ class QuitTest : public ::testing::Test {
     directory = std::string(pattern) + "/";
   }
   void TearDown() override { std::filesystem::remove_all(directory); }
+  // An empty board whose solution is in range, as a saved puzzle must have it.
+  static PuzzleBoard AutosaveBoard() {
+    PuzzleBoard board;
+    for (int cell = 0; cell < 81; ++cell) board.solution[cell] = cell % 9 + 1;
+    return board;
+  }
+  void ResumeFrom(const PuzzleBoard& board) {
+    ASSERT_TRUE(SavePuzzleFile(board, (directory + kAutosaveFileName).c_str()));
+  }
   std::string directory;
 };
 
 TEST_F(QuitTest, WritesTheSettingsAndEndsWithStatusZeroWritingNothingElse) {
   GTEST_FLAG_SET(death_test_style, "fast");
+  ResumeFrom(AutosaveBoard());
+  const std::vector<uint8_t> autosave = ReadBytes(directory + kAutosaveFileName);
   auto quit = [this] {
     CPuzzleView view(directory.c_str());
+    if (!view.session.LoadAutosave()) std::_Exit(1);
+    view.session.AdvanceClock(10);  // only the clock ran since
     view.session.settings.showHints = 1;
     view.scene.pickedId = kCommandQuit;
     view.OnLeftButtonUp(0, 0);
@@ -476,10 +490,28 @@ TEST_F(QuitTest, WritesTheSettingsAndEndsWithStatusZeroWritingNothingElse) {
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(directory))
     files.push_back(entry.path().filename().string());
-  EXPECT_EQ(files, std::vector<std::string>{kSettingsFileName});
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{kAutosaveFileName, kSettingsFileName}));
+  EXPECT_EQ(ReadBytes(directory + kAutosaveFileName), autosave) << "an unchanged game is not written";
   SettingsRecord written;
   ASSERT_TRUE(written.LoadSettings((directory + kSettingsFileName).c_str()));
   EXPECT_EQ(written.showHints, 1);
+}
+
+TEST_F(QuitTest, KeepsTheMarksPencilledSinceTheLastWriteInTheAutosave) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  ResumeFrom(AutosaveBoard());
+  auto quit = [this] {
+    CPuzzleView view(directory.c_str());
+    if (!view.session.LoadAutosave()) std::_Exit(1);
+    view.session.ToggleMark(40, 7);
+    view.scene.pickedId = kCommandQuit;
+    view.OnLeftButtonUp(0, 0);
+  };
+  EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "");
+  PuzzleBoard written;
+  ASSERT_TRUE(LoadPuzzleFile(written, (directory + kAutosaveFileName).c_str()));
+  EXPECT_EQ(written.pencilMarks[40 * 9 + 6], 1);
 }
 
 }  // namespace
