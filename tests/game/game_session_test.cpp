@@ -376,7 +376,7 @@ TEST_F(GameSessionTest, SolveIsOneStepThatUndoTakesBackFromTheSolvedBoard) {
   EXPECT_EQ(Spinning(spins), (std::vector<int>{3, 40}));
   CommitAll();
   EXPECT_EQ(Encoded(), before);
-  session->WriteFilesOfCommits();
+  session->WriteFilesDue(0);
   EXPECT_EQ(ReadBytes(scratch.File(kAutosaveFileName)), before) << "solved 0 in the autosave";
   session->AdvanceClock(0.5f);
   EXPECT_FLOAT_EQ(Board().elapsedSeconds, 77.5f);
@@ -433,7 +433,7 @@ TEST_F(GameSessionTest, ACustomPuzzleLoadedAfterAnAsymmetricOneEndsWhenFinished)
   ASSERT_TRUE(session->LoadPuzzle(scratch.File("custom.qrx").c_str()));
   ASSERT_TRUE(session->ChooseDigit(20, GridDigit(20)));
   EXPECT_TRUE(session->CommitCell(20));
-  session->WriteFilesOfCommits();
+  session->WriteFilesDue(0);
   auto saved = std::make_unique<PuzzleBoard>();
   ASSERT_TRUE(LoadPuzzleFile(*saved, scratch.File(kAutosaveFileName).c_str()));
   EXPECT_EQ(saved->solved, 1);
