@@ -31,6 +31,55 @@ struct TextWriter {
   void AddCells(const int8_t cells[], int count, int capacity) {
     for (int i = 0; i < std::min(count, capacity); ++i) AddCell(cells[i]);
   }
+
+  // " r3c6=2".
+  void AddPlacement(int cell, int digit) {
+    AddCell(cell);
+    Add("=");
+    AddNumber(digit);
+  }
+
+  // "box 5", "row 3" or "column 9" for units 0..26.
+  void AddUnit(int unit) {
+    static const char* const kKinds[] = {"box ", "row ", "column "};
+    Add(kKinds[unit / 9]);
+    AddNumber(unit % 9 + 1);
+  }
+
+  // The contradiction a forcing chain ends in.
+  void AddContradiction(const LogicChain& chain) {
+    if (chain.emptyCell >= 0) {
+      AddCell(chain.emptyCell);
+      Add(" could hold no digit");
+      return;
+    }
+    Add(" ");
+    AddUnit(chain.emptyUnit);
+    Add(" would have no place for ");
+    AddNumber(chain.emptyDigit);
+  }
+
+  // " (if r3c4 were 5, then r3c6=2, r5c4=7 and r5c9 could hold no digit: a contradiction,
+  // so r3c4 is not 5)".
+  void AddChainProof(const LogicStep& step) {
+    const LogicChain& chain = step.chain;
+    if (chain.count < 1 || chain.count > kMaxChainLinks) return;
+    Add(" (if");
+    AddCell(chain.cells[0]);
+    Add(" were ");
+    AddNumber(chain.digits[0]);
+    Add(", then");
+    for (int link = 1; link < chain.count; ++link) {
+      AddPlacement(chain.cells[link], chain.digits[link]);
+      Add(link + 1 < chain.count ? "," : " and");
+    }
+    AddContradiction(chain);
+    Add(": a contradiction, so");
+    AddCell(chain.cells[0]);
+    Add(" is not ");
+    AddNumber(chain.digits[0]);
+    Add(")");
+  }
 };
 
 }  // namespace
@@ -51,6 +100,7 @@ size_t FormatStep(const LogicStep& step, char text[kStepTextSize]) {
   }
   writer.Add(" by");
   writer.AddCells(step.proofCells, step.proofCount, kMaxProofCells);
+  writer.AddChainProof(step);
   return writer.length;
 }
 

@@ -42,6 +42,7 @@ void ScanLogicGrid(const LogicGrid& grid, LogicScan* scan) {
       for (int unit : units) scan->placed[unit] |= static_cast<uint16_t>(1u << (grid.digits[cell] - 1));
       continue;
     }
+    scan->emptyCells.Add(cell);
     const unsigned candidates = grid.candidates[cell] & kAllDigits;
     scan->candidates[cell] = static_cast<uint16_t>(candidates);
     if (DigitCount(candidates) == 2) scan->bivalueCells.Add(cell);

@@ -31,6 +31,9 @@ struct CellSet {
   constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
   constexpr CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }
   constexpr CellSet Without(CellSet other) const { return {low & ~other.low, high & ~other.high}; }
+  int Count() const { return __builtin_popcountll(low) + __builtin_popcountll(high); }
+  // The lowest cell; only for a set that is not empty.
+  int First() const { return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(high); }
 };
 
 // Calls visit(cell) for every cell of `cells`, ascending.
@@ -78,6 +81,7 @@ struct LogicScan {
   uint16_t placed[kUnitCount] = {};         // digits placed in the unit, bit d - 1
   CellSet digitCells[9] = {};               // [digit - 1]: empty cells holding the candidate
   CellSet bivalueCells;                     // empty cells with exactly two candidates
+  CellSet emptyCells;                       // cells without a digit, candidates or not
 };
 
 // Fills `scan` from `grid`; both are the caller's.

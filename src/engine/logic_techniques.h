@@ -23,3 +23,4 @@ bool FindXWing(const LogicScan& scan, LogicStep* step);
 bool FindSwordfish(const LogicScan& scan, LogicStep* step);
 bool FindXYWing(const LogicScan& scan, LogicStep* step);
 bool FindXYZWing(const LogicScan& scan, LogicStep* step);
+bool FindForcingChain(const LogicScan& scan, LogicStep* step);

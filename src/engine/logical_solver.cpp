@@ -20,10 +20,11 @@ constexpr TechniqueInfo kTechniques[kTechniqueCount] = {
     {"hidden-triple", PuzzleRating::kModerate}, {"hidden-quad", PuzzleRating::kModerate},
     {"x-wing", PuzzleRating::kHard},          {"swordfish", PuzzleRating::kHard},
     {"xy-wing", PuzzleRating::kHard},         {"xyz-wing", PuzzleRating::kHard},
+    {"forcing-chain", PuzzleRating::kExtreme},
 };
 
 // Indexed by PuzzleRating.
-constexpr const char* kRatingNames[] = {"none", "many", "easy", "moderate", "hard", "fiendish"};
+constexpr const char* kRatingNames[] = {"none", "many", "easy", "moderate", "hard", "extreme", "fiendish"};
 
 using ScanFinder = bool (*)(const LogicScan& scan, LogicStep* step);
 
@@ -31,7 +32,7 @@ using ScanFinder = bool (*)(const LogicScan& scan, LogicStep* step);
 constexpr ScanFinder kScanFinders[] = {
     FindPointing,    FindClaiming,     FindNakedPair,    FindNakedTriple, FindNakedQuad,
     FindHiddenPair,  FindHiddenTriple, FindHiddenQuad,   FindXWing,       FindSwordfish,
-    FindXYWing,      FindXYZWing,
+    FindXYWing,      FindXYZWing,      FindForcingChain,
 };
 
 // Every step places a digit in an empty cell or takes a candidate from one, so a path

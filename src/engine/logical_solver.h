@@ -23,8 +23,9 @@ enum class Technique : uint8_t {
   kSwordfish,
   kXYWing,
   kXYZWing,
+  kForcingChain,  // the last resort: a candidate whose placement leads by singles to a contradiction
 };
-constexpr int kTechniqueCount = 14;
+constexpr int kTechniqueCount = 15;
 
 // The rating of a puzzle, from the hardest technique its path needs; a board without a
 // unique solution is rated by its count instead.
@@ -34,26 +35,44 @@ enum class PuzzleRating : uint8_t {
   kEasy,      // singles only
   kModerate,  // locked candidates, naked and hidden pairs, triples, quads
   kHard,      // X-Wing, Swordfish, XY-Wing, XYZ-Wing
+  kExtreme,   // the chain family: forcing chains
   kFiendish,  // stuck: needs trial or a technique outside the set
 };
 
 // The technique's fixed lower-case name ("naked-single", "hidden-single", "pointing",
 // "claiming", "naked-pair", "naked-triple", "naked-quad", "hidden-pair", "hidden-triple",
-// "hidden-quad", "x-wing", "swordfish", "xy-wing", "xyz-wing"); a static string.
+// "hidden-quad", "x-wing", "swordfish", "xy-wing", "xyz-wing", "forcing-chain"); a static
+// string.
 const char* TechniqueName(Technique technique);
-// The rating a path whose hardest technique is `technique` gets (kEasy .. kHard).
+// The rating a path whose hardest technique is `technique` gets (kEasy .. kExtreme).
 PuzzleRating TechniqueRating(Technique technique);
-// "none", "many", "easy", "moderate", "hard" or "fiendish"; a static string.
+// "none", "many", "easy", "moderate", "hard", "extreme" or "fiendish"; a static string.
 const char* RatingName(PuzzleRating rating);
 
-constexpr int kMaxProofCells = 9;  // a Swordfish's three lines of three cells
+constexpr int kMaxProofCells = 16;  // a Swordfish needs nine; a chain shows its first sixteen
+constexpr int kMaxChainLinks = 81;  // a placement per cell
+
+// A forcing chain's proof: "if cells[0] were digits[0], then cells[1]=digits[1], ...,
+// and then emptyCell could hold no digit (or emptyUnit would have no place for
+// emptyDigit), a contradiction". Each placement after the first is a single that the
+// ones before it force; only the placements the contradiction needs are kept, in the
+// order they were made.
+struct LogicChain {
+  int8_t cells[kMaxChainLinks] = {};
+  int8_t digits[kMaxChainLinks] = {};
+  int8_t count = 0;
+  int8_t emptyCell = -1;  // 0..80, or -1 when the contradiction is a unit's
+  int8_t emptyUnit = -1;  // 0..26 (boxes, rows, columns), or -1 when it is a cell's
+  int8_t emptyDigit = 0;
+};
 
 // One step: the technique, the cells that prove it, and either a placement (placedCell
 // gets digit) or eliminations (digit leaves every cell of removedCells). A step that
 // removes several digits is taken as one step per digit, smallest digit first.
 // Proof cells, in order: a single's own cell; the cells of the box (pointing) or line
 // (claiming) that hold the digit; a subset's cells; a fish's cells holding the digit in
-// its base lines; a wing's pivot, then its two pincers.
+// its base lines; a wing's pivot, then its two pincers; a forcing chain's placements, then
+// the cell of its contradiction (the first kMaxProofCells of them; `chain` has them all).
 struct LogicStep {
   Technique technique = Technique::kNakedSingle;
   int8_t placedCell = -1;           // 0..80 for a placement, -1 for eliminations
@@ -62,6 +81,7 @@ struct LogicStep {
   int8_t removedCount = 0;
   int8_t proofCells[kMaxProofCells] = {};
   int8_t proofCount = 0;
+  LogicChain chain;  // a forcing chain's proof; empty for every other technique
 };
 
 // A board as the logical solver works on it: the digits placed and every cell's

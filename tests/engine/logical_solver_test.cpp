@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kMaxSteps = 81 * 10;  // a placement per cell and a removal per candidate
+constexpr int kBox6Unit = 5;         // units are boxes 0..8, rows 9..17, columns 18..26
 
 struct Board {
   int32_t digits[81] = {};
@@ -103,9 +105,78 @@ void ExpectApplied(const LogicStep& step, const LogicGrid& before, const LogicGr
   }
 }
 
+// Plain candidates for checking a chain by hand: the placements of a proof, made one by one.
+struct ChainBoard {
+  int digits[81] = {};
+  unsigned candidates[81] = {};
+
+  static bool Peers(int a, int b) {
+    return a != b && (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3));
+  }
+  static bool InUnit(int cell, int unit) {
+    return unit < 9 ? cell / 27 == unit / 3 && cell % 9 / 3 == unit % 3 : unit < 18 ? cell / 9 == unit - 9 : cell % 9 == unit - 18;
+  }
+  // True when `digit` goes only into `cell` among the empty cells of `unit`, and is not placed there.
+  bool OnlyPlaceIn(int cell, int digit, int unit) const {
+    for (int other = 0; other < 81; ++other) {
+      if (!InUnit(other, unit) || other == cell) continue;
+      if (digits[other] == digit || (digits[other] == 0 && (candidates[other] >> (digit - 1) & 1))) return false;
+    }
+    return true;
+  }
+  bool IsSingle(int cell, int digit) const {
+    if (candidates[cell] == 1u << (digit - 1)) return true;
+    for (int unit = 0; unit < 27; ++unit) {
+      if (InUnit(cell, unit) && OnlyPlaceIn(cell, digit, unit)) return true;
+    }
+    return false;
+  }
+  void Place(int cell, int digit) {
+    digits[cell] = digit;
+    candidates[cell] = 1u << (digit - 1);
+    for (int other = 0; other < 81; ++other) {
+      if (Peers(cell, other)) candidates[other] &= ~(1u << (digit - 1));
+    }
+  }
+};
+
+// Checks a forcing chain's proof on its own: the assumption a candidate of the cell the step
+// removes it from, each later placement a naked or hidden single of the board the ones before
+// it leave, and the contradiction true once they are all made.
+void ExpectValidChain(const LogicStep& step, const LogicGrid& before) {
+  const LogicChain& chain = step.chain;
+  ASSERT_GE(chain.count, 1);
+  ASSERT_EQ(step.removedCount, 1);
+  EXPECT_EQ(chain.cells[0], step.removedCells[0]);
+  EXPECT_EQ(chain.digits[0], step.digit);
+  ChainBoard board;
+  for (int cell = 0; cell < 81; ++cell) {
+    board.digits[cell] = before.digits[cell];
+    board.candidates[cell] = before.digits[cell] != 0 ? 0u : before.candidates[cell];
+  }
+  board.Place(chain.cells[0], chain.digits[0]);
+  for (int link = 1; link < chain.count; ++link) {
+    const int cell = chain.cells[link], digit = chain.digits[link];
+    ASSERT_EQ(board.digits[cell], 0) << "link " << link;
+    ASSERT_TRUE(HasCandidate(before, cell, digit) && (board.candidates[cell] >> (digit - 1) & 1)) << "link " << link;
+    ASSERT_TRUE(board.IsSingle(cell, digit)) << CellName(cell) << "=" << digit << " is not forced";
+    board.Place(cell, digit);
+  }
+  if (chain.emptyCell >= 0) {
+    EXPECT_EQ(board.digits[chain.emptyCell], 0);
+    EXPECT_EQ(board.candidates[chain.emptyCell], 0u) << CellName(chain.emptyCell) << " still has a candidate";
+  } else {
+    ASSERT_TRUE(chain.emptyUnit >= 0 && chain.emptyUnit < 27);
+    EXPECT_TRUE(board.OnlyPlaceIn(-1, chain.emptyDigit, chain.emptyUnit)) << "unit " << int(chain.emptyUnit);
+  }
+  // The proof cells are the chain's own, as far as they go.
+  for (int k = 0; k < step.proofCount && k < chain.count; ++k) EXPECT_EQ(step.proofCells[k], chain.cells[k]);
+}
+
 // Every generated puzzle of one symmetry type, at every difficulty: each step of its path
-// sound and applied as found, the path ending full on the solution or stuck, and
-// SolveByLogic and RatePuzzle telling the same path.
+// sound and applied as found (a forcing chain's proof checked on its own), the path ending
+// full on the solution, at most one in a thousand stuck, and SolveByLogic and RatePuzzle
+// telling the same path.
 class LogicalSolverSoundness : public testing::TestWithParam<int> {};
 
 constexpr int kPuzzlesPerDifficulty = 400;
@@ -120,6 +191,7 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
   const int type = GetParam();
   static PuzzleState state;
   RandomSource random;
+  std::string stuckSeeds;  // at most one in a thousand may end stuck
   for (int difficulty = 0; difficulty <= 2; ++difficulty) {
     for (int k = 0; k < kPuzzlesPerDifficulty; ++k) {
       const unsigned seed = static_cast<unsigned>(1000 * type + 100000 * difficulty + k);
@@ -138,6 +210,7 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
       while (steps < kMaxSteps && FindNextStep(grid, &step)) {
         const LogicGrid before = grid;
         ExpectSoundStep(step, before, solution);
+        if (step.technique == Technique::kForcingChain) ExpectValidChain(step, before);
         ApplyStep(step, &grid);
         ExpectApplied(step, before, grid, solution);
         if (testing::Test::HasFailure()) return;
@@ -147,6 +220,8 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
       ASSERT_LT(steps, kMaxSteps);
       if (LogicGridFull(grid)) {
         EXPECT_EQ(std::memcmp(grid.digits, solution.digits, sizeof grid.digits), 0);
+      } else {
+        stuckSeeds += " " + std::to_string(seed);
       }
 
       LogicGrid again;
@@ -164,6 +239,8 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
                                               : TechniqueRating(static_cast<Technique>(hardest)));
     }
   }
+  const int stuck = static_cast<int>(std::count(stuckSeeds.begin(), stuckSeeds.end(), ' '));
+  EXPECT_LE(stuck * 1000, 3 * kPuzzlesPerDifficulty) << "stuck, seeds" << stuckSeeds;
 }
 
 // The five symmetry types that generate puzzles; the custom type gives an empty board.
@@ -226,6 +303,9 @@ const TechniqueCase kTechniqueCases[] = {
      Technique::kXYWing, 8, "", "r5c9 r6c4", "r6c6 r5c5 r6c9"},
     {".18.94753.73..5194954.1.86249...637576..4.92838.9..41654..39281839...64712.4.8539",
      Technique::kXYZWing, 2, "", "r4c5", "r6c5 r6c6 r8c5"},
+    {".6.7...4.4....1..8..8...2...5..6...1...2.9...9...3..8.5.3...7..1..5....4.7...3.5.",
+     Technique::kForcingChain, 3, "", "r3c1",
+     "r3c1 r1c1 r2c3 r2c5 r2c4 r5c2 r2c7 r2c8 r2c2 r1c9 r3c2 r5c8 r1c7 r3c9 r3c8 r4c1"},
 };
 
 // The table's first board for `technique`.
@@ -266,6 +346,7 @@ TEST(LogicalSolverTechniques, EachBoardIsFirstSolvedByItsTechnique) {
     EXPECT_EQ(CellNames(step.proofCells, step.proofCount), test.proof);
     // The counter's word on it: what is placed is the solution's, what is removed is not.
     ExpectSoundStep(step, grid, solution);
+    if (test.technique == Technique::kForcingChain) ExpectValidChain(step, grid);
     if (test.unit != SingleUnit::kNone) {
       for (SingleUnit earlier = SingleUnit::kBox; earlier != test.unit;
            earlier = static_cast<SingleUnit>(static_cast<int>(earlier) + 1)) {
@@ -278,6 +359,26 @@ TEST(LogicalSolverTechniques, EachBoardIsFirstSolvedByItsTechnique) {
   for (int technique = 0; technique < kTechniqueCount; ++technique) {
     EXPECT_TRUE(covered[technique]) << TechniqueName(static_cast<Technique>(technique)) << " has no board";
   }
+}
+
+TEST(LogicalSolverTechniques, AForcingChainKeepsThePlacementsItsContradictionRestsOn) {
+  // Of the placements that follow r3c1=3 the proof keeps twenty, the last r6c9=5, which
+  // leaves box 6 without a place for 2; the others made on the way are left out.
+  LogicGrid grid;
+  StartLogicGrid(ParseBoard(CaseOf(Technique::kForcingChain).board).digits, &grid);
+  LogicStep step;
+  ASSERT_TRUE(FindNextStep(grid, &step));
+  const LogicChain& chain = step.chain;
+  ASSERT_EQ(chain.count, 20);
+  EXPECT_EQ(CellName(chain.cells[19]) + "=" + std::to_string(chain.digits[19]), "r6c9=5");
+  EXPECT_EQ(chain.emptyCell, -1);
+  EXPECT_EQ(chain.emptyUnit, kBox6Unit);
+  EXPECT_EQ(chain.emptyDigit, 2);
+  ExpectValidChain(step, grid);
+  // Every other technique leaves the chain empty.
+  StartLogicGrid(ParseBoard(CaseOf(Technique::kXYZWing).board).digits, &grid);
+  ASSERT_TRUE(FindNextStep(grid, &step));
+  EXPECT_EQ(step.chain.count, 0);
 }
 
 TEST(LogicalSolverTechniques, ARemovalOfSeveralDigitsIsOneStepPerDigitSmallestFirst) {
@@ -346,10 +447,13 @@ const RatingCase kRatingCases[] = {
      static_cast<int>(Technique::kXWing), 64},
     {"..13....6.2.6.9.5.4.6...21...2.457.........85.3..9....6.34..........7........2..1", PuzzleRating::kHard,
      static_cast<int>(Technique::kXYZWing), 58},
-    {"9.31.7..6.......72.....8....3.7....5.75..19....4...81...82...6.....15..9.4.......", PuzzleRating::kFiendish,
-     static_cast<int>(Technique::kSwordfish), 15},
-    {"173....9.4.9...6.....1.4....42...8.6...4.........175..8...5.129.3.....5..9.......", PuzzleRating::kFiendish,
-     static_cast<int>(Technique::kHiddenSingle), 33},
+    {"9.31.7..6.......72.....8....3.7....5.75..19....4...81...82...6.....15..9.4.......", PuzzleRating::kExtreme,
+     static_cast<int>(Technique::kForcingChain), 67},
+    {"173....9.4.9...6.....1.4....42...8.6...4.........175..8...5.129.3.....5..9.......", PuzzleRating::kExtreme,
+     static_cast<int>(Technique::kForcingChain), 58},
+    // Hand-made, far harder than any generated: no step at all, not even a forcing chain.
+    {"1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1", PuzzleRating::kFiendish,
+     -1, 0},
     // A full, valid board: nothing to do.
     {"534678912672195348198342567859761423426853791713924856961537284287419635345286179", PuzzleRating::kEasy, -1, 0},
     // The same with two cells swapped: full, but no solution.
@@ -395,13 +499,14 @@ TEST(LogicalSolverRating, NamesAreTheFixedWordsAndRatingsFollowTheTechnique) {
       {Technique::kSwordfish, "swordfish", PuzzleRating::kHard},
       {Technique::kXYWing, "xy-wing", PuzzleRating::kHard},
       {Technique::kXYZWing, "xyz-wing", PuzzleRating::kHard},
+      {Technique::kForcingChain, "forcing-chain", PuzzleRating::kExtreme},
   };
   for (const Named& named : kNamed) {
     EXPECT_STREQ(TechniqueName(named.technique), named.name);
     EXPECT_EQ(TechniqueRating(named.technique), named.rating) << named.name;
   }
-  const char* const kRatingNames[] = {"none", "many", "easy", "moderate", "hard", "fiendish"};
-  for (int rating = 0; rating < 6; ++rating) {
+  const char* const kRatingNames[] = {"none", "many", "easy", "moderate", "hard", "extreme", "fiendish"};
+  for (int rating = 0; rating < 7; ++rating) {
     EXPECT_STREQ(RatingName(static_cast<PuzzleRating>(rating)), kRatingNames[rating]);
   }
 }
