@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kTrialBatch = 32;
+constexpr int kTrialBatch = 16;
 constexpr int kNoLink = -1;  // a candidate gone before the trial began
 
 // A board as a trial changes it.
@@ -80,35 +80,45 @@ void Place(int cell, int digit, int unit, Trial* trial, ChainTrace* trace) {
   trial->placed[geometry.columnOf[cell]] |= bit;
 }
 
-// The first contradiction of `trial` as it stands, if any.
-bool FindContradiction(const Trial& trial, CellSet held, Contradiction* found) {
-  const CellSet empty = trial.open.Without(held);
-  if (!empty.Empty()) {
-    found->cell = empty.First();
-    return true;
-  }
-  const BoardGeometry& geometry = Geometry();
-  for (int unit = 0; unit < kUnitCount; ++unit) {
-    for (int index = 0; index < 9; ++index) {
-      if ((trial.placed[unit] >> index & 1) == 0 && (trial.holders[index] & geometry.unitSet[unit]).Empty()) {
-        found->unit = unit;
-        found->digit = index + 1;
-        return true;
-      }
-    }
-  }
-  return false;
-}
+// A hidden single seen at the start of a wave: the digit's one place in a unit.
+struct HiddenSingle {
+  int8_t cell;
+  int8_t index;
+  int8_t unit;
+};
 
-// One wave: a contradiction, else every naked single of the board as the wave found it
-// (cells ascending), then every hidden single as they leave it (units, then digits).
+// One wave: a contradiction of the board as the wave found it (a cell first, then a unit),
+// else its naked singles (cells ascending), then its hidden singles (units, then digits)
+// that still hold once those are placed.
 WaveEnd RunWave(Trial* trial, Contradiction* found, ChainTrace* trace) {
   CellSet once, twice;
   for (const CellSet& holders : trial->holders) {
     twice = twice | (once & holders);
     once = once | holders;
   }
-  if (FindContradiction(*trial, once, found)) return WaveEnd::kContradiction;
+  const CellSet empty = trial->open.Without(once);
+  if (!empty.Empty()) {
+    found->cell = empty.First();
+    return WaveEnd::kContradiction;
+  }
+  const BoardGeometry& geometry = Geometry();
+  HiddenSingle hidden[kUnitCount * 9];
+  int hiddenCount = 0;
+  for (int unit = 0; unit < kUnitCount; ++unit) {
+    for (unsigned open = ~trial->placed[unit] & kAllDigits; open != 0; open &= open - 1) {
+      const int index = LowestDigitIndex(open);
+      const CellSet places = trial->holders[index] & geometry.unitSet[unit];
+      if (places.Empty()) {
+        found->unit = unit;
+        found->digit = index + 1;
+        return WaveEnd::kContradiction;
+      }
+      if (places.Single()) {
+        hidden[hiddenCount++] = {static_cast<int8_t>(places.First()), static_cast<int8_t>(index),
+                                 static_cast<int8_t>(unit)};
+      }
+    }
+  }
   bool progress = false;
   ForEachCell((trial->open & once).Without(twice), [&](int cell) {
     for (int index = 0; index < 9; ++index) {
@@ -118,14 +128,11 @@ WaveEnd RunWave(Trial* trial, Contradiction* found, ChainTrace* trace) {
       return;
     }
   });
-  const BoardGeometry& geometry = Geometry();
-  for (int unit = 0; unit < kUnitCount; ++unit) {
-    for (int index = 0; index < 9; ++index) {
-      const CellSet places = trial->holders[index] & geometry.unitSet[unit];
-      if ((trial->placed[unit] >> index & 1) != 0 || places.Count() != 1) continue;
-      Place(places.First(), index + 1, unit, trial, trace);
-      progress = true;
-    }
+  for (int k = 0; k < hiddenCount; ++k) {
+    // Still the digit's one place unless a placement since took it.
+    if (!trial->holders[hidden[k].index].Has(hidden[k].cell)) continue;
+    Place(hidden[k].cell, hidden[k].index + 1, hidden[k].unit, trial, trace);
+    progress = true;
   }
   return progress ? WaveEnd::kProgress : WaveEnd::kStalled;
 }

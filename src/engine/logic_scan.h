@@ -31,7 +31,11 @@ struct CellSet {
   constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
   constexpr CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }
   constexpr CellSet Without(CellSet other) const { return {low & ~other.low, high & ~other.high}; }
-  int Count() const { return __builtin_popcountll(low) + __builtin_popcountll(high); }
+  // True when the set holds exactly one cell (without a population count, which not
+  // every target has).
+  constexpr bool Single() const {
+    return low != 0 ? (low & (low - 1)) == 0 && high == 0 : high != 0 && (high & (high - 1)) == 0;
+  }
   // The lowest cell; only for a set that is not empty.
   int First() const { return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(high); }
 };

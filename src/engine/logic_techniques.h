@@ -23,4 +23,7 @@ bool FindXWing(const LogicScan& scan, LogicStep* step);
 bool FindSwordfish(const LogicScan& scan, LogicStep* step);
 bool FindXYWing(const LogicScan& scan, LogicStep* step);
 bool FindXYZWing(const LogicScan& scan, LogicStep* step);
+bool FindSkyscraper(const LogicScan& scan, LogicStep* step);
+bool FindTwoStringKite(const LogicScan& scan, LogicStep* step);
+bool FindWWing(const LogicScan& scan, LogicStep* step);
 bool FindForcingChain(const LogicScan& scan, LogicStep* step);

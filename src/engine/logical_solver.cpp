@@ -20,6 +20,8 @@ constexpr TechniqueInfo kTechniques[kTechniqueCount] = {
     {"hidden-triple", PuzzleRating::kModerate}, {"hidden-quad", PuzzleRating::kModerate},
     {"x-wing", PuzzleRating::kHard},          {"swordfish", PuzzleRating::kHard},
     {"xy-wing", PuzzleRating::kHard},         {"xyz-wing", PuzzleRating::kHard},
+    {"skyscraper", PuzzleRating::kHard},      {"two-string-kite", PuzzleRating::kHard},
+    {"w-wing", PuzzleRating::kHard},
     {"forcing-chain", PuzzleRating::kExtreme},
 };
 
@@ -32,7 +34,8 @@ using ScanFinder = bool (*)(const LogicScan& scan, LogicStep* step);
 constexpr ScanFinder kScanFinders[] = {
     FindPointing,    FindClaiming,     FindNakedPair,    FindNakedTriple, FindNakedQuad,
     FindHiddenPair,  FindHiddenTriple, FindHiddenQuad,   FindXWing,       FindSwordfish,
-    FindXYWing,      FindXYZWing,      FindForcingChain,
+    FindXYWing,      FindXYZWing,      FindSkyscraper,   FindTwoStringKite, FindWWing,
+    FindForcingChain,
 };
 
 // Every step places a digit in an empty cell or takes a candidate from one, so a path

@@ -23,9 +23,12 @@ enum class Technique : uint8_t {
   kSwordfish,
   kXYWing,
   kXYZWing,
+  kSkyscraper,     // two strong links of a digit on parallel lines, joined at one end
+  kTwoStringKite,  // a row's and a column's strong link of a digit, joined in a box
+  kWWing,          // two like two-candidate cells bound by a strong link
   kForcingChain,  // the last resort: a candidate whose placement leads by singles to a contradiction
 };
-constexpr int kTechniqueCount = 15;
+constexpr int kTechniqueCount = 18;
 
 // The rating of a puzzle, from the hardest technique its path needs; a board without a
 // unique solution is rated by its count instead.
@@ -34,15 +37,15 @@ enum class PuzzleRating : uint8_t {
   kMany,      // two or more solutions
   kEasy,      // singles only
   kModerate,  // locked candidates, naked and hidden pairs, triples, quads
-  kHard,      // X-Wing, Swordfish, XY-Wing, XYZ-Wing
+  kHard,      // X-Wing, Swordfish, XY-Wing, XYZ-Wing, skyscraper, two-string kite, W-Wing
   kExtreme,   // the chain family: forcing chains
   kFiendish,  // stuck: needs trial or a technique outside the set
 };
 
 // The technique's fixed lower-case name ("naked-single", "hidden-single", "pointing",
 // "claiming", "naked-pair", "naked-triple", "naked-quad", "hidden-pair", "hidden-triple",
-// "hidden-quad", "x-wing", "swordfish", "xy-wing", "xyz-wing", "forcing-chain"); a static
-// string.
+// "hidden-quad", "x-wing", "swordfish", "xy-wing", "xyz-wing", "skyscraper",
+// "two-string-kite", "w-wing", "forcing-chain"); a static string.
 const char* TechniqueName(Technique technique);
 // The rating a path whose hardest technique is `technique` gets (kEasy .. kExtreme).
 PuzzleRating TechniqueRating(Technique technique);
@@ -71,7 +74,8 @@ struct LogicChain {
 // removes several digits is taken as one step per digit, smallest digit first.
 // Proof cells, in order: a single's own cell; the cells of the box (pointing) or line
 // (claiming) that hold the digit; a subset's cells; a fish's cells holding the digit in
-// its base lines; a wing's pivot, then its two pincers; a forcing chain's placements, then
+// its base lines; a wing's pivot, then its two pincers; a skyscraper's or kite's two
+// links, two cells each; a W-Wing's two cells, then its link's ends; a forcing chain's placements, then
 // the cell of its contradiction (the first kMaxProofCells of them; `chain` has them all).
 struct LogicStep {
   Technique technique = Technique::kNakedSingle;

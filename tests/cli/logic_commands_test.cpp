@@ -26,7 +26,8 @@ const struct {
     {"naked-single", "easy"},   {"hidden-single", "easy"}, {"pointing", "moderate"},    {"claiming", "moderate"},
     {"naked-pair", "moderate"}, {"naked-triple", "moderate"}, {"naked-quad", "moderate"}, {"hidden-pair", "moderate"},
     {"hidden-triple", "moderate"}, {"hidden-quad", "moderate"}, {"x-wing", "hard"},     {"swordfish", "hard"},
-    {"xy-wing", "hard"},        {"xyz-wing", "hard"},      {"forcing-chain", "extreme"},
+    {"xy-wing", "hard"},        {"xyz-wing", "hard"},      {"skyscraper", "hard"},       {"two-string-kite", "hard"},
+    {"w-wing", "hard"},         {"forcing-chain", "extreme"},
 };
 constexpr int kTechniqueCount = sizeof kTechniques / sizeof kTechniques[0];
 

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kMaxSteps = 81 * 10;  // a placement per cell and a removal per candidate
-constexpr int kBox6Unit = 5;         // units are boxes 0..8, rows 9..17, columns 18..26
 
 struct Board {
   int32_t digits[81] = {};
@@ -303,9 +302,18 @@ const TechniqueCase kTechniqueCases[] = {
      Technique::kXYWing, 8, "", "r5c9 r6c4", "r6c6 r5c5 r6c9"},
     {".18.94753.73..5194954.1.86249...637576..4.92838.9..41654..39281839...64712.4.8539",
      Technique::kXYZWing, 2, "", "r4c5", "r6c5 r6c6 r8c5"},
+    // The skyscraper: the 6s of columns 3 and 5 lie in two cells each, r3c3 and r3c5 in one
+    // row, so r7c3 or r8c5 holds 6.
+    {"934251768.71.3942525...4913125.4.897..952734174319825649..1.5.23.29.51.4517482639",
+     Technique::kSkyscraper, 6, "", "r7c4 r7c6 r8c2", "r3c3 r7c3 r3c5 r8c5"},
+    // The kite: the 5s of row 6 (r6c5 r6c9) and column 7 (r5c7 r7c7) meet in box 6.
+    {".312.648996..1.273.2...3651453.2..1618634..922796.134.6127...3439..6.127.4.13296.",
+     Technique::kTwoStringKite, 5, "", "r7c5", "r6c5 r6c9 r5c7 r7c7"},
+    // The W-Wing: r5c5 and r6c2 hold 2 and 8; box 6's 2s, r5c9 and r6c7, see one each.
+    {"1364.2....52.17..67.9356.1.9....15.36715.394.5.3..4..129.168...31.2456...6.73912.",
+     Technique::kWWing, 8, "", "r6c4 r6c5", "r5c5 r6c2 r5c9 r6c7"},
     {".6.7...4.4....1..8..8...2...5..6...1...2.9...9...3..8.5.3...7..1..5....4.7...3.5.",
-     Technique::kForcingChain, 3, "", "r3c1",
-     "r3c1 r1c1 r2c3 r2c5 r2c4 r5c2 r2c7 r2c8 r2c2 r1c9 r3c2 r5c8 r1c7 r3c9 r3c8 r4c1"},
+     Technique::kForcingChain, 2, "", "r1c3", "r1c3 r1c1 r2c3 r2c5 r1c7 r5c2 r2c8 r5c8 r3c9 r1c9 r9c1 r5c9 r9c9 r6c9"},
 };
 
 // The table's first board for `technique`.
@@ -362,18 +370,18 @@ TEST(LogicalSolverTechniques, EachBoardIsFirstSolvedByItsTechnique) {
 }
 
 TEST(LogicalSolverTechniques, AForcingChainKeepsThePlacementsItsContradictionRestsOn) {
-  // Of the placements that follow r3c1=3 the proof keeps twenty, the last r6c9=5, which
-  // leaves box 6 without a place for 2; the others made on the way are left out.
+  // Of the placements that follow r1c3=2 the proof keeps twelve, the last r9c9=2, which
+  // leaves r6c9 without a candidate; the others made on the way are left out.
   LogicGrid grid;
   StartLogicGrid(ParseBoard(CaseOf(Technique::kForcingChain).board).digits, &grid);
   LogicStep step;
   ASSERT_TRUE(FindNextStep(grid, &step));
   const LogicChain& chain = step.chain;
-  ASSERT_EQ(chain.count, 20);
-  EXPECT_EQ(CellName(chain.cells[19]) + "=" + std::to_string(chain.digits[19]), "r6c9=5");
-  EXPECT_EQ(chain.emptyCell, -1);
-  EXPECT_EQ(chain.emptyUnit, kBox6Unit);
-  EXPECT_EQ(chain.emptyDigit, 2);
+  ASSERT_EQ(chain.count, 13);
+  EXPECT_EQ(CellName(chain.cells[12]) + "=" + std::to_string(chain.digits[12]), "r9c9=2");
+  EXPECT_EQ(CellName(chain.emptyCell), "r6c9");
+  EXPECT_EQ(chain.emptyUnit, -1);
+  EXPECT_EQ(chain.emptyDigit, 0);
   ExpectValidChain(step, grid);
   // Every other technique leaves the chain empty.
   StartLogicGrid(ParseBoard(CaseOf(Technique::kXYZWing).board).digits, &grid);
@@ -449,8 +457,8 @@ const RatingCase kRatingCases[] = {
      static_cast<int>(Technique::kXYZWing), 58},
     {"9.31.7..6.......72.....8....3.7....5.75..19....4...81...82...6.....15..9.4.......", PuzzleRating::kExtreme,
      static_cast<int>(Technique::kForcingChain), 67},
-    {"173....9.4.9...6.....1.4....42...8.6...4.........175..8...5.129.3.....5..9.......", PuzzleRating::kExtreme,
-     static_cast<int>(Technique::kForcingChain), 58},
+    {"173....9.4.9...6.....1.4....42...8.6...4.........175..8...5.129.3.....5..9.......", PuzzleRating::kHard,
+     static_cast<int>(Technique::kWWing), 57},
     // Hand-made, far harder than any generated: no step at all, not even a forcing chain.
     {"1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1", PuzzleRating::kFiendish,
      -1, 0},
@@ -499,6 +507,9 @@ TEST(LogicalSolverRating, NamesAreTheFixedWordsAndRatingsFollowTheTechnique) {
       {Technique::kSwordfish, "swordfish", PuzzleRating::kHard},
       {Technique::kXYWing, "xy-wing", PuzzleRating::kHard},
       {Technique::kXYZWing, "xyz-wing", PuzzleRating::kHard},
+      {Technique::kSkyscraper, "skyscraper", PuzzleRating::kHard},
+      {Technique::kTwoStringKite, "two-string-kite", PuzzleRating::kHard},
+      {Technique::kWWing, "w-wing", PuzzleRating::kHard},
       {Technique::kForcingChain, "forcing-chain", PuzzleRating::kExtreme},
   };
   for (const Named& named : kNamed) {
