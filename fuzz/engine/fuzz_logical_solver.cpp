@@ -1,8 +1,9 @@
 // Feeds arbitrary boards to the logical solver: each 81 bytes a board (a byte '0'..'9' its
 // digit, '.' empty, any other its value modulo 11, where 10 is a digit out of range that
 // must count as empty), taken through
-// StartLogicGrid, every step of its path checked as the grid allows it and the path
-// bounded, then SolveByLogic and RatePuzzle, whose path must agree with the count.
+// StartLogicGrid, every step of its path checked as the grid allows it (a forcing chain's
+// proof starting from the candidate it removes, and no other step carrying one) and the
+// path bounded, then SolveByLogic and RatePuzzle, whose path must agree with the count.
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,8 +23,29 @@ bool Allows(const LogicGrid& grid, int cell, int digit) {
   return cell >= 0 && cell < 81 && grid.digits[cell] == 0 && (grid.candidates[cell] >> (digit - 1) & 1);
 }
 
+// A forcing chain removes the candidate its proof assumes, from that one cell; its
+// placements and contradiction name real cells, units and digits.
+void CheckChain(const LogicStep& step) {
+  const LogicChain& chain = step.chain;
+  if (step.technique != Technique::kForcingChain) {
+    if (chain.count != 0) std::abort();
+    return;
+  }
+  if (chain.count < 1 || chain.count > kMaxChainLinks || step.removedCount != 1) std::abort();
+  if (chain.cells[0] != step.removedCells[0] || chain.digits[0] != step.digit) std::abort();
+  for (int link = 0; link < chain.count; ++link) {
+    if (chain.cells[link] < 0 || chain.cells[link] > 80 || chain.digits[link] < 1 || chain.digits[link] > 9) std::abort();
+  }
+  const bool cellEnd = chain.emptyCell >= 0 && chain.emptyCell <= 80 && chain.emptyUnit == -1;
+  const bool unitEnd = chain.emptyCell == -1 && chain.emptyUnit >= 0 && chain.emptyUnit < 27 && chain.emptyDigit >= 1 &&
+                       chain.emptyDigit <= 9;
+  if (!cellEnd && !unitEnd) std::abort();
+}
+
 void CheckStep(const LogicGrid& grid, const LogicStep& step) {
   if (step.digit < 1 || step.digit > 9) std::abort();
+  if (step.proofCount < 0 || step.proofCount > kMaxProofCells) std::abort();
+  CheckChain(step);
   if (step.placedCell >= 0) {
     if (!Allows(grid, step.placedCell, step.digit)) std::abort();
     return;
