@@ -61,9 +61,7 @@ struct TextWriter {
 
   // " (if r3c4 were 5, then r3c6=2, r5c4=7 and r5c9 could hold no digit: a contradiction,
   // so r3c4 is not 5)".
-  void AddChainProof(const LogicStep& step) {
-    const LogicChain& chain = step.chain;
-    if (chain.count < 1 || chain.count > kMaxChainLinks) return;
+  void AddForcingChain(const LogicChain& chain) {
     Add(" (if");
     AddCell(chain.cells[0]);
     Add(" were ");
@@ -79,6 +77,65 @@ struct TextWriter {
     Add(" is not ");
     AddNumber(chain.digits[0]);
     Add(")");
+  }
+
+  // " (if r1c1 were not 5, then r1c5=5, r6c5 not 5, r6c8=5: so r1c1 or r6c8 is 5)": the
+  // links by turns, off then on.
+  void AddAlternatingChain(const LogicChain& chain) {
+    const int last = chain.count - 1;
+    Add(" (if");
+    AddCell(chain.cells[0]);
+    Add(" were not ");
+    AddNumber(chain.digits[0]);
+    Add(", then");
+    for (int link = 1; link <= last; ++link) {
+      if (link % 2 == 1) {
+        AddPlacement(chain.cells[link], chain.digits[link]);
+      } else {
+        AddCell(chain.cells[link]);
+        Add(" not ");
+        AddNumber(chain.digits[link]);
+      }
+      if (link < last) Add(",");
+    }
+    Add(": so");
+    AddCell(chain.cells[0]);
+    Add(" or");
+    AddCell(chain.cells[last]);
+    Add(" is ");
+    AddNumber(chain.digits[0]);
+    Add(")");
+  }
+
+  // " (5 goes either in r1c1 r6c8 or in r1c5 r6c5)".
+  void AddColours(const LogicChain& chain) {
+    Add(" (");
+    AddNumber(chain.digits[0]);
+    Add(" goes either in");
+    AddCells(chain.cells, chain.colourSplit, kMaxChainLinks);
+    Add(" or in");
+    AddCells(chain.cells + chain.colourSplit, chain.count - chain.colourSplit, kMaxChainLinks);
+    Add(")");
+  }
+
+  // A chain technique's proof in brackets; nothing for the others.
+  void AddChainProof(const LogicStep& step) {
+    const LogicChain& chain = step.chain;
+    if (chain.count < 1 || chain.count > kMaxChainLinks) return;
+    switch (step.technique) {
+      case Technique::kForcingChain:
+        AddForcingChain(chain);
+        break;
+      case Technique::kXChain:
+      case Technique::kXYChain:
+        AddAlternatingChain(chain);
+        break;
+      case Technique::kSimpleColouring:
+        if (chain.colourSplit > 0 && chain.colourSplit < chain.count) AddColours(chain);
+        break;
+      default:
+        break;
+    }
   }
 };
 

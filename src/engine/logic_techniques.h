@@ -26,4 +26,7 @@ bool FindXYZWing(const LogicScan& scan, LogicStep* step);
 bool FindSkyscraper(const LogicScan& scan, LogicStep* step);
 bool FindTwoStringKite(const LogicScan& scan, LogicStep* step);
 bool FindWWing(const LogicScan& scan, LogicStep* step);
+bool FindSimpleColouring(const LogicScan& scan, LogicStep* step);
+bool FindXChain(const LogicScan& scan, LogicStep* step);
+bool FindXYChain(const LogicScan& scan, LogicStep* step);
 bool FindForcingChain(const LogicScan& scan, LogicStep* step);

@@ -21,7 +21,8 @@ constexpr TechniqueInfo kTechniques[kTechniqueCount] = {
     {"x-wing", PuzzleRating::kHard},          {"swordfish", PuzzleRating::kHard},
     {"xy-wing", PuzzleRating::kHard},         {"xyz-wing", PuzzleRating::kHard},
     {"skyscraper", PuzzleRating::kHard},      {"two-string-kite", PuzzleRating::kHard},
-    {"w-wing", PuzzleRating::kHard},
+    {"w-wing", PuzzleRating::kHard},          {"simple-colouring", PuzzleRating::kExtreme},
+    {"x-chain", PuzzleRating::kExtreme},      {"xy-chain", PuzzleRating::kExtreme},
     {"forcing-chain", PuzzleRating::kExtreme},
 };
 
@@ -35,7 +36,7 @@ constexpr ScanFinder kScanFinders[] = {
     FindPointing,    FindClaiming,     FindNakedPair,    FindNakedTriple, FindNakedQuad,
     FindHiddenPair,  FindHiddenTriple, FindHiddenQuad,   FindXWing,       FindSwordfish,
     FindXYWing,      FindXYZWing,      FindSkyscraper,   FindTwoStringKite, FindWWing,
-    FindForcingChain,
+    FindSimpleColouring, FindXChain,   FindXYChain,      FindForcingChain,
 };
 
 // Every step places a digit in an empty cell or takes a candidate from one, so a path

@@ -26,9 +26,12 @@ enum class Technique : uint8_t {
   kSkyscraper,     // two strong links of a digit on parallel lines, joined at one end
   kTwoStringKite,  // a row's and a column's strong link of a digit, joined in a box
   kWWing,          // two like two-candidate cells bound by a strong link
+  kSimpleColouring,  // one digit's strong links coloured by turns
+  kXChain,           // one digit's strong and weak links by turns
+  kXYChain,          // two-candidate cells, each seeing the next through a shared digit
   kForcingChain,  // the last resort: a candidate whose placement leads by singles to a contradiction
 };
-constexpr int kTechniqueCount = 18;
+constexpr int kTechniqueCount = 21;
 
 // The rating of a puzzle, from the hardest technique its path needs; a board without a
 // unique solution is rated by its count instead.
@@ -38,14 +41,15 @@ enum class PuzzleRating : uint8_t {
   kEasy,      // singles only
   kModerate,  // locked candidates, naked and hidden pairs, triples, quads
   kHard,      // X-Wing, Swordfish, XY-Wing, XYZ-Wing, skyscraper, two-string kite, W-Wing
-  kExtreme,   // the chain family: forcing chains
+  kExtreme,   // the chain family: simple colouring, X-Chain, XY-Chain, forcing chains
   kFiendish,  // stuck: needs trial or a technique outside the set
 };
 
 // The technique's fixed lower-case name ("naked-single", "hidden-single", "pointing",
 // "claiming", "naked-pair", "naked-triple", "naked-quad", "hidden-pair", "hidden-triple",
 // "hidden-quad", "x-wing", "swordfish", "xy-wing", "xyz-wing", "skyscraper",
-// "two-string-kite", "w-wing", "forcing-chain"); a static string.
+// "two-string-kite", "w-wing", "simple-colouring", "x-chain", "xy-chain", "forcing-chain");
+// a static string.
 const char* TechniqueName(Technique technique);
 // The rating a path whose hardest technique is `technique` gets (kEasy .. kExtreme).
 PuzzleRating TechniqueRating(Technique technique);
@@ -55,15 +59,20 @@ const char* RatingName(PuzzleRating rating);
 constexpr int kMaxProofCells = 16;  // a Swordfish needs nine; a chain shows its first sixteen
 constexpr int kMaxChainLinks = 81;  // a placement per cell
 
-// A forcing chain's proof: "if cells[0] were digits[0], then cells[1]=digits[1], ...,
-// and then emptyCell could hold no digit (or emptyUnit would have no place for
-// emptyDigit), a contradiction". Each placement after the first is a single that the
-// ones before it force; only the placements the contradiction needs are kept, in the
-// order they were made.
+// A chain technique's proof. A forcing chain: "if cells[0] were digits[0], then
+// cells[1]=digits[1], ..., and then emptyCell could hold no digit (or emptyUnit would
+// have no place for emptyDigit), a contradiction"; each placement after the first is a
+// single that the ones before it force, and only the placements the contradiction needs
+// are kept, in the order they were made. An X-Chain or XY-Chain: "if cells[0] were not
+// digits[0], then cells[1]=digits[1], cells[2] is not digits[2], cells[3]=digits[3], ...",
+// by turns, the last the first's digit again: one of the two ends holds it. Simple
+// colouring: the cells of one colour, before colourSplit, then those of the other; one of
+// the two colours holds the digit.
 struct LogicChain {
   int8_t cells[kMaxChainLinks] = {};
   int8_t digits[kMaxChainLinks] = {};
   int8_t count = 0;
+  int8_t colourSplit = 0;  // simple colouring only
   int8_t emptyCell = -1;  // 0..80, or -1 when the contradiction is a unit's
   int8_t emptyUnit = -1;  // 0..26 (boxes, rows, columns), or -1 when it is a cell's
   int8_t emptyDigit = 0;
@@ -75,7 +84,8 @@ struct LogicChain {
 // Proof cells, in order: a single's own cell; the cells of the box (pointing) or line
 // (claiming) that hold the digit; a subset's cells; a fish's cells holding the digit in
 // its base lines; a wing's pivot, then its two pincers; a skyscraper's or kite's two
-// links, two cells each; a W-Wing's two cells, then its link's ends; a forcing chain's placements, then
+// links, two cells each; a W-Wing's two cells, then its link's ends; a colouring's cells,
+// one colour then the other; an X- or XY-Chain's cells in chain order; a forcing chain's placements, then
 // the cell of its contradiction (the first kMaxProofCells of them; `chain` has them all).
 struct LogicStep {
   Technique technique = Technique::kNakedSingle;
@@ -85,7 +95,7 @@ struct LogicStep {
   int8_t removedCount = 0;
   int8_t proofCells[kMaxProofCells] = {};
   int8_t proofCount = 0;
-  LogicChain chain;  // a forcing chain's proof; empty for every other technique
+  LogicChain chain;  // a chain technique's proof; empty for every other technique
 };
 
 // A board as the logical solver works on it: the digits placed and every cell's

@@ -27,7 +27,8 @@ const struct {
     {"naked-pair", "moderate"}, {"naked-triple", "moderate"}, {"naked-quad", "moderate"}, {"hidden-pair", "moderate"},
     {"hidden-triple", "moderate"}, {"hidden-quad", "moderate"}, {"x-wing", "hard"},     {"swordfish", "hard"},
     {"xy-wing", "hard"},        {"xyz-wing", "hard"},      {"skyscraper", "hard"},       {"two-string-kite", "hard"},
-    {"w-wing", "hard"},         {"forcing-chain", "extreme"},
+    {"w-wing", "hard"},         {"simple-colouring", "extreme"}, {"x-chain", "extreme"}, {"xy-chain", "extreme"},
+    {"forcing-chain", "extreme"},
 };
 constexpr int kTechniqueCount = sizeof kTechniques / sizeof kTechniques[0];
 
@@ -80,7 +81,7 @@ bool ReadDigit(const std::string& word, int* digit) {
 }
 
 // "<technique> place rXcY=D by <cells>" or "<technique> remove D from <cells> by <cells>",
-// the latter followed by a chain's proof in brackets.
+// the latter followed, for a chain technique, by its proof in brackets.
 bool ParseStep(const std::string& line, ParsedStep* step) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -109,7 +110,8 @@ bool ParseStep(const std::string& line, ParsedStep* step) {
     if (!ReadCell(words[next], &cell)) return false;
     step->proofCells.push_back(cell);
   }
-  const bool chain = kTechniques[step->technique].name == std::string("forcing-chain");
+  const std::string name = kTechniques[step->technique].name;
+  const bool chain = name == "forcing-chain" || name == "x-chain" || name == "xy-chain" || name == "simple-colouring";
   if (chain != (next < words.size()) || (chain && line.back() != ')')) return false;
   return !step->proofCells.empty() && step->proofCells.size() <= 16;
 }

@@ -92,6 +92,36 @@ TEST(StepTextTest, AForcingChainIsWrittenAsItsProof) {
   for (const auto& c : cases) EXPECT_EQ(Text(c.step), c.text);
 }
 
+// An X- or XY-Chain: links (cell, digit) by turns, off then on.
+LogicStep Alternating(Technique technique, const std::vector<std::pair<int, int>>& links, const std::vector<int>& removed) {
+  LogicStep step = Elimination(technique, links[0].second, removed, {});
+  for (const auto& [cell, digit] : links) {
+    step.chain.cells[step.chain.count] = static_cast<int8_t>(cell);
+    step.chain.digits[step.chain.count++] = static_cast<int8_t>(digit);
+  }
+  return step;
+}
+
+TEST(StepTextTest, ChainsAndColoursAreWrittenAsTheirProof) {
+  LogicStep colours = Elimination(Technique::kSimpleColouring, 5, {30}, {0, 53, 4, 49});
+  for (int cell : {0, 53, 4, 49}) {
+    colours.chain.cells[colours.chain.count] = static_cast<int8_t>(cell);
+    colours.chain.digits[colours.chain.count++] = 5;
+  }
+  colours.chain.colourSplit = 2;
+  const struct {
+    LogicStep step;
+    const char* text;
+  } cases[] = {
+      {Alternating(Technique::kXChain, {{0, 5}, {4, 5}, {49, 5}, {52, 5}}, {30}),
+       "x-chain remove 5 from r4c4 by (if r1c1 were not 5, then r1c5=5, r6c5 not 5, r6c8=5: so r1c1 or r6c8 is 5)"},
+      {Alternating(Technique::kXYChain, {{0, 3}, {0, 7}, {4, 7}, {4, 3}}, {2}),
+       "xy-chain remove 3 from r1c3 by (if r1c1 were not 3, then r1c1=7, r1c5 not 7, r1c5=3: so r1c1 or r1c5 is 3)"},
+      {colours, "simple-colouring remove 5 from r4c4 by r1c1 r6c9 r1c5 r6c5 (5 goes either in r1c1 r6c9 or in r1c5 r6c5)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text(c.step), c.text);
+}
+
 // The longest chain there is, a placement in every cell, is written whole.
 TEST(StepTextTest, TheLongestChainFitsWhole) {
   std::vector<std::pair<int, int>> links;

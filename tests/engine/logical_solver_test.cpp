@@ -172,8 +172,75 @@ void ExpectValidChain(const LogicStep& step, const LogicGrid& before) {
   for (int k = 0; k < step.proofCount && k < chain.count; ++k) EXPECT_EQ(step.proofCells[k], chain.cells[k]);
 }
 
+// The empty cells of the unit holding both cells that hold `digit`, when some unit holds
+// both and has no other place for it: a strong link.
+bool OnlyTwoPlaces(const LogicGrid& grid, int first, int second, int digit) {
+  for (int unit = 0; unit < 27; ++unit) {
+    if (!ChainBoard::InUnit(first, unit) || !ChainBoard::InUnit(second, unit) || first == second) continue;
+    int places = 0;
+    for (int cell = 0; cell < 81; ++cell) {
+      if (ChainBoard::InUnit(cell, unit) && grid.digits[cell] == 0 && HasCandidate(grid, cell, digit)) ++places;
+    }
+    if (places == 2) return true;
+  }
+  return false;
+}
+
+// Checks an X- or XY-Chain's proof on its own: links by turns, off then on, each on link
+// forced by a strong link from the off one before it (two places of a unit, or the two
+// candidates of a cell), each off link seeing the on one before it through the same digit,
+// the last on the first's digit, and every removed cell seeing both ends.
+void ExpectValidAlternatingChain(const LogicStep& step, const LogicGrid& before) {
+  const LogicChain& chain = step.chain;
+  ASSERT_GE(chain.count, 2);
+  ASSERT_EQ(chain.count % 2, 0);
+  for (int link = 0; link < chain.count; ++link) {
+    ASSERT_EQ(before.digits[chain.cells[link]], 0);
+    ASSERT_TRUE(HasCandidate(before, chain.cells[link], chain.digits[link])) << "link " << link;
+  }
+  for (int link = 1; link < chain.count; ++link) {
+    const int from = chain.cells[link - 1], to = chain.cells[link];
+    const int fromDigit = chain.digits[link - 1], toDigit = chain.digits[link];
+    if (link % 2 == 1) {
+      const bool cellLink = from == to && fromDigit != toDigit &&
+                            before.candidates[to] == ((1u << (fromDigit - 1)) | (1u << (toDigit - 1)));
+      const bool unitLink = fromDigit == toDigit && OnlyTwoPlaces(before, from, to, toDigit);
+      EXPECT_TRUE(step.technique == Technique::kXYChain ? cellLink : unitLink) << "strong link " << link;
+    } else {
+      EXPECT_TRUE(fromDigit == toDigit && ChainBoard::Peers(from, to)) << "weak link " << link;
+    }
+  }
+  const int first = chain.cells[0], last = chain.cells[chain.count - 1];
+  EXPECT_EQ(chain.digits[chain.count - 1], chain.digits[0]);
+  EXPECT_EQ(step.digit, chain.digits[0]);
+  for (int k = 0; k < step.removedCount; ++k) {
+    const int cell = step.removedCells[k];
+    EXPECT_TRUE((ChainBoard::Peers(cell, first) || cell == first) && (ChainBoard::Peers(cell, last) || cell == last))
+        << CellName(cell) << " does not see both ends";
+  }
+}
+
+// Checks a chain technique's proof on its own; other steps carry none.
+void ExpectValidProof(const LogicStep& step, const LogicGrid& before) {
+  switch (step.technique) {
+    case Technique::kForcingChain:
+      ExpectValidChain(step, before);
+      break;
+    case Technique::kXChain:
+    case Technique::kXYChain:
+      ExpectValidAlternatingChain(step, before);
+      break;
+    case Technique::kSimpleColouring:
+      EXPECT_TRUE(step.chain.colourSplit > 0 && step.chain.colourSplit < step.chain.count);
+      break;
+    default:
+      EXPECT_EQ(step.chain.count, 0);
+      break;
+  }
+}
+
 // Every generated puzzle of one symmetry type, at every difficulty: each step of its path
-// sound and applied as found (a forcing chain's proof checked on its own), the path ending
+// sound and applied as found (a chain's proof checked on its own), the path ending
 // full on the solution, at most one in a thousand stuck, and SolveByLogic and RatePuzzle
 // telling the same path.
 class LogicalSolverSoundness : public testing::TestWithParam<int> {};
@@ -209,7 +276,7 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
       while (steps < kMaxSteps && FindNextStep(grid, &step)) {
         const LogicGrid before = grid;
         ExpectSoundStep(step, before, solution);
-        if (step.technique == Technique::kForcingChain) ExpectValidChain(step, before);
+        ExpectValidProof(step, before);
         ApplyStep(step, &grid);
         ExpectApplied(step, before, grid, solution);
         if (testing::Test::HasFailure()) return;
@@ -312,6 +379,14 @@ const TechniqueCase kTechniqueCases[] = {
     // The W-Wing: r5c5 and r6c2 hold 2 and 8; box 6's 2s, r5c9 and r6c7, see one each.
     {"1364.2....52.17..67.9356.1.9....15.36715.394.5.3..4..129.168...31.2456...6.73912.",
      Technique::kWWing, 8, "", "r6c4 r6c5", "r5c5 r6c2 r5c9 r6c7"},
+    // Simple colouring: the 3s of r1c1 r2c6 r8c2 r9c8 and of r2c2 r7c1 r8c8 r9c5, by turns
+    // along strong links; r1c5 sees r1c1 and r9c5.
+    {".957..1288.125.976267981453.73.9528..5482736..82.1.5.7.29..87155.61798.27185.26..",
+     Technique::kSimpleColouring, 3, "", "r1c5", "r1c1 r2c6 r8c2 r9c8 r2c2 r7c1 r8c8 r9c5"},
+    {".5....78.729..8..684.67.....1.5.3978397..6..158.91736..6.3.18.743876..1..7....6..",
+     Technique::kXChain, 4, "", "r2c5", "r2c7 r5c7 r6c9 r6c3 r4c3 r4c5"},
+    {"925376841836142975741958..6.9472...83578641922.859.4.7..2419.83.892376.44.3685..9",
+     Technique::kXYChain, 1, "", "r9c2", "r6c2 r6c8 r3c8 r9c8"},
     {".6.7...4.4....1..8..8...2...5..6...1...2.9...9...3..8.5.3...7..1..5....4.7...3.5.",
      Technique::kForcingChain, 2, "", "r1c3", "r1c3 r1c1 r2c3 r2c5 r1c7 r5c2 r2c8 r5c8 r3c9 r1c9 r9c1 r5c9 r9c9 r6c9"},
 };
@@ -354,7 +429,7 @@ TEST(LogicalSolverTechniques, EachBoardIsFirstSolvedByItsTechnique) {
     EXPECT_EQ(CellNames(step.proofCells, step.proofCount), test.proof);
     // The counter's word on it: what is placed is the solution's, what is removed is not.
     ExpectSoundStep(step, grid, solution);
-    if (test.technique == Technique::kForcingChain) ExpectValidChain(step, grid);
+    ExpectValidProof(step, grid);
     if (test.unit != SingleUnit::kNone) {
       for (SingleUnit earlier = SingleUnit::kBox; earlier != test.unit;
            earlier = static_cast<SingleUnit>(static_cast<int>(earlier) + 1)) {
@@ -510,6 +585,9 @@ TEST(LogicalSolverRating, NamesAreTheFixedWordsAndRatingsFollowTheTechnique) {
       {Technique::kSkyscraper, "skyscraper", PuzzleRating::kHard},
       {Technique::kTwoStringKite, "two-string-kite", PuzzleRating::kHard},
       {Technique::kWWing, "w-wing", PuzzleRating::kHard},
+      {Technique::kSimpleColouring, "simple-colouring", PuzzleRating::kExtreme},
+      {Technique::kXChain, "x-chain", PuzzleRating::kExtreme},
+      {Technique::kXYChain, "xy-chain", PuzzleRating::kExtreme},
       {Technique::kForcingChain, "forcing-chain", PuzzleRating::kExtreme},
   };
   for (const Named& named : kNamed) {
