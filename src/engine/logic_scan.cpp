@@ -36,6 +36,7 @@ const BoardGeometry& Geometry() { return kGeometry; }
 
 void ScanLogicGrid(const LogicGrid& grid, LogicScan* scan) {
   *scan = LogicScan{};
+  scan->oneSolution = grid.oneSolution;
   for (int cell = 0; cell < 81; ++cell) {
     const int units[3] = {kGeometry.boxOf[cell], kGeometry.rowOf[cell], kGeometry.columnOf[cell]};
     if (HoldsDigit(grid.digits[cell])) {

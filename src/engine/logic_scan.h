@@ -86,6 +86,7 @@ struct LogicScan {
   CellSet digitCells[9] = {};               // [digit - 1]: empty cells holding the candidate
   CellSet bivalueCells;                     // empty cells with exactly two candidates
   CellSet emptyCells;                       // cells without a digit, candidates or not
+  bool oneSolution = false;                 // the grid's: the uniqueness techniques may be used
 };
 
 // Fills `scan` from `grid`; both are the caller's.

@@ -26,6 +26,8 @@ bool FindXYZWing(const LogicScan& scan, LogicStep* step);
 bool FindSkyscraper(const LogicScan& scan, LogicStep* step);
 bool FindTwoStringKite(const LogicScan& scan, LogicStep* step);
 bool FindWWing(const LogicScan& scan, LogicStep* step);
+bool FindUniqueRectangle(const LogicScan& scan, LogicStep* step);
+bool FindBugPlusOne(const LogicScan& scan, LogicStep* step);
 bool FindSimpleColouring(const LogicScan& scan, LogicStep* step);
 bool FindXChain(const LogicScan& scan, LogicStep* step);
 bool FindXYChain(const LogicScan& scan, LogicStep* step);

@@ -21,7 +21,8 @@ constexpr TechniqueInfo kTechniques[kTechniqueCount] = {
     {"x-wing", PuzzleRating::kHard},          {"swordfish", PuzzleRating::kHard},
     {"xy-wing", PuzzleRating::kHard},         {"xyz-wing", PuzzleRating::kHard},
     {"skyscraper", PuzzleRating::kHard},      {"two-string-kite", PuzzleRating::kHard},
-    {"w-wing", PuzzleRating::kHard},          {"simple-colouring", PuzzleRating::kExtreme},
+    {"w-wing", PuzzleRating::kHard},          {"unique-rectangle", PuzzleRating::kHard},
+    {"bug-plus-one", PuzzleRating::kHard},    {"simple-colouring", PuzzleRating::kExtreme},
     {"x-chain", PuzzleRating::kExtreme},      {"xy-chain", PuzzleRating::kExtreme},
     {"forcing-chain", PuzzleRating::kExtreme},
 };
@@ -36,7 +37,7 @@ constexpr ScanFinder kScanFinders[] = {
     FindPointing,    FindClaiming,     FindNakedPair,    FindNakedTriple, FindNakedQuad,
     FindHiddenPair,  FindHiddenTriple, FindHiddenQuad,   FindXWing,       FindSwordfish,
     FindXYWing,      FindXYZWing,      FindSkyscraper,   FindTwoStringKite, FindWWing,
-    FindSimpleColouring, FindXChain,   FindXYChain,      FindForcingChain,
+    FindUniqueRectangle, FindBugPlusOne, FindSimpleColouring, FindXChain,   FindXYChain,      FindForcingChain,
 };
 
 // Every step places a digit in an empty cell or takes a candidate from one, so a path
@@ -69,6 +70,7 @@ const char* RatingName(PuzzleRating rating) {
 
 void StartLogicGrid(const int32_t digits[81], LogicGrid* grid) {
   const BoardGeometry& geometry = Geometry();
+  grid->oneSolution = false;
   unsigned used[kUnitCount] = {};
   for (int cell = 0; cell < 81; ++cell) {
     grid->digits[cell] = HoldsDigit(digits[cell]) ? digits[cell] : 0;
@@ -148,6 +150,7 @@ RatingResult RatePuzzle(const int32_t digits[81]) {
     result.rating = count == 0 ? PuzzleRating::kNone : PuzzleRating::kMany;
     return result;
   }
+  grid.oneSolution = true;
   result.path = SolveByLogic(&grid, nullptr, nullptr);
   if (result.path.stuck) {
     result.rating = PuzzleRating::kFiendish;

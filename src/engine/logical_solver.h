@@ -26,12 +26,14 @@ enum class Technique : uint8_t {
   kSkyscraper,     // two strong links of a digit on parallel lines, joined at one end
   kTwoStringKite,  // a row's and a column's strong link of a digit, joined in a box
   kWWing,          // two like two-candidate cells bound by a strong link
+  kUniqueRectangle,  // type 1; only for a grid whose oneSolution is set
+  kBugPlusOne,       // only for a grid whose oneSolution is set
   kSimpleColouring,  // one digit's strong links coloured by turns
   kXChain,           // one digit's strong and weak links by turns
   kXYChain,          // two-candidate cells, each seeing the next through a shared digit
   kForcingChain,  // the last resort: a candidate whose placement leads by singles to a contradiction
 };
-constexpr int kTechniqueCount = 21;
+constexpr int kTechniqueCount = 23;
 
 // The rating of a puzzle, from the hardest technique its path needs; a board without a
 // unique solution is rated by its count instead.
@@ -40,7 +42,7 @@ enum class PuzzleRating : uint8_t {
   kMany,      // two or more solutions
   kEasy,      // singles only
   kModerate,  // locked candidates, naked and hidden pairs, triples, quads
-  kHard,      // X-Wing, Swordfish, XY-Wing, XYZ-Wing, skyscraper, two-string kite, W-Wing
+  kHard,      // X-Wing, Swordfish, XY-Wing, XYZ-Wing, skyscraper, two-string kite, W-Wing, unique rectangle, BUG+1
   kExtreme,   // the chain family: simple colouring, X-Chain, XY-Chain, forcing chains
   kFiendish,  // stuck: needs trial or a technique outside the set
 };
@@ -48,8 +50,8 @@ enum class PuzzleRating : uint8_t {
 // The technique's fixed lower-case name ("naked-single", "hidden-single", "pointing",
 // "claiming", "naked-pair", "naked-triple", "naked-quad", "hidden-pair", "hidden-triple",
 // "hidden-quad", "x-wing", "swordfish", "xy-wing", "xyz-wing", "skyscraper",
-// "two-string-kite", "w-wing", "simple-colouring", "x-chain", "xy-chain", "forcing-chain");
-// a static string.
+// "two-string-kite", "w-wing", "unique-rectangle", "bug-plus-one", "simple-colouring",
+// "x-chain", "xy-chain", "forcing-chain"); a static string.
 const char* TechniqueName(Technique technique);
 // The rating a path whose hardest technique is `technique` gets (kEasy .. kExtreme).
 PuzzleRating TechniqueRating(Technique technique);
@@ -103,11 +105,16 @@ struct LogicStep {
 struct LogicGrid {
   int32_t digits[81] = {};
   uint16_t candidates[81] = {};
+  // Set by a caller who knows the board has exactly one solution (every generated puzzle
+  // has; the exact-cover counter tells for any other): only then are the techniques that
+  // rest on it (unique rectangle, BUG+1) used. Wrongly set, they may remove a solution's
+  // digit.
+  bool oneSolution = false;
 };
 
 // Fills `grid` from `digits` (0 = empty): each empty cell's candidates are the digits no
-// cell of its row, column or box holds. Digits out of 0..9 are taken as empty. The caller
-// owns both.
+// cell of its row, column or box holds. Digits out of 0..9 are taken as empty; oneSolution
+// is left false. The caller owns both.
 void StartLogicGrid(const int32_t digits[81], LogicGrid* grid);
 // True when every cell of `grid` holds a digit.
 bool LogicGridFull(const LogicGrid& grid);
@@ -141,6 +148,6 @@ struct RatingResult {
 };
 
 // Rates `digits` (0 = empty): kNone or kMany from the solution count, else from the
-// hardest technique of its logical path (kFiendish when stuck). A full, valid board is
+// hardest technique of its logical path, taken with oneSolution set (kFiendish when stuck). A full, valid board is
 // kEasy with an empty path.
 RatingResult RatePuzzle(const int32_t digits[81]);

@@ -271,6 +271,7 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
 
       LogicGrid grid;
       StartLogicGrid(puzzle.digits, &grid);
+      grid.oneSolution = true;  // every generated puzzle has one
       LogicStep step;
       int steps = 0, hardest = -1;
       while (steps < kMaxSteps && FindNextStep(grid, &step)) {
@@ -292,6 +293,7 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
 
       LogicGrid again;
       StartLogicGrid(puzzle.digits, &again);
+      again.oneSolution = true;
       PathCount visited;
       const LogicSummary summary = SolveByLogic(&again, CountVisit, &visited);
       EXPECT_EQ(summary.steps, steps);
@@ -381,12 +383,18 @@ const TechniqueCase kTechniqueCases[] = {
      Technique::kWWing, 8, "", "r6c4 r6c5", "r5c5 r6c2 r5c9 r6c7"},
     // Simple colouring: the 3s of r1c1 r2c6 r8c2 r9c8 and of r2c2 r7c1 r8c8 r9c5, by turns
     // along strong links; r1c5 sees r1c1 and r9c5.
+    // The unique rectangle: r3c4 r3c6 r7c4 hold only 4 and 9, so r7c6 may hold neither.
+    {"8..256174745189236....3.598578342619..269.8.7.6.87.3.2.5..2.981..751846318.96.725",
+     Technique::kUniqueRectangle, 4, "", "r7c6", "r3c4 r3c6 r7c4 r7c6"},
+    // BUG+1: r4c9 alone holds three digits, and 2 has three places in each of its units.
+    {"2..658794895247163.6.391285.8.56.3..572813946..647.85.62.1845.9.589.641.1497.56.8",
+     Technique::kBugPlusOne, 2, "r4c9", "", "r4c9"},
     {".957..1288.125.976267981453.73.9528..5482736..82.1.5.7.29..87155.61798.27185.26..",
      Technique::kSimpleColouring, 3, "", "r1c5", "r1c1 r2c6 r8c2 r9c8 r2c2 r7c1 r8c8 r9c5"},
     {".5....78.729..8..684.67.....1.5.3978397..6..158.91736..6.3.18.743876..1..7....6..",
      Technique::kXChain, 4, "", "r2c5", "r2c7 r5c7 r6c9 r6c3 r4c3 r4c5"},
-    {"925376841836142975741958..6.9472...83578641922.859.4.7..2419.83.892376.44.3685..9",
-     Technique::kXYChain, 1, "", "r9c2", "r6c2 r6c8 r3c8 r9c8"},
+    {"637.1...55147.69.32893541679.3842..14216758397.8193..434..61..81765....289.4.7.16",
+     Technique::kXYChain, 2, "", "r1c4 r2c8", "r1c7 r8c7 r8c5 r2c5"},
     {".6.7...4.4....1..8..8...2...5..6...1...2.9...9...3..8.5.3...7..1..5....4.7...3.5.",
      Technique::kForcingChain, 2, "", "r1c3", "r1c3 r1c1 r2c3 r2c5 r1c7 r5c2 r2c8 r5c8 r3c9 r1c9 r9c1 r5c9 r9c9 r6c9"},
 };
@@ -420,6 +428,7 @@ TEST(LogicalSolverTechniques, EachBoardIsFirstSolvedByItsTechnique) {
     ASSERT_EQ(CountSolutions(board, &solution), 1);
     LogicGrid grid;
     StartLogicGrid(board.digits, &grid);
+    grid.oneSolution = true;  // counted above
     LogicStep step;
     ASSERT_TRUE(FindNextStep(grid, &step));
     EXPECT_STREQ(TechniqueName(step.technique), TechniqueName(test.technique));
@@ -462,6 +471,24 @@ TEST(LogicalSolverTechniques, AForcingChainKeepsThePlacementsItsContradictionRes
   StartLogicGrid(ParseBoard(CaseOf(Technique::kXYZWing).board).digits, &grid);
   ASSERT_TRUE(FindNextStep(grid, &step));
   EXPECT_EQ(step.chain.count, 0);
+}
+
+TEST(LogicalSolverTechniques, TheUniquenessTechniquesWaitUntilTheGridIsKnownToHaveOneSolution) {
+  // StartLogicGrid leaves oneSolution unset, whatever the grid held before: the two boards
+  // then go on to a later technique, and with it set they take the uniqueness step.
+  for (Technique technique : {Technique::kUniqueRectangle, Technique::kBugPlusOne}) {
+    SCOPED_TRACE(TechniqueName(technique));
+    LogicGrid grid;
+    grid.oneSolution = true;
+    StartLogicGrid(ParseBoard(CaseOf(technique).board).digits, &grid);
+    EXPECT_FALSE(grid.oneSolution);
+    LogicStep step;
+    ASSERT_TRUE(FindNextStep(grid, &step));
+    EXPECT_GT(static_cast<int>(step.technique), static_cast<int>(Technique::kBugPlusOne));
+    grid.oneSolution = true;
+    ASSERT_TRUE(FindNextStep(grid, &step));
+    EXPECT_EQ(step.technique, technique);
+  }
 }
 
 TEST(LogicalSolverTechniques, ARemovalOfSeveralDigitsIsOneStepPerDigitSmallestFirst) {
@@ -585,6 +612,8 @@ TEST(LogicalSolverRating, NamesAreTheFixedWordsAndRatingsFollowTheTechnique) {
       {Technique::kSkyscraper, "skyscraper", PuzzleRating::kHard},
       {Technique::kTwoStringKite, "two-string-kite", PuzzleRating::kHard},
       {Technique::kWWing, "w-wing", PuzzleRating::kHard},
+      {Technique::kUniqueRectangle, "unique-rectangle", PuzzleRating::kHard},
+      {Technique::kBugPlusOne, "bug-plus-one", PuzzleRating::kHard},
       {Technique::kSimpleColouring, "simple-colouring", PuzzleRating::kExtreme},
       {Technique::kXChain, "x-chain", PuzzleRating::kExtreme},
       {Technique::kXYChain, "xy-chain", PuzzleRating::kExtreme},
