@@ -1,8 +1,8 @@
 // Feeds arbitrary boards to the logical solver: each 81 bytes a board (a byte '0'..'9' its
 // digit, '.' empty, any other its value modulo 11, where 10 is a digit out of range that
 // must count as empty), taken through
-// StartLogicGrid, every step of its path checked as the grid allows it (a forcing chain's
-// proof starting from the candidate it removes, and no other step carrying one) and the
+// StartLogicGrid, every step of its path checked as the grid allows it (a chain
+// technique's proof well formed, and no other step carrying one) and the
 // path bounded, then SolveByLogic and RatePuzzle, whose path must agree with the count.
 #include <cstdint>
 #include <cstdlib>
@@ -23,23 +23,43 @@ bool Allows(const LogicGrid& grid, int cell, int digit) {
   return cell >= 0 && cell < 81 && grid.digits[cell] == 0 && (grid.candidates[cell] >> (digit - 1) & 1);
 }
 
-// A forcing chain removes the candidate its proof assumes, from that one cell; its
-// placements and contradiction name real cells, units and digits.
+bool IsChainTechnique(Technique technique) {
+  return technique == Technique::kSimpleColouring || technique == Technique::kXChain ||
+         technique == Technique::kXYChain || technique == Technique::kForcingChain;
+}
+
+// A chain technique's proof names real cells and digits; a forcing chain removes the
+// candidate it assumes, from that one cell, and ends in a real cell's or unit's
+// contradiction; an X- or XY-Chain starts and ends on the digit it removes; a colouring
+// has two colours. No other step carries a proof.
 void CheckChain(const LogicStep& step) {
   const LogicChain& chain = step.chain;
-  if (step.technique != Technique::kForcingChain) {
+  if (!IsChainTechnique(step.technique)) {
     if (chain.count != 0) std::abort();
     return;
   }
-  if (chain.count < 1 || chain.count > kMaxChainLinks || step.removedCount != 1) std::abort();
-  if (chain.cells[0] != step.removedCells[0] || chain.digits[0] != step.digit) std::abort();
+  if (chain.count < 1 || chain.count > kMaxChainLinks) std::abort();
   for (int link = 0; link < chain.count; ++link) {
     if (chain.cells[link] < 0 || chain.cells[link] > 80 || chain.digits[link] < 1 || chain.digits[link] > 9) std::abort();
   }
-  const bool cellEnd = chain.emptyCell >= 0 && chain.emptyCell <= 80 && chain.emptyUnit == -1;
-  const bool unitEnd = chain.emptyCell == -1 && chain.emptyUnit >= 0 && chain.emptyUnit < 27 && chain.emptyDigit >= 1 &&
-                       chain.emptyDigit <= 9;
-  if (!cellEnd && !unitEnd) std::abort();
+  switch (step.technique) {
+    case Technique::kForcingChain: {
+      if (step.removedCount != 1 || chain.cells[0] != step.removedCells[0] || chain.digits[0] != step.digit) std::abort();
+      const bool cellEnd = chain.emptyCell >= 0 && chain.emptyCell <= 80 && chain.emptyUnit == -1;
+      const bool unitEnd = chain.emptyCell == -1 && chain.emptyUnit >= 0 && chain.emptyUnit < 27 &&
+                           chain.emptyDigit >= 1 && chain.emptyDigit <= 9;
+      if (!cellEnd && !unitEnd) std::abort();
+      break;
+    }
+    case Technique::kSimpleColouring:
+      if (chain.colourSplit < 1 || chain.colourSplit >= chain.count) std::abort();
+      break;
+    default:
+      if (chain.count % 2 != 0 || chain.digits[0] != step.digit || chain.digits[chain.count - 1] != step.digit) {
+        std::abort();
+      }
+      break;
+  }
 }
 
 void CheckStep(const LogicGrid& grid, const LogicStep& step) {

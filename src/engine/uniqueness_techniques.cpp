@@ -5,9 +5,9 @@
 // Unique rectangle, type 1: four empty cells on two rows and two columns within two boxes,
 // three of them holding only the same two digits and the fourth something else besides:
 // were the fourth one of those two, the other three would follow and the two digits could
-// swap round the rectangle, so it loses both (the smaller first). Rows in ascending
-// pairs, within them columns in ascending pairs, the fourth cell in reading order. The
-// proof is the three cells, then the fourth.
+// swap round the rectangle, so it loses both (the smaller first). Two of the three share
+// a row: such pairs by their first cell, then their second (both ascending), then the
+// other row, ascending. The proof is the three cells (that pair first), then the fourth.
 // BUG+1: every empty cell holds two candidates but one, which holds three, and every
 // digit has two places in each unit but one digit of that cell, with three in each of its
 // units: without it the board would have two solutions, so the cell holds that digit.
@@ -15,49 +15,53 @@
 
 namespace {
 
-// Looks for the rectangle on rows `top` < `bottom` and columns `left` < `right`.
-bool RemoveFromRectangle(const LogicScan& scan, int top, int bottom, int left, int right, LogicStep* step) {
+// True when `odd` may lose a digit of `pair` to the rectangle: it holds one of them and
+// something else besides.
+bool OddCorner(const LogicScan& scan, int odd, unsigned pair) {
+  const unsigned candidates = scan.candidates[odd];
+  return (candidates & pair) != 0 && (candidates & ~pair) != 0;
+}
+
+// Makes `step` the removal from the odd corner; the proof is the three, then the odd one.
+void RemoveFromOddCorner(const LogicScan& scan, const int alike[3], int odd, unsigned pair, LogicStep* step) {
+  CellSet removed;
+  removed.Add(odd);
+  SetElimination(Technique::kUniqueRectangle, LowestDigitIndex(scan.candidates[odd] & pair) + 1, removed, step);
+  for (int k = 0; k < 3; ++k) AddProofCell(alike[k], step);
+  AddProofCell(odd, step);
+}
+
+// Of three corners alike, two share a row: looks for the rectangle on the row of `first`
+// and `second` (alike, on one row) and `row`.
+bool FindRectangleOn(const LogicScan& scan, int first, int second, int row, LogicStep* step) {
   const BoardGeometry& geometry = Geometry();
-  const int corners[4] = {top * 9 + left, top * 9 + right, bottom * 9 + left, bottom * 9 + right};
-  unsigned boxes = 0;
-  for (int corner : corners) {
-    if (!scan.emptyCells.Has(corner)) return false;
-    boxes |= 1u << geometry.boxOf[corner];
-  }
-  if (DigitCount(boxes) != 2) return false;
-  for (int odd = 0; odd < 4; ++odd) {
-    unsigned pair = 0;
-    bool alike = true;
-    for (int k = 0; k < 4 && alike; ++k) {
-      if (k == odd) continue;
-      if (pair == 0) pair = scan.candidates[corners[k]];
-      alike = DigitCount(pair) == 2 && scan.candidates[corners[k]] == pair;
-    }
-    const unsigned removable = scan.candidates[corners[odd]] & pair;
-    if (!alike || removable == 0 || (scan.candidates[corners[odd]] & ~pair) == 0) continue;
-    CellSet removed;
-    removed.Add(corners[odd]);
-    SetElimination(Technique::kUniqueRectangle, LowestDigitIndex(removable) + 1, removed, step);
-    for (int k = 0; k < 4; ++k) {
-      if (k != odd) AddProofCell(corners[k], step);
-    }
-    AddProofCell(corners[odd], step);
+  const unsigned pair = scan.candidates[first];
+  const int below[2] = {row * 9 + first % 9, row * 9 + second % 9};
+  const unsigned boxes = 1u << geometry.boxOf[first] | 1u << geometry.boxOf[second] | 1u << geometry.boxOf[below[0]] |
+                         1u << geometry.boxOf[below[1]];
+  if (DigitCount(boxes) != 2 || !scan.emptyCells.Has(below[0]) || !scan.emptyCells.Has(below[1])) return false;
+  for (int k = 0; k < 2; ++k) {
+    if (scan.candidates[below[k]] != pair || !OddCorner(scan, below[1 - k], pair)) continue;
+    const int alike[3] = {first, second, below[k]};
+    RemoveFromOddCorner(scan, alike, below[1 - k], pair, step);
     return true;
   }
   return false;
 }
 
 bool FindRectangle(const LogicScan& scan, LogicStep* step) {
-  for (int top = 0; top < 9; ++top) {
-    for (int bottom = top + 1; bottom < 9; ++bottom) {
-      for (int left = 0; left < 9; ++left) {
-        for (int right = left + 1; right < 9; ++right) {
-          if (RemoveFromRectangle(scan, top, bottom, left, right, step)) return true;
-        }
+  const BoardGeometry& geometry = Geometry();
+  bool found = false;
+  ForEachCell(scan.bivalueCells, [&](int first) {
+    const CellSet sameRow = (geometry.unitSet[geometry.rowOf[first]] & scan.bivalueCells);
+    ForEachCell(sameRow, [&](int second) {
+      if (found || second <= first || scan.candidates[second] != scan.candidates[first]) return;
+      for (int row = 0; row < 9 && !found; ++row) {
+        if (row != first / 9) found = FindRectangleOn(scan, first, second, row, step);
       }
-    }
-  }
-  return false;
+    });
+  });
+  return found;
 }
 
 // The digit of `cell` with three places in each of its units, or 0.
