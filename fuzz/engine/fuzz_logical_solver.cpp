@@ -3,7 +3,8 @@
 // must count as empty), taken through
 // StartLogicGrid, every step of its path checked as the grid allows it (a chain
 // technique's proof well formed, and no other step carrying one) and the
-// path bounded, then SolveByLogic and RatePuzzle, whose path must agree with the count.
+// path bounded (with the uniqueness techniques when RatePuzzle counts one solution), then
+// SolveByLogic, and RatePuzzle's path, which must agree.
 #include <cstdint>
 #include <cstdlib>
 
@@ -82,8 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t start = 0; start + 81 <= size; start += 81) {
     int32_t digits[81];
     for (int cell = 0; cell < 81; ++cell) digits[cell] = CellDigit(data[start + cell]);
+    // The count first: a board with one solution is walked as RatePuzzle walks it, with
+    // the uniqueness techniques.
+    const RatingResult rating = RatePuzzle(digits);
+    const bool counted = rating.rating == PuzzleRating::kNone || rating.rating == PuzzleRating::kMany;
     LogicGrid grid;
     StartLogicGrid(digits, &grid);
+    grid.oneSolution = !counted;
     LogicStep step;
     int steps = 0;
     while (FindNextStep(grid, &step)) {
@@ -93,10 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     LogicGrid again;
     StartLogicGrid(digits, &again);
+    again.oneSolution = !counted;
     const LogicSummary summary = SolveByLogic(&again, nullptr, nullptr);
     if (summary.steps != steps || summary.stuck == LogicGridFull(grid)) std::abort();
-    const RatingResult rating = RatePuzzle(digits);
-    const bool counted = rating.rating == PuzzleRating::kNone || rating.rating == PuzzleRating::kMany;
     if (counted && rating.path.steps != 0) std::abort();
     if (!counted && rating.path.steps != steps) std::abort();
   }
