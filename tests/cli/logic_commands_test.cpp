@@ -347,7 +347,8 @@ TEST(LogicCommandsTest, ExplanationsReplayToTheSolution) {
 namespace {
 
 // Every puzzle is generated as without --rating, in the same order from the same seed;
-// only those of the rating are printed, and the count counts them.
+// only those of the rating are printed, and the count counts them. Every rating but
+// fiendish: the forcing chain leaves next to no generated puzzle stuck.
 TEST(GenerateByRatingTest, PrintsThePuzzlesOfThatRatingFromTheSameSequence) {
   const std::string options = "generate --difficulty hard --seed 3";
   const ToolRun all = RunTool(options + " --count 300");
@@ -355,7 +356,7 @@ TEST(GenerateByRatingTest, PrintsThePuzzlesOfThatRatingFromTheSameSequence) {
   const std::vector<std::string> puzzles = Lines(all.out);
   const std::vector<std::string> rated = Lines(RunTool("rate", all.out).out);
   ASSERT_EQ(rated.size(), puzzles.size());
-  for (const char* rating : kRatingNames) {
+  for (const char* rating : {"easy", "moderate", "hard", "extreme"}) {
     std::vector<std::string> expected;
     for (size_t i = 0; i < puzzles.size() && expected.size() < 4; ++i) {
       if (rated[i].compare(0, std::strlen(rating), rating) == 0 && rated[i][std::strlen(rating)] == ' ')
