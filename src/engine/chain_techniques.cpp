@@ -24,12 +24,8 @@ int StrongPartners(const LogicScan& scan, int cell, int index, int partners[3]) 
   const int units[3] = {geometry.boxOf[cell], geometry.rowOf[cell], geometry.columnOf[cell]};
   int count = 0;
   for (int unit : units) {
-    const unsigned places = scan.places[unit][index];
-    if ((scan.placed[unit] >> index & 1) != 0 || DigitCount(places) != 2) continue;
-    for (unsigned bits = places; bits != 0; bits &= bits - 1) {
-      const int other = geometry.unitCells[unit][LowestDigitIndex(bits)];
-      if (other != cell) partners[count++] = other;
-    }
+    int ends[2];
+    if (StrongLinkIn(scan, unit, index, ends)) partners[count++] = ends[0] == cell ? ends[1] : ends[0];
   }
   return count;
 }
@@ -38,9 +34,10 @@ int StrongPartners(const LogicScan& scan, int cell, int index, int partners[3]) 
 CellSet LinkedCells(const LogicScan& scan, int index) {
   CellSet linked;
   for (int unit = 0; unit < kUnitCount; ++unit) {
-    const unsigned places = scan.places[unit][index];
-    if ((scan.placed[unit] >> index & 1) != 0 || DigitCount(places) != 2) continue;
-    for (unsigned bits = places; bits != 0; bits &= bits - 1) linked.Add(Geometry().unitCells[unit][LowestDigitIndex(bits)]);
+    int ends[2];
+    if (!StrongLinkIn(scan, unit, index, ends)) continue;
+    linked.Add(ends[0]);
+    linked.Add(ends[1]);
   }
   return linked;
 }

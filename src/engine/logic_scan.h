@@ -92,6 +92,10 @@ struct LogicScan {
 // Fills `scan` from `grid`; both are the caller's.
 void ScanLogicGrid(const LogicGrid& grid, LogicScan* scan);
 
+// A strong link: true when the digit of `index`, not placed in `unit`, has exactly two
+// places there, written into `ends` in position order.
+bool StrongLinkIn(const LogicScan& scan, int unit, int index, int ends[2]);
+
 // Makes `step` a placement of `digit` in `cell` by `technique`, the cell its own proof.
 void SetPlacement(Technique technique, int cell, int digit, LogicStep* step);
 // Makes `step` the removal of `digit` from `removed` by `technique`, with no proof yet.

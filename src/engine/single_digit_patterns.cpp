@@ -10,15 +10,6 @@
 
 namespace {
 
-// The digit's two places in `unit` as cells, when it has exactly two there.
-bool StrongLink(const LogicScan& scan, int unit, int index, int ends[2]) {
-  const unsigned places = scan.places[unit][index];
-  if ((scan.placed[unit] >> index & 1) != 0 || DigitCount(places) != 2) return false;
-  ends[0] = Geometry().unitCells[unit][LowestDigitIndex(places)];
-  ends[1] = Geometry().unitCells[unit][LowestDigitIndex(places & (places - 1))];
-  return true;
-}
-
 // Removes the digit from every cell that sees both far ends; the proof is both links.
 bool RemoveSeenByBoth(const LogicScan& scan, Technique technique, int index, const int first[2],
                       const int second[2], int firstFar, int secondFar, LogicStep* step) {
@@ -36,10 +27,10 @@ bool FindSkyscraperAcross(const LogicScan& scan, int firstLine, const int8_t cro
   for (int index = 0; index < 9; ++index) {
     for (int a = firstLine; a < firstLine + 9; ++a) {
       int first[2];
-      if (!StrongLink(scan, a, index, first)) continue;
+      if (!StrongLinkIn(scan, a, index, first)) continue;
       for (int b = a + 1; b < firstLine + 9; ++b) {
         int second[2];
-        if (!StrongLink(scan, b, index, second)) continue;
+        if (!StrongLinkIn(scan, b, index, second)) continue;
         for (int k = 0; k < 2; ++k) {
           for (int m = 0; m < 2; ++m) {
             // One end of each on one cross line, the other two on different ones.
@@ -69,10 +60,10 @@ bool FindTwoStringKite(const LogicScan& scan, LogicStep* step) {
   for (int index = 0; index < 9; ++index) {
     for (int row = kFirstRowUnit; row < kFirstRowUnit + 9; ++row) {
       int across[2];
-      if (!StrongLink(scan, row, index, across)) continue;
+      if (!StrongLinkIn(scan, row, index, across)) continue;
       for (int column = kFirstColumnUnit; column < kFirstColumnUnit + 9; ++column) {
         int down[2];
-        if (!StrongLink(scan, column, index, down)) continue;
+        if (!StrongLinkIn(scan, column, index, down)) continue;
         for (int k = 0; k < 2; ++k) {
           for (int m = 0; m < 2; ++m) {
             const int rowFar = across[1 - k], columnFar = down[1 - m];

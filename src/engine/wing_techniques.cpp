@@ -82,10 +82,7 @@ namespace {
 // sees `second` (neither of them); false when the unit is no such link.
 bool LinkBetween(const LogicScan& scan, int unit, int index, int first, int second, int ends[2]) {
   const BoardGeometry& geometry = Geometry();
-  const unsigned places = scan.places[unit][index];
-  if ((scan.placed[unit] >> index & 1) != 0 || DigitCount(places) != 2) return false;
-  ends[0] = geometry.unitCells[unit][LowestDigitIndex(places)];
-  ends[1] = geometry.unitCells[unit][LowestDigitIndex(places & (places - 1))];
+  if (!StrongLinkIn(scan, unit, index, ends)) return false;
   if (ends[0] == first || ends[0] == second || ends[1] == first || ends[1] == second) return false;
   if (!geometry.peers[first].Has(ends[0]) || !geometry.peers[second].Has(ends[1])) {
     const int swapped = ends[0];
