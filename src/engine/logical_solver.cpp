@@ -124,13 +124,18 @@ void ApplyStep(const LogicStep& step, LogicGrid* grid) {
 LogicSummary SolveByLogic(LogicGrid* grid, LogicStepVisitor visit, void* context) {
   LogicSummary summary;
   LogicStep step;
-  while (!LogicGridFull(*grid)) {
+  // Counted once and kept by the placements, rather than looked for before every step.
+  int emptyCells = 0;
+  for (int32_t digit : grid->digits) emptyCells += !HoldsDigit(digit);
+  while (emptyCells > 0) {
     if (summary.steps == kMaxPathSteps || !FindNextStep(*grid, &step)) {
       summary.stuck = true;
       break;
     }
     if (visit != nullptr) visit(step, *grid, context);
+    const bool fills = step.placedCell >= 0 && step.placedCell < 81 && !HoldsDigit(grid->digits[step.placedCell]);
     ApplyStep(step, grid);
+    if (fills && HoldsDigit(grid->digits[step.placedCell])) --emptyCells;
     ++summary.steps;
     if (static_cast<int>(step.technique) > summary.hardest) summary.hardest = static_cast<int8_t>(step.technique);
   }
