@@ -25,6 +25,7 @@ bool FindXYWing(const LogicScan& scan, LogicStep* step);
 bool FindXYZWing(const LogicScan& scan, LogicStep* step);
 bool FindSkyscraper(const LogicScan& scan, LogicStep* step);
 bool FindTwoStringKite(const LogicScan& scan, LogicStep* step);
+bool FindEmptyRectangle(const LogicScan& scan, LogicStep* step);
 bool FindWWing(const LogicScan& scan, LogicStep* step);
 bool FindUniqueRectangle(const LogicScan& scan, LogicStep* step);
 bool FindBugPlusOne(const LogicScan& scan, LogicStep* step);

@@ -21,7 +21,8 @@ constexpr TechniqueInfo kTechniques[kTechniqueCount] = {
     {"x-wing", PuzzleRating::kHard},          {"swordfish", PuzzleRating::kHard},
     {"xy-wing", PuzzleRating::kHard},         {"xyz-wing", PuzzleRating::kHard},
     {"skyscraper", PuzzleRating::kHard},      {"two-string-kite", PuzzleRating::kHard},
-    {"w-wing", PuzzleRating::kHard},          {"unique-rectangle", PuzzleRating::kHard},
+    {"empty-rectangle", PuzzleRating::kHard}, {"w-wing", PuzzleRating::kHard},
+    {"unique-rectangle", PuzzleRating::kHard},
     {"bug-plus-one", PuzzleRating::kHard},    {"simple-colouring", PuzzleRating::kExtreme},
     {"x-chain", PuzzleRating::kExtreme},      {"xy-chain", PuzzleRating::kExtreme},
     {"forcing-chain", PuzzleRating::kExtreme},
@@ -36,8 +37,9 @@ using ScanFinder = bool (*)(const LogicScan& scan, LogicStep* step);
 constexpr ScanFinder kScanFinders[] = {
     FindPointing,    FindClaiming,     FindNakedPair,    FindNakedTriple, FindNakedQuad,
     FindHiddenPair,  FindHiddenTriple, FindHiddenQuad,   FindXWing,       FindSwordfish,
-    FindXYWing,      FindXYZWing,      FindSkyscraper,   FindTwoStringKite, FindWWing,
-    FindUniqueRectangle, FindBugPlusOne, FindSimpleColouring, FindXChain,   FindXYChain,      FindForcingChain,
+    FindXYWing,      FindXYZWing,      FindSkyscraper,   FindTwoStringKite, FindEmptyRectangle,
+    FindWWing,       FindUniqueRectangle, FindBugPlusOne, FindSimpleColouring, FindXChain,
+    FindXYChain,     FindForcingChain,
 };
 
 // Every step places a digit in an empty cell or takes a candidate from one, so a path

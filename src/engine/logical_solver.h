@@ -25,6 +25,7 @@ enum class Technique : uint8_t {
   kXYZWing,
   kSkyscraper,     // two strong links of a digit on parallel lines, joined at one end
   kTwoStringKite,  // a row's and a column's strong link of a digit, joined in a box
+  kEmptyRectangle,  // a box's digit on one row and column of it, with a strong link
   kWWing,          // two like two-candidate cells bound by a strong link
   kUniqueRectangle,  // type 1; only for a grid whose oneSolution is set
   kBugPlusOne,       // only for a grid whose oneSolution is set
@@ -33,7 +34,7 @@ enum class Technique : uint8_t {
   kXYChain,          // two-candidate cells, each seeing the next through a shared digit
   kForcingChain,  // the last resort: a candidate whose placement leads by singles to a contradiction
 };
-constexpr int kTechniqueCount = 23;
+constexpr int kTechniqueCount = 24;
 
 // The rating of a puzzle, from the hardest technique its path needs; a board without a
 // unique solution is rated by its count instead.
@@ -42,7 +43,8 @@ enum class PuzzleRating : uint8_t {
   kMany,      // two or more solutions
   kEasy,      // singles only
   kModerate,  // locked candidates, naked and hidden pairs, triples, quads
-  kHard,      // X-Wing, Swordfish, XY-Wing, XYZ-Wing, skyscraper, two-string kite, W-Wing, unique rectangle, BUG+1
+  kHard,      // X-Wing, Swordfish, XY-Wing, XYZ-Wing, skyscraper, two-string kite, empty
+              // rectangle, W-Wing, unique rectangle, BUG+1
   kExtreme,   // the chain family: simple colouring, X-Chain, XY-Chain, forcing chains
   kFiendish,  // stuck: needs trial or a technique outside the set
 };
@@ -50,7 +52,7 @@ enum class PuzzleRating : uint8_t {
 // The technique's fixed lower-case name ("naked-single", "hidden-single", "pointing",
 // "claiming", "naked-pair", "naked-triple", "naked-quad", "hidden-pair", "hidden-triple",
 // "hidden-quad", "x-wing", "swordfish", "xy-wing", "xyz-wing", "skyscraper",
-// "two-string-kite", "w-wing", "unique-rectangle", "bug-plus-one", "simple-colouring",
+// "two-string-kite", "empty-rectangle", "w-wing", "unique-rectangle", "bug-plus-one", "simple-colouring",
 // "x-chain", "xy-chain", "forcing-chain"); a static string.
 const char* TechniqueName(Technique technique);
 // The rating a path whose hardest technique is `technique` gets (kEasy .. kExtreme).
@@ -86,7 +88,8 @@ struct LogicChain {
 // Proof cells, in order: a single's own cell; the cells of the box (pointing) or line
 // (claiming) that hold the digit; a subset's cells; a fish's cells holding the digit in
 // its base lines; a wing's pivot, then its two pincers; a skyscraper's or kite's two
-// links, two cells each; a W-Wing's two cells, then its link's ends; a colouring's cells,
+// links, two cells each; an empty rectangle's box cells holding the digit, then its
+// link's near and far ends; a W-Wing's two cells, then its link's ends; a colouring's cells,
 // one colour then the other; an X- or XY-Chain's cells in chain order; a forcing chain's placements, then
 // the cell of its contradiction (the first kMaxProofCells of them; `chain` has them all).
 struct LogicStep {

@@ -7,6 +7,13 @@
 // other; lines in ascending pairs, digits ascending. Two-string kite: a row's link and a
 // column's link with one end of each in one box (not the same cell); rows, then columns,
 // ascending, digits ascending. The proof is the first link's two cells, then the second's.
+// Empty rectangle: a box whose candidates of a digit all lie on one row and one column of
+// it (the cross), and a column's (then a row's) strong link outside the box's band with
+// one end on the cross's row (column): were the cell on the cross's column (row) and the
+// link's other line the digit, the box's digit would lie on the cross's row, the link's
+// near end would lose it and its far end, seeing that cell, hold it too. Digits
+// ascending, boxes, crosses by row then column of the box, links' lines ascending. The
+// proof is the box's cells holding the digit, then the link's near and far ends.
 
 namespace {
 
@@ -77,6 +84,100 @@ bool FindTwoStringKite(const LogicScan& scan, LogicStep* step) {
               return true;
             }
           }
+        }
+      }
+    }
+  }
+  return false;
+}
+
+namespace {
+
+constexpr unsigned kBoxRow = 0x007;     // positions 0..2 of a box: its first row
+constexpr unsigned kBoxColumn = 0x049;  // positions 0, 3, 6 of a box: its first column
+
+// For each set of a box's positions, its crosses: bit r * 3 + c when every position lies
+// on the box's row r or column c.
+struct CrossTable {
+  uint16_t crosses[512] = {};
+};
+constexpr CrossTable BuildCrossTable() {
+  CrossTable table;
+  for (unsigned places = 0; places < 512; ++places) {
+    for (int cross = 0; cross < 9; ++cross) {
+      const unsigned lines = kBoxRow << (3 * (cross / 3)) | kBoxColumn << (cross % 3);
+      if ((places & ~lines) == 0) table.crosses[places] = static_cast<uint16_t>(table.crosses[places] | 1u << cross);
+    }
+  }
+  return table;
+}
+constexpr CrossTable kCrossTable = BuildCrossTable();
+
+// A digit's strong links on the columns (kind 0) and the rows (kind 1), found once for
+// every box and cross: each end with the link's other end.
+struct LineLinks {
+  CellSet endsOf[2];
+  int8_t partner[2][81];  // only for the cells of endsOf
+};
+
+LineLinks FindLineLinks(const LogicScan& scan, int index) {
+  LineLinks links;
+  for (int line = kFirstRowUnit; line < kFirstColumnUnit + 9; ++line) {
+    int ends[2];
+    if (!StrongLinkIn(scan, line, index, ends)) continue;
+    const int kind = line >= kFirstColumnUnit ? 0 : 1;
+    for (int k = 0; k < 2; ++k) {
+      links.endsOf[kind].Add(ends[k]);
+      links.partner[kind][ends[k]] = static_cast<int8_t>(ends[1 - k]);
+    }
+  }
+  return links;
+}
+
+// For the cross of `box` at `row` and `column` (units), the strong links of `kind`
+// (columns crossing `row`, or rows crossing it when `row` is a column) with their near
+// end on `row` outside the box's band: the far end's line meets `column` in the cell that
+// loses the digit.
+bool RemoveByEmptyRectangle(const LogicScan& scan, const LineLinks& links, int kind, int index, int box, int row,
+                            int column, LogicStep* step) {
+  const BoardGeometry& geometry = Geometry();
+  const int8_t* const lineOf = kind == 0 ? geometry.columnOf : geometry.rowOf;
+  const int8_t* const crossOf = kind == 0 ? geometry.rowOf : geometry.columnOf;
+  const int band = kind == 0 ? (box - kFirstBoxUnit) % 3 : (box - kFirstBoxUnit) / 3;
+  bool found = false;
+  ForEachCell(links.endsOf[kind] & geometry.unitSet[row], [&](int near) {
+    const int firstLine = kind == 0 ? kFirstColumnUnit : kFirstRowUnit;
+    if (found || (lineOf[near] - firstLine) / 3 == band) return;
+    const int far = links.partner[kind][near];
+    const CellSet target =
+        (geometry.unitSet[crossOf[far]] & geometry.unitSet[column] & scan.digitCells[index]).Without(geometry.unitSet[box]);
+    if (target.Empty()) return;
+    SetElimination(Technique::kEmptyRectangle, index + 1, target, step);
+    AddProofCells(geometry.unitSet[box] & scan.digitCells[index], step);
+    AddProofCell(near, step);
+    AddProofCell(far, step);
+    found = true;
+  });
+  return found;
+}
+
+}  // namespace
+
+bool FindEmptyRectangle(const LogicScan& scan, LogicStep* step) {
+  const BoardGeometry& geometry = Geometry();
+  for (int index = 0; index < 9; ++index) {
+    const LineLinks links = FindLineLinks(scan, index);
+    if (links.endsOf[0].Empty() && links.endsOf[1].Empty()) continue;
+    for (int box = kFirstBoxUnit; box < kFirstBoxUnit + 9; ++box) {
+      const unsigned places = scan.places[box][index];
+      if ((scan.placed[box] >> index & 1) != 0 || DigitCount(places) < 2) continue;
+      const int corner = geometry.unitCells[box][0];
+      for (unsigned crosses = kCrossTable.crosses[places]; crosses != 0; crosses &= crosses - 1) {
+        const int cross = LowestDigitIndex(crosses);
+        const int row = geometry.rowOf[corner + 9 * (cross / 3)], column = geometry.columnOf[corner + cross % 3];
+        if (RemoveByEmptyRectangle(scan, links, 0, index, box, row, column, step) ||
+            RemoveByEmptyRectangle(scan, links, 1, index, box, column, row, step)) {
+          return true;
         }
       }
     }

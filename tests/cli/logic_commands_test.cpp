@@ -27,7 +27,7 @@ const struct {
     {"naked-pair", "moderate"}, {"naked-triple", "moderate"}, {"naked-quad", "moderate"}, {"hidden-pair", "moderate"},
     {"hidden-triple", "moderate"}, {"hidden-quad", "moderate"}, {"x-wing", "hard"},     {"swordfish", "hard"},
     {"xy-wing", "hard"},        {"xyz-wing", "hard"},      {"skyscraper", "hard"},       {"two-string-kite", "hard"},
-    {"w-wing", "hard"},         {"unique-rectangle", "hard"}, {"bug-plus-one", "hard"}, {"simple-colouring", "extreme"}, {"x-chain", "extreme"}, {"xy-chain", "extreme"},
+    {"empty-rectangle", "hard"}, {"w-wing", "hard"},       {"unique-rectangle", "hard"}, {"bug-plus-one", "hard"}, {"simple-colouring", "extreme"}, {"x-chain", "extreme"}, {"xy-chain", "extreme"},
     {"forcing-chain", "extreme"},
 };
 constexpr int kTechniqueCount = sizeof kTechniques / sizeof kTechniques[0];

@@ -378,21 +378,29 @@ const TechniqueCase kTechniqueCases[] = {
     // The kite: the 5s of row 6 (r6c5 r6c9) and column 7 (r5c7 r7c7) meet in box 6.
     {".312.648996..1.273.2...3651453.2..1618634..922796.134.6127...3439..6.127.4.13296.",
      Technique::kTwoStringKite, 5, "", "r7c5", "r6c5 r6c9 r5c7 r7c7"},
+    // The empty rectangle: box 5's 4s lie on row 5 and column 5, and column 7's 4s are
+    // r5c7 and r2c7, so r2c5 cannot be 4.
+    {".5....78.729..8..684.67.....1.5.3978397..6..158.91736..6.3.18.743876..1..7....6..",
+     Technique::kEmptyRectangle, 4, "", "r2c5", "r4c5 r5c4 r5c5 r5c7 r2c7"},
     // The W-Wing: r5c5 and r6c2 hold 2 and 8; box 6's 2s, r5c9 and r6c7, see one each.
     {"1364.2....52.17..67.9356.1.9....15.36715.394.5.3..4..129.168...31.2456...6.73912.",
      Technique::kWWing, 8, "", "r6c4 r6c5", "r5c5 r6c2 r5c9 r6c7"},
-    // Simple colouring: the 3s of r1c1 r2c6 r8c2 r9c8 and of r2c2 r7c1 r8c8 r9c5, by turns
-    // along strong links; r1c5 sees r1c1 and r9c5.
     // The unique rectangle: r3c4 r3c6 r7c4 hold only 4 and 9, so r7c6 may hold neither.
     {"8..256174745189236....3.598578342619..269.8.7.6.87.3.2.5..2.981..751846318.96.725",
      Technique::kUniqueRectangle, 4, "", "r7c6", "r3c4 r3c6 r7c4 r7c6"},
     // BUG+1: r4c9 alone holds three digits, and 2 has three places in each of its units.
     {"2..658794895247163.6.391285.8.56.3..572813946..647.85.62.1845.9.589.641.1497.56.8",
      Technique::kBugPlusOne, 2, "r4c9", "", "r4c9"},
-    {".957..1288.125.976267981453.73.9528..5482736..82.1.5.7.29..87155.61798.27185.26..",
-     Technique::kSimpleColouring, 3, "", "r1c5", "r1c1 r2c6 r8c2 r9c8 r2c2 r7c1 r8c8 r9c5"},
-    {".5....78.729..8..684.67.....1.5.3978397..6..158.91736..6.3.18.743876..1..7....6..",
-     Technique::kXChain, 4, "", "r2c5", "r2c7 r5c7 r6c9 r6c3 r4c3 r4c5"},
+    // Simple colouring, a trap: the 8s of r2c3 r3c9 r4c7 r5c6 r9c5 and of r2c7 r4c5 r5c9
+    // r7c6 r9c1, by turns along strong links; r3c1 and r7c3 see both colours.
+    {".418...2.25.641.97....3241..12..6.74..642.15.48.1..26....21..4.19..64.82.24..5.31",
+     Technique::kSimpleColouring, 8, "", "r3c1 r7c3", "r2c3 r3c9 r4c7 r5c6 r9c5 r2c7 r4c5 r5c9 r7c6 r9c1"},
+    // And a wrap: r7c1 and r7c6 of the first colour see each other, so it loses its 4s.
+    {".7382196.68.53..1221.64.83....16..79961.7528.347982156...79.6217...16598196258.4.",
+     Technique::kSimpleColouring, 4, "", "r1c9 r2c3 r4c7 r5c4 r7c1 r7c6 r8c3",
+     "r1c9 r2c3 r4c7 r5c4 r7c1 r7c6 r8c3 r1c1 r2c7 r4c6 r5c9 r8c4"},
+    {"..8.6357.7.598..1...3.574..92..7..4.38..1...545.32..6..79.361.4..489..3..32741.5.",
+     Technique::kXChain, 2, "", "r2c7", "r2c6 r8c6 r7c4 r7c8 r5c8 r5c7"},
     {"637.1...55147.69.32893541679.3842..14216758397.8193..434..61..81765....289.4.7.16",
      Technique::kXYChain, 2, "", "r1c4 r2c8", "r1c7 r8c7 r8c5 r2c5"},
     {".6.7...4.4....1..8..8...2...5..6...1...2.9...9...3..8.5.3...7..1..5....4.7...3.5.",
@@ -611,6 +619,7 @@ TEST(LogicalSolverRating, NamesAreTheFixedWordsAndRatingsFollowTheTechnique) {
       {Technique::kXYZWing, "xyz-wing", PuzzleRating::kHard},
       {Technique::kSkyscraper, "skyscraper", PuzzleRating::kHard},
       {Technique::kTwoStringKite, "two-string-kite", PuzzleRating::kHard},
+      {Technique::kEmptyRectangle, "empty-rectangle", PuzzleRating::kHard},
       {Technique::kWWing, "w-wing", PuzzleRating::kHard},
       {Technique::kUniqueRectangle, "unique-rectangle", PuzzleRating::kHard},
       {Technique::kBugPlusOne, "bug-plus-one", PuzzleRating::kHard},
