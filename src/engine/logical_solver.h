@@ -23,16 +23,16 @@ enum class Technique : uint8_t {
   kSwordfish,
   kXYWing,
   kXYZWing,
-  kSkyscraper,     // two strong links of a digit on parallel lines, joined at one end
-  kTwoStringKite,  // a row's and a column's strong link of a digit, joined in a box
-  kEmptyRectangle,  // a box's digit on one row and column of it, with a strong link
-  kWWing,          // two like two-candidate cells bound by a strong link
+  kSkyscraper,       // two strong links of a digit on parallel lines, joined at one end
+  kTwoStringKite,    // a row's and a column's strong link of a digit, joined in a box
+  kEmptyRectangle,   // a box's digit on one row and column of it, with a strong link
+  kWWing,            // two like two-candidate cells bound by a strong link
   kUniqueRectangle,  // type 1; only for a grid whose oneSolution is set
   kBugPlusOne,       // only for a grid whose oneSolution is set
   kSimpleColouring,  // one digit's strong links coloured by turns
   kXChain,           // one digit's strong and weak links by turns
   kXYChain,          // two-candidate cells, each seeing the next through a shared digit
-  kForcingChain,  // the last resort: a candidate whose placement leads by singles to a contradiction
+  kForcingChain,     // the last resort: a candidate whose singles end in a contradiction
 };
 constexpr int kTechniqueCount = 24;
 
@@ -52,8 +52,8 @@ enum class PuzzleRating : uint8_t {
 // The technique's fixed lower-case name ("naked-single", "hidden-single", "pointing",
 // "claiming", "naked-pair", "naked-triple", "naked-quad", "hidden-pair", "hidden-triple",
 // "hidden-quad", "x-wing", "swordfish", "xy-wing", "xyz-wing", "skyscraper",
-// "two-string-kite", "empty-rectangle", "w-wing", "unique-rectangle", "bug-plus-one", "simple-colouring",
-// "x-chain", "xy-chain", "forcing-chain"); a static string.
+// "two-string-kite", "empty-rectangle", "w-wing", "unique-rectangle", "bug-plus-one",
+// "simple-colouring", "x-chain", "xy-chain", "forcing-chain"); a static string.
 const char* TechniqueName(Technique technique);
 // The rating a path whose hardest technique is `technique` gets (kEasy .. kExtreme).
 PuzzleRating TechniqueRating(Technique technique);
@@ -77,8 +77,8 @@ struct LogicChain {
   int8_t digits[kMaxChainLinks] = {};
   int8_t count = 0;
   int8_t colourSplit = 0;  // simple colouring only
-  int8_t emptyCell = -1;  // 0..80, or -1 when the contradiction is a unit's
-  int8_t emptyUnit = -1;  // 0..26 (boxes, rows, columns), or -1 when it is a cell's
+  int8_t emptyCell = -1;    // 0..80, or -1 when the contradiction is a unit's
+  int8_t emptyUnit = -1;    // 0..26 (boxes, rows, columns), or -1 when it is a cell's
   int8_t emptyDigit = 0;
 };
 
@@ -89,9 +89,10 @@ struct LogicChain {
 // (claiming) that hold the digit; a subset's cells; a fish's cells holding the digit in
 // its base lines; a wing's pivot, then its two pincers; a skyscraper's or kite's two
 // links, two cells each; an empty rectangle's box cells holding the digit, then its
-// link's near and far ends; a W-Wing's two cells, then its link's ends; a colouring's cells,
-// one colour then the other; an X- or XY-Chain's cells in chain order; a forcing chain's placements, then
-// the cell of its contradiction (the first kMaxProofCells of them; `chain` has them all).
+// link's near and far ends; a W-Wing's two cells, then its link's ends; a colouring's
+// cells, one colour then the other; an X- or XY-Chain's cells in chain order; a forcing
+// chain's placements, then the cell of its contradiction (the first kMaxProofCells of
+// them; `chain` has them all).
 struct LogicStep {
   Technique technique = Technique::kNakedSingle;
   int8_t placedCell = -1;           // 0..80 for a placement, -1 for eliminations
