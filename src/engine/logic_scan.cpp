@@ -57,14 +57,6 @@ void ScanLogicGrid(const LogicGrid& grid, LogicScan* scan) {
   }
 }
 
-bool StrongLinkIn(const LogicScan& scan, int unit, int index, int ends[2]) {
-  const unsigned places = scan.places[unit][index];
-  if ((scan.placed[unit] >> index & 1) != 0 || DigitCount(places) != 2) return false;
-  ends[0] = kGeometry.unitCells[unit][LowestDigitIndex(places)];
-  ends[1] = kGeometry.unitCells[unit][LowestDigitIndex(places & (places - 1))];
-  return true;
-}
-
 void SetPlacement(Technique technique, int cell, int digit, LogicStep* step) {
   *step = LogicStep{};
   step->technique = technique;
