@@ -110,7 +110,7 @@ start=$(best_seconds "$work/empty.txt" "${tools[0]}" rate)
 command -v qqwing >/dev/null && qqwing_start=$(best_seconds "$work/empty.txt" qqwing --solve --stats)
 per_puzzle() { awk -v t="$1" -v s="$2" -v n="$3" 'BEGIN { printf "%8.2f us/puzzle", 1e6 * (t - s) / n }'; }
 paste -d ' ' <("${tools[0]}" rate <"$work/rated.txt" | cut -d ' ' -f 1) "$work/rated.txt" >"$work/by_rating.txt"
-for rating in easy moderate hard fiendish; do
+for rating in easy moderate hard extreme fiendish; do
   awk -v r="$rating" '$1 == r { print $2 }' "$work/by_rating.txt" >"$work/$rating.txt"
   n=$(wc -l <"$work/$rating.txt")
   [ "$n" -gt 0 ] || continue

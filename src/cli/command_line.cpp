@@ -13,7 +13,7 @@ const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
 
 // The ratings a generated puzzle can be kept for; a generated puzzle always has one solution.
 constexpr PuzzleRating kKeptRatings[] = {PuzzleRating::kEasy, PuzzleRating::kModerate, PuzzleRating::kHard,
-                                         PuzzleRating::kFiendish};
+                                         PuzzleRating::kExtreme, PuzzleRating::kFiendish};
 
 // The commands that read puzzle lines and take no options.
 struct LineCommand {
@@ -163,7 +163,7 @@ CliCommand ParseCommandLine(int argc, const char* const argv[], uint32_t default
 const char* UsageText() {
   return "usage: quorix-puzzle generate [--type asymmetric|rotational|central|vertical|horizontal|custom]\n"
          "                              [--difficulty easy|normal|hard] [--count N] [--seed S]\n"
-         "                              [--rating easy|moderate|hard|fiendish]\n"
+         "                              [--rating easy|moderate|hard|extreme|fiendish]\n"
          "       quorix-puzzle solve|rate|hint|explain < puzzles.txt\n"
          "       quorix-puzzle --help | --version\n"
          "\n"

@@ -39,6 +39,7 @@ void AnswerHint(const int32_t digits[81], FILE* out, void* context) {
   if (PutCountAnswer(digits, static_cast<FreshPuzzleSolver*>(context), out)) return;
   LogicGrid grid;
   StartLogicGrid(digits, &grid);
+  grid.oneSolution = true;  // counted just now
   LogicStep step;
   if (FindNextStep(grid, &step)) {
     PutStep(step, out);
@@ -54,6 +55,7 @@ void AnswerExplain(const int32_t digits[81], FILE* out, void*) {
   if (result.rating != PuzzleRating::kNone && result.rating != PuzzleRating::kMany) {
     LogicGrid grid;
     StartLogicGrid(digits, &grid);
+    grid.oneSolution = true;  // as the rating counted
     SolveByLogic(&grid, PutVisitedStep, out);
   }
   PutRating(result, out);

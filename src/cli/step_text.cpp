@@ -31,6 +31,112 @@ struct TextWriter {
   void AddCells(const int8_t cells[], int count, int capacity) {
     for (int i = 0; i < std::min(count, capacity); ++i) AddCell(cells[i]);
   }
+
+  // " r3c6=2".
+  void AddPlacement(int cell, int digit) {
+    AddCell(cell);
+    Add("=");
+    AddNumber(digit);
+  }
+
+  // "box 5", "row 3" or "column 9" for units 0..26.
+  void AddUnit(int unit) {
+    static const char* const kKinds[] = {"box ", "row ", "column "};
+    Add(kKinds[unit / 9]);
+    AddNumber(unit % 9 + 1);
+  }
+
+  // The contradiction a forcing chain ends in.
+  void AddContradiction(const LogicChain& chain) {
+    if (chain.emptyCell >= 0) {
+      AddCell(chain.emptyCell);
+      Add(" could hold no digit");
+      return;
+    }
+    Add(" ");
+    AddUnit(chain.emptyUnit);
+    Add(" would have no place for ");
+    AddNumber(chain.emptyDigit);
+  }
+
+  // " (if r3c4 were 5, then r3c6=2, r5c4=7 and r5c9 could hold no digit: a contradiction,
+  // so r3c4 is not 5)".
+  void AddForcingChain(const LogicChain& chain) {
+    Add(" (if");
+    AddCell(chain.cells[0]);
+    Add(" were ");
+    AddNumber(chain.digits[0]);
+    Add(", then");
+    for (int link = 1; link < chain.count; ++link) {
+      AddPlacement(chain.cells[link], chain.digits[link]);
+      Add(link + 1 < chain.count ? "," : " and");
+    }
+    AddContradiction(chain);
+    Add(": a contradiction, so");
+    AddCell(chain.cells[0]);
+    Add(" is not ");
+    AddNumber(chain.digits[0]);
+    Add(")");
+  }
+
+  // " (if r1c1 were not 5, then r1c5=5, r6c5 not 5, r6c8=5: so r1c1 or r6c8 is 5)": the
+  // links by turns, off then on.
+  void AddAlternatingChain(const LogicChain& chain) {
+    const int last = chain.count - 1;
+    Add(" (if");
+    AddCell(chain.cells[0]);
+    Add(" were not ");
+    AddNumber(chain.digits[0]);
+    Add(", then");
+    for (int link = 1; link <= last; ++link) {
+      if (link % 2 == 1) {
+        AddPlacement(chain.cells[link], chain.digits[link]);
+      } else {
+        AddCell(chain.cells[link]);
+        Add(" not ");
+        AddNumber(chain.digits[link]);
+      }
+      if (link < last) Add(",");
+    }
+    Add(": so");
+    AddCell(chain.cells[0]);
+    Add(" or");
+    AddCell(chain.cells[last]);
+    Add(" is ");
+    AddNumber(chain.digits[0]);
+    Add(")");
+  }
+
+  // " (5 goes either in r1c1 r6c8 or in r1c5 r6c5)".
+  void AddColours(const LogicChain& chain) {
+    Add(" (");
+    AddNumber(chain.digits[0]);
+    Add(" goes either in");
+    AddCells(chain.cells, chain.colourSplit, kMaxChainLinks);
+    Add(" or in");
+    AddCells(chain.cells + chain.colourSplit, chain.count - chain.colourSplit, kMaxChainLinks);
+    Add(")");
+  }
+
+  // A chain technique's proof in brackets; nothing for the others.
+  void AddChainProof(const LogicStep& step) {
+    const LogicChain& chain = step.chain;
+    if (chain.count < 1 || chain.count > kMaxChainLinks) return;
+    switch (step.technique) {
+      case Technique::kForcingChain:
+        AddForcingChain(chain);
+        break;
+      case Technique::kXChain:
+      case Technique::kXYChain:
+        AddAlternatingChain(chain);
+        break;
+      case Technique::kSimpleColouring:
+        if (chain.colourSplit > 0 && chain.colourSplit < chain.count) AddColours(chain);
+        break;
+      default:
+        break;
+    }
+  }
 };
 
 }  // namespace
@@ -51,6 +157,7 @@ size_t FormatStep(const LogicStep& step, char text[kStepTextSize]) {
   }
   writer.Add(" by");
   writer.AddCells(step.proofCells, step.proofCount, kMaxProofCells);
+  writer.AddChainProof(step);
   return writer.length;
 }
 

@@ -36,12 +36,14 @@ const BoardGeometry& Geometry() { return kGeometry; }
 
 void ScanLogicGrid(const LogicGrid& grid, LogicScan* scan) {
   *scan = LogicScan{};
+  scan->oneSolution = grid.oneSolution;
   for (int cell = 0; cell < 81; ++cell) {
     const int units[3] = {kGeometry.boxOf[cell], kGeometry.rowOf[cell], kGeometry.columnOf[cell]};
     if (HoldsDigit(grid.digits[cell])) {
       for (int unit : units) scan->placed[unit] |= static_cast<uint16_t>(1u << (grid.digits[cell] - 1));
       continue;
     }
+    scan->emptyCells.Add(cell);
     const unsigned candidates = grid.candidates[cell] & kAllDigits;
     scan->candidates[cell] = static_cast<uint16_t>(candidates);
     if (DigitCount(candidates) == 2) scan->bivalueCells.Add(cell);

@@ -31,6 +31,13 @@ struct CellSet {
   constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
   constexpr CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }
   constexpr CellSet Without(CellSet other) const { return {low & ~other.low, high & ~other.high}; }
+  // True when the set holds exactly one cell (without a population count, which not
+  // every target has).
+  constexpr bool Single() const {
+    return low != 0 ? (low & (low - 1)) == 0 && high == 0 : high != 0 && (high & (high - 1)) == 0;
+  }
+  // The lowest cell; only for a set that is not empty.
+  int First() const { return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(high); }
 };
 
 // Calls visit(cell) for every cell of `cells`, ascending.
@@ -78,10 +85,23 @@ struct LogicScan {
   uint16_t placed[kUnitCount] = {};         // digits placed in the unit, bit d - 1
   CellSet digitCells[9] = {};               // [digit - 1]: empty cells holding the candidate
   CellSet bivalueCells;                     // empty cells with exactly two candidates
+  CellSet emptyCells;                       // cells without a digit, candidates or not
+  bool oneSolution = false;                 // the grid's: the uniqueness techniques may be used
 };
 
 // Fills `scan` from `grid`; both are the caller's.
 void ScanLogicGrid(const LogicGrid& grid, LogicScan* scan);
+
+// A strong link: true when the digit of `index`, not placed in `unit`, has exactly two
+// places there, written into `ends` in position order. Inline: the patterns and chains
+// ask it of every unit again and again.
+inline bool StrongLinkIn(const LogicScan& scan, int unit, int index, int ends[2]) {
+  const unsigned places = scan.places[unit][index];
+  if ((scan.placed[unit] >> index & 1) != 0 || DigitCount(places) != 2) return false;
+  ends[0] = Geometry().unitCells[unit][LowestDigitIndex(places)];
+  ends[1] = Geometry().unitCells[unit][LowestDigitIndex(places & (places - 1))];
+  return true;
+}
 
 // Makes `step` a placement of `digit` in `cell` by `technique`, the cell its own proof.
 void SetPlacement(Technique technique, int cell, int digit, LogicStep* step);
@@ -92,19 +112,33 @@ void AddProofCell(int cell, LogicStep* step);
 // Appends every cell of `cells` to the proof cells of `step`, ascending.
 void AddProofCells(CellSet cells, LogicStep* step);
 
+// The recursion of ForEachLockedSet over the items that can belong to a set, `items`
+// (indices into `masks`, ascending): from the `first`th of them on, with `picked` chosen.
+template <class Visit>
+bool ForEachLockedSetOf(const uint16_t masks[], const int8_t items[], int count, int size, Visit& visit, int first,
+                        int picked, unsigned chosen, unsigned cover) {
+  if (picked == size) return DigitCount(cover) == size && visit(chosen, cover);
+  for (int k = first; k + size - picked <= count; ++k) {
+    const unsigned grown = cover | masks[items[k]];
+    if (DigitCount(grown) > size) continue;
+    if (ForEachLockedSetOf(masks, items, count, size, visit, k + 1, picked + 1, chosen | 1u << items[k], grown)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Calls visit(chosen, cover) for every choice of `size` of the `count` items whose masks
 // together cover exactly `size` bits, in lexicographic order of the items chosen; `chosen`
 // has bit k for item k and `cover` is the masks' union. Stops, returning true, as soon as
 // visit returns true. Items whose mask is empty or has more than `size` bits never belong
-// to one.
+// to one, so they are set aside before the search.
 template <class Visit>
-bool ForEachLockedSet(const uint16_t masks[], int count, int size, Visit& visit, int first = 0, int picked = 0,
-                      unsigned chosen = 0, unsigned cover = 0) {
-  if (picked == size) return DigitCount(cover) == size && visit(chosen, cover);
-  for (int item = first; item + size - picked <= count; ++item) {
-    const unsigned grown = cover | masks[item];
-    if (masks[item] == 0 || DigitCount(grown) > size) continue;
-    if (ForEachLockedSet(masks, count, size, visit, item + 1, picked + 1, chosen | 1u << item, grown)) return true;
+bool ForEachLockedSet(const uint16_t masks[], int count, int size, Visit& visit) {
+  int8_t items[16];
+  int eligible = 0;
+  for (int item = 0; item < count && item < 16; ++item) {
+    if (masks[item] != 0 && DigitCount(masks[item]) <= size) items[eligible++] = static_cast<int8_t>(item);
   }
-  return false;
+  return eligible >= size && ForEachLockedSetOf(masks, items, eligible, size, visit, 0, 0, 0u, 0u);
 }

@@ -20,10 +20,16 @@ constexpr TechniqueInfo kTechniques[kTechniqueCount] = {
     {"hidden-triple", PuzzleRating::kModerate}, {"hidden-quad", PuzzleRating::kModerate},
     {"x-wing", PuzzleRating::kHard},          {"swordfish", PuzzleRating::kHard},
     {"xy-wing", PuzzleRating::kHard},         {"xyz-wing", PuzzleRating::kHard},
+    {"skyscraper", PuzzleRating::kHard},      {"two-string-kite", PuzzleRating::kHard},
+    {"empty-rectangle", PuzzleRating::kHard}, {"w-wing", PuzzleRating::kHard},
+    {"unique-rectangle", PuzzleRating::kHard},
+    {"bug-plus-one", PuzzleRating::kHard},    {"simple-colouring", PuzzleRating::kExtreme},
+    {"x-chain", PuzzleRating::kExtreme},      {"xy-chain", PuzzleRating::kExtreme},
+    {"forcing-chain", PuzzleRating::kExtreme},
 };
 
 // Indexed by PuzzleRating.
-constexpr const char* kRatingNames[] = {"none", "many", "easy", "moderate", "hard", "fiendish"};
+constexpr const char* kRatingNames[] = {"none", "many", "easy", "moderate", "hard", "extreme", "fiendish"};
 
 using ScanFinder = bool (*)(const LogicScan& scan, LogicStep* step);
 
@@ -31,7 +37,9 @@ using ScanFinder = bool (*)(const LogicScan& scan, LogicStep* step);
 constexpr ScanFinder kScanFinders[] = {
     FindPointing,    FindClaiming,     FindNakedPair,    FindNakedTriple, FindNakedQuad,
     FindHiddenPair,  FindHiddenTriple, FindHiddenQuad,   FindXWing,       FindSwordfish,
-    FindXYWing,      FindXYZWing,
+    FindXYWing,      FindXYZWing,      FindSkyscraper,   FindTwoStringKite, FindEmptyRectangle,
+    FindWWing,       FindUniqueRectangle, FindBugPlusOne, FindSimpleColouring, FindXChain,
+    FindXYChain,     FindForcingChain,
 };
 
 // Every step places a digit in an empty cell or takes a candidate from one, so a path
@@ -64,6 +72,7 @@ const char* RatingName(PuzzleRating rating) {
 
 void StartLogicGrid(const int32_t digits[81], LogicGrid* grid) {
   const BoardGeometry& geometry = Geometry();
+  grid->oneSolution = false;
   unsigned used[kUnitCount] = {};
   for (int cell = 0; cell < 81; ++cell) {
     grid->digits[cell] = HoldsDigit(digits[cell]) ? digits[cell] : 0;
@@ -117,13 +126,18 @@ void ApplyStep(const LogicStep& step, LogicGrid* grid) {
 LogicSummary SolveByLogic(LogicGrid* grid, LogicStepVisitor visit, void* context) {
   LogicSummary summary;
   LogicStep step;
-  while (!LogicGridFull(*grid)) {
+  // Counted once and kept by the placements, rather than looked for before every step.
+  int emptyCells = 0;
+  for (int32_t digit : grid->digits) emptyCells += !HoldsDigit(digit);
+  while (emptyCells > 0) {
     if (summary.steps == kMaxPathSteps || !FindNextStep(*grid, &step)) {
       summary.stuck = true;
       break;
     }
     if (visit != nullptr) visit(step, *grid, context);
+    const bool fills = step.placedCell >= 0 && step.placedCell < 81 && !HoldsDigit(grid->digits[step.placedCell]);
     ApplyStep(step, grid);
+    if (fills && HoldsDigit(grid->digits[step.placedCell])) --emptyCells;
     ++summary.steps;
     if (static_cast<int>(step.technique) > summary.hardest) summary.hardest = static_cast<int8_t>(step.technique);
   }
@@ -143,6 +157,7 @@ RatingResult RatePuzzle(const int32_t digits[81]) {
     result.rating = count == 0 ? PuzzleRating::kNone : PuzzleRating::kMany;
     return result;
   }
+  grid.oneSolution = true;
   result.path = SolveByLogic(&grid, nullptr, nullptr);
   if (result.path.stuck) {
     result.rating = PuzzleRating::kFiendish;

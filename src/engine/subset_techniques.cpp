@@ -34,10 +34,23 @@ bool RemoveSmallest(const LogicScan& scan, Technique technique, unsigned digits,
   return false;
 }
 
+// True when a set of `size` of the items could remove anything: at least `size` items
+// have from one to `size` bits, and some item lies outside such a set.
+bool MayHoldSet(const uint16_t masks[9], int size) {
+  int fitting = 0, present = 0;
+  for (int item = 0; item < 9; ++item) {
+    if (masks[item] == 0) continue;
+    ++present;
+    if (DigitCount(masks[item]) <= size) ++fitting;
+  }
+  return fitting >= size && present > size;
+}
+
 bool FindNakedSubset(const LogicScan& scan, int size, Technique technique, LogicStep* step) {
   for (int unit = 0; unit < kUnitCount; ++unit) {
     uint16_t masks[9];
     for (int position = 0; position < 9; ++position) masks[position] = scan.candidates[Geometry().unitCells[unit][position]];
+    if (!MayHoldSet(masks, size)) continue;
     auto remove = [&](unsigned chosen, unsigned digits) {
       const CellSet subset = CellsAt(unit, chosen);
       return RemoveSmallest(scan, technique, digits, Geometry().unitSet[unit].Without(subset), subset, step);
@@ -53,6 +66,7 @@ bool FindHiddenSubset(const LogicScan& scan, int size, Technique technique, Logi
     for (int index = 0; index < 9; ++index) {
       masks[index] = (scan.placed[unit] >> index & 1) ? 0 : scan.places[unit][index];
     }
+    if (!MayHoldSet(masks, size)) continue;
     auto remove = [&](unsigned digits, unsigned positions) {
       const CellSet subset = CellsAt(unit, positions);
       return RemoveSmallest(scan, technique, kAllDigits & ~digits, subset, subset, step);

@@ -5,6 +5,10 @@
 // XY-Wing: pivot {a, b}, pincers {a, c} and {b, c}; c leaves every cell that sees both
 // pincers. XYZ-Wing: pivot {a, b, c}, pincers {a, c} and {b, c}; c leaves every cell that
 // sees all three. The proof is the pivot, then the pincers.
+// W-Wing: two cells {x, y} that do not see each other, pairs of them in ascending order,
+// and a unit (boxes, rows, columns) where x, digits ascending, has just two places, one
+// seeing each cell: one of the two cells holds y, so y leaves every cell that sees both.
+// The proof is the two cells, then the link's ends, each beside the cell it sees.
 
 namespace {
 
@@ -70,4 +74,53 @@ bool FindXYZWing(const LogicScan& scan, LogicStep* step) {
                            geometry.peers[pivot] & geometry.peers[first] & geometry.peers[second], step);
   };
   return ForEachWing(scan, 3, fits, wing);
+}
+
+namespace {
+
+// The two places of the digit in `unit`, ordered so that ends[0] sees `first` and ends[1]
+// sees `second` (neither of them); false when the unit is no such link.
+bool LinkBetween(const LogicScan& scan, int unit, int index, int first, int second, int ends[2]) {
+  const BoardGeometry& geometry = Geometry();
+  if (!StrongLinkIn(scan, unit, index, ends)) return false;
+  if (ends[0] == first || ends[0] == second || ends[1] == first || ends[1] == second) return false;
+  if (!geometry.peers[first].Has(ends[0]) || !geometry.peers[second].Has(ends[1])) {
+    const int swapped = ends[0];
+    ends[0] = ends[1];
+    ends[1] = swapped;
+  }
+  return geometry.peers[first].Has(ends[0]) && geometry.peers[second].Has(ends[1]);
+}
+
+}  // namespace
+
+bool FindWWing(const LogicScan& scan, LogicStep* step) {
+  const BoardGeometry& geometry = Geometry();
+  int cells[81];
+  int count = 0;
+  ForEachCell(scan.bivalueCells, [&](int cell) { cells[count++] = cell; });
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      const int first = cells[i], second = cells[j];
+      const unsigned pair = scan.candidates[first];
+      if (scan.candidates[second] != pair || geometry.peers[first].Has(second)) continue;
+      for (unsigned bits = pair; bits != 0; bits &= bits - 1) {
+        const int linked = LowestDigitIndex(bits);
+        const int removedIndex = LowestDigitIndex(pair & ~(1u << linked));
+        const CellSet removed = geometry.peers[first] & geometry.peers[second] & scan.digitCells[removedIndex];
+        if (removed.Empty()) continue;
+        for (int unit = 0; unit < kUnitCount; ++unit) {
+          int ends[2];
+          if (!LinkBetween(scan, unit, linked, first, second, ends)) continue;
+          SetElimination(Technique::kWWing, removedIndex + 1, removed, step);
+          AddProofCell(first, step);
+          AddProofCell(second, step);
+          AddProofCell(ends[0], step);
+          AddProofCell(ends[1], step);
+          return true;
+        }
+      }
+    }
+  }
+  return false;
 }

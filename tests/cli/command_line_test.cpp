@@ -132,6 +132,7 @@ TEST(CommandLineTest, ReadsGenerateOptions) {
        static_cast<int>(PuzzleRating::kHard)},
       {{"generate", "--rating", "easy", "--rating", "fiendish"}, 0, 1, 1, 1234u,
        static_cast<int>(PuzzleRating::kFiendish)},
+      {{"generate", "--rating=extreme"}, 0, 1, 1, 1234u, static_cast<int>(PuzzleRating::kExtreme)},
   };
   for (const auto& c : cases) {
     GenerateOptions options;

@@ -26,7 +26,9 @@ const struct {
     {"naked-single", "easy"},   {"hidden-single", "easy"}, {"pointing", "moderate"},    {"claiming", "moderate"},
     {"naked-pair", "moderate"}, {"naked-triple", "moderate"}, {"naked-quad", "moderate"}, {"hidden-pair", "moderate"},
     {"hidden-triple", "moderate"}, {"hidden-quad", "moderate"}, {"x-wing", "hard"},     {"swordfish", "hard"},
-    {"xy-wing", "hard"},        {"xyz-wing", "hard"},
+    {"xy-wing", "hard"},        {"xyz-wing", "hard"},      {"skyscraper", "hard"},       {"two-string-kite", "hard"},
+    {"empty-rectangle", "hard"}, {"w-wing", "hard"},       {"unique-rectangle", "hard"}, {"bug-plus-one", "hard"}, {"simple-colouring", "extreme"}, {"x-chain", "extreme"}, {"xy-chain", "extreme"},
+    {"forcing-chain", "extreme"},
 };
 constexpr int kTechniqueCount = sizeof kTechniques / sizeof kTechniques[0];
 
@@ -78,7 +80,8 @@ bool ReadDigit(const std::string& word, int* digit) {
   return true;
 }
 
-// "<technique> place rXcY=D by <cells>" or "<technique> remove D from <cells> by <cells>".
+// "<technique> place rXcY=D by <cells>" or "<technique> remove D from <cells> by <cells>",
+// the latter followed, for a chain technique, by its proof in brackets.
 bool ParseStep(const std::string& line, ParsedStep* step) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -102,19 +105,22 @@ bool ParseStep(const std::string& line, ParsedStep* step) {
     return false;
   }
   if (next >= words.size() || words[next] != "by" || next + 1 == words.size()) return false;
-  for (++next; next < words.size(); ++next) {
+  for (++next; next < words.size() && words[next][0] != '('; ++next) {
     int cell = 0;
     if (!ReadCell(words[next], &cell)) return false;
     step->proofCells.push_back(cell);
   }
-  return step->proofCells.size() <= 9;
+  const std::string name = kTechniques[step->technique].name;
+  const bool chain = name == "forcing-chain" || name == "x-chain" || name == "xy-chain" || name == "simple-colouring";
+  if (chain != (next < words.size()) || (chain && line.back() != ')')) return false;
+  return !step->proofCells.empty() && step->proofCells.size() <= 16;
 }
 
 bool IsNumber(const std::string& word) {
   return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// "none", "many", "error", "fiendish stuck N" or "<easy|moderate|hard> <technique> N".
+// "none", "many", "error", "fiendish stuck N" or "<easy|moderate|hard|extreme> <technique> N".
 bool IsRatingLine(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -122,7 +128,7 @@ bool IsRatingLine(const std::string& line) {
   if (words.size() == 1) return words[0] == "none" || words[0] == "many" || words[0] == "error";
   if (words.size() != 3 || !IsNumber(words[2])) return false;
   if (words[0] == "fiendish") return words[1] == "stuck";
-  return (words[0] == "easy" || words[0] == "moderate" || words[0] == "hard") &&
+  return (words[0] == "easy" || words[0] == "moderate" || words[0] == "hard" || words[0] == "extreme") &&
          (words[1] == "none" || TechniqueIndex(words[1]) >= 0);
 }
 
@@ -221,7 +227,8 @@ const std::string kFull =
 const std::string kFullWrong =
     "354678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
-const char* const kRatingNames[] = {"easy", "moderate", "hard", "fiendish"};
+const char* const kRatingNames[] = {"easy", "moderate", "hard", "extreme", "fiendish"};
+constexpr int kRatingCount = sizeof kRatingNames / sizeof kRatingNames[0];
 
 // Boards the generator seldom makes: one that no technique takes a step into, and one
 // with a player's entries already on it.
@@ -322,17 +329,17 @@ TEST(LogicCommandsTest, ExplanationsReplayToTheSolution) {
   ASSERT_EQ(explained.size(), puzzles.size());
   ASSERT_EQ(rated.size(), puzzles.size());
   ASSERT_EQ(hinted.size(), puzzles.size());
-  int ratings[4] = {};
+  int ratings[kRatingCount] = {};
   for (size_t i = 0; i < puzzles.size(); ++i) {
     EXPECT_EQ(CheckPath(puzzles[i], explained[i].steps, explained[i].rating), "") << puzzles[i];
     EXPECT_EQ(rated[i], explained[i].rating) << puzzles[i];
     EXPECT_EQ(hinted[i], explained[i].steps.empty() ? "stuck" : explained[i].steps[0]) << puzzles[i];
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < kRatingCount; ++r) {
       if (rated[i].compare(0, std::strlen(kRatingNames[r]), kRatingNames[r]) == 0) ++ratings[r];
     }
   }
   // The set is worth its time only if it walks every kind of path.
-  for (int r = 0; r < 4; ++r) EXPECT_GT(ratings[r], 0) << kRatingNames[r];
+  for (int r = 0; r < kRatingCount; ++r) EXPECT_GT(ratings[r], 0) << kRatingNames[r];
 }
 
 }  // namespace
@@ -340,7 +347,8 @@ TEST(LogicCommandsTest, ExplanationsReplayToTheSolution) {
 namespace {
 
 // Every puzzle is generated as without --rating, in the same order from the same seed;
-// only those of the rating are printed, and the count counts them.
+// only those of the rating are printed, and the count counts them. Every rating but
+// fiendish: the forcing chain leaves next to no generated puzzle stuck.
 TEST(GenerateByRatingTest, PrintsThePuzzlesOfThatRatingFromTheSameSequence) {
   const std::string options = "generate --difficulty hard --seed 3";
   const ToolRun all = RunTool(options + " --count 300");
@@ -348,7 +356,7 @@ TEST(GenerateByRatingTest, PrintsThePuzzlesOfThatRatingFromTheSameSequence) {
   const std::vector<std::string> puzzles = Lines(all.out);
   const std::vector<std::string> rated = Lines(RunTool("rate", all.out).out);
   ASSERT_EQ(rated.size(), puzzles.size());
-  for (const char* rating : kRatingNames) {
+  for (const char* rating : {"easy", "moderate", "hard", "extreme"}) {
     std::vector<std::string> expected;
     for (size_t i = 0; i < puzzles.size() && expected.size() < 4; ++i) {
       if (rated[i].compare(0, std::strlen(rating), rating) == 0 && rated[i][std::strlen(rating)] == ' ')

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,6 +52,90 @@ TEST(StepTextTest, WritesPlacementsAndEliminationsWithCellsFromOne) {
 
 std::string CellName(int cell) { return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1); }
 
+// A forcing chain that removes its first placement's digit from its cell; `links` are
+// (cell, digit) pairs, the first the assumption.
+LogicStep Chain(const std::vector<std::pair<int, int>>& links, int emptyCell, int emptyUnit, int emptyDigit) {
+  LogicStep step = Elimination(Technique::kForcingChain, links[0].second, {links[0].first}, {});
+  for (const auto& [cell, digit] : links) {
+    if (step.proofCount < kMaxProofCells) step.proofCells[step.proofCount++] = static_cast<int8_t>(cell);
+    step.chain.cells[step.chain.count] = static_cast<int8_t>(cell);
+    step.chain.digits[step.chain.count++] = static_cast<int8_t>(digit);
+  }
+  if (emptyCell >= 0 && step.proofCount < kMaxProofCells) step.proofCells[step.proofCount++] = static_cast<int8_t>(emptyCell);
+  step.chain.emptyCell = static_cast<int8_t>(emptyCell);
+  step.chain.emptyUnit = static_cast<int8_t>(emptyUnit);
+  step.chain.emptyDigit = static_cast<int8_t>(emptyDigit);
+  return step;
+}
+
+TEST(StepTextTest, AForcingChainIsWrittenAsItsProof) {
+  const struct {
+    LogicStep step;
+    const char* text;
+  } cases[] = {
+      {Chain({{21, 5}, {23, 2}, {39, 7}}, 44, -1, 0),
+       "forcing-chain remove 5 from r3c4 by r3c4 r3c6 r5c4 r5c9 (if r3c4 were 5, then r3c6=2, r5c4=7 and r5c9 "
+       "could hold no digit: a contradiction, so r3c4 is not 5)"},
+      {Chain({{0, 1}}, 1, -1, 0),
+       "forcing-chain remove 1 from r1c1 by r1c1 r1c2 (if r1c1 were 1, then r1c2 could hold no digit: a "
+       "contradiction, so r1c1 is not 1)"},
+      {Chain({{0, 1}, {10, 2}}, -1, 5, 9),
+       "forcing-chain remove 1 from r1c1 by r1c1 r2c2 (if r1c1 were 1, then r2c2=2 and box 6 would have no place "
+       "for 9: a contradiction, so r1c1 is not 1)"},
+      {Chain({{80, 9}}, -1, 17, 3),
+       "forcing-chain remove 9 from r9c9 by r9c9 (if r9c9 were 9, then row 9 would have no place for 3: a "
+       "contradiction, so r9c9 is not 9)"},
+      {Chain({{80, 9}}, -1, 26, 4),
+       "forcing-chain remove 9 from r9c9 by r9c9 (if r9c9 were 9, then column 9 would have no place for 4: a "
+       "contradiction, so r9c9 is not 9)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text(c.step), c.text);
+}
+
+// An X- or XY-Chain: links (cell, digit) by turns, off then on.
+LogicStep Alternating(Technique technique, const std::vector<std::pair<int, int>>& links, const std::vector<int>& removed) {
+  LogicStep step = Elimination(technique, links[0].second, removed, {});
+  for (const auto& [cell, digit] : links) {
+    step.chain.cells[step.chain.count] = static_cast<int8_t>(cell);
+    step.chain.digits[step.chain.count++] = static_cast<int8_t>(digit);
+  }
+  return step;
+}
+
+TEST(StepTextTest, ChainsAndColoursAreWrittenAsTheirProof) {
+  LogicStep colours = Elimination(Technique::kSimpleColouring, 5, {30}, {0, 53, 4, 49});
+  for (int cell : {0, 53, 4, 49}) {
+    colours.chain.cells[colours.chain.count] = static_cast<int8_t>(cell);
+    colours.chain.digits[colours.chain.count++] = 5;
+  }
+  colours.chain.colourSplit = 2;
+  const struct {
+    LogicStep step;
+    const char* text;
+  } cases[] = {
+      {Alternating(Technique::kXChain, {{0, 5}, {4, 5}, {49, 5}, {52, 5}}, {30}),
+       "x-chain remove 5 from r4c4 by (if r1c1 were not 5, then r1c5=5, r6c5 not 5, r6c8=5: so r1c1 or r6c8 is 5)"},
+      {Alternating(Technique::kXYChain, {{0, 3}, {0, 7}, {4, 7}, {4, 3}}, {2}),
+       "xy-chain remove 3 from r1c3 by (if r1c1 were not 3, then r1c1=7, r1c5 not 7, r1c5=3: so r1c1 or r1c5 is 3)"},
+      {colours, "simple-colouring remove 5 from r4c4 by r1c1 r6c9 r1c5 r6c5 (5 goes either in r1c1 r6c9 or in r1c5 r6c5)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text(c.step), c.text);
+}
+
+// The longest chain there is, a placement in every cell, is written whole.
+TEST(StepTextTest, TheLongestChainFitsWhole) {
+  std::vector<std::pair<int, int>> links;
+  std::string cells, placements;
+  for (int cell = 0; cell < kMaxChainLinks; ++cell) {
+    links.push_back({cell, cell % 9 + 1});
+    if (cell < kMaxProofCells) cells += " " + CellName(cell);
+    if (cell > 0) placements += " " + CellName(cell) + "=" + std::to_string(cell % 9 + 1) + (cell < 80 ? "," : " and");
+  }
+  const std::string expected = "forcing-chain remove 1 from r1c1 by" + cells + " (if r1c1 were 1, then" + placements +
+                               " column 9 would have no place for 9: a contradiction, so r1c1 is not 1)";
+  EXPECT_EQ(Text(Chain(links, -1, 26, 9)), expected);
+}
+
 // An elimination from every cell with every proof cell is the longest line there is; it
 // is written whole.
 TEST(StepTextTest, TheLongestStepFitsWhole) {
@@ -86,6 +171,7 @@ TEST(StepTextTest, WritesRatingLines) {
       {PuzzleRating::kModerate, 47, false, static_cast<int>(Technique::kPointing), "moderate pointing 47"},
       {PuzzleRating::kEasy, 58, false, static_cast<int>(Technique::kHiddenSingle), "easy hidden-single 58"},
       {PuzzleRating::kHard, 70, false, static_cast<int>(Technique::kXYWing), "hard xy-wing 70"},
+      {PuzzleRating::kExtreme, 64, false, static_cast<int>(Technique::kForcingChain), "extreme forcing-chain 64"},
       {PuzzleRating::kFiendish, 23, true, static_cast<int>(Technique::kNakedPair), "fiendish stuck 23"},
       {PuzzleRating::kFiendish, 0, true, -1, "fiendish stuck 0"},
       {PuzzleRating::kEasy, 0, false, -1, "easy none 0"},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -103,9 +104,145 @@ void ExpectApplied(const LogicStep& step, const LogicGrid& before, const LogicGr
   }
 }
 
+// Plain candidates for checking a chain by hand: the placements of a proof, made one by one.
+struct ChainBoard {
+  int digits[81] = {};
+  unsigned candidates[81] = {};
+
+  static bool Peers(int a, int b) {
+    return a != b && (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3));
+  }
+  static bool InUnit(int cell, int unit) {
+    return unit < 9 ? cell / 27 == unit / 3 && cell % 9 / 3 == unit % 3 : unit < 18 ? cell / 9 == unit - 9 : cell % 9 == unit - 18;
+  }
+  // True when `digit` goes only into `cell` among the empty cells of `unit`, and is not placed there.
+  bool OnlyPlaceIn(int cell, int digit, int unit) const {
+    for (int other = 0; other < 81; ++other) {
+      if (!InUnit(other, unit) || other == cell) continue;
+      if (digits[other] == digit || (digits[other] == 0 && (candidates[other] >> (digit - 1) & 1))) return false;
+    }
+    return true;
+  }
+  bool IsSingle(int cell, int digit) const {
+    if (candidates[cell] == 1u << (digit - 1)) return true;
+    for (int unit = 0; unit < 27; ++unit) {
+      if (InUnit(cell, unit) && OnlyPlaceIn(cell, digit, unit)) return true;
+    }
+    return false;
+  }
+  void Place(int cell, int digit) {
+    digits[cell] = digit;
+    candidates[cell] = 1u << (digit - 1);
+    for (int other = 0; other < 81; ++other) {
+      if (Peers(cell, other)) candidates[other] &= ~(1u << (digit - 1));
+    }
+  }
+};
+
+// Checks a forcing chain's proof on its own: the assumption a candidate of the cell the step
+// removes it from, each later placement a naked or hidden single of the board the ones before
+// it leave, and the contradiction true once they are all made.
+void ExpectValidChain(const LogicStep& step, const LogicGrid& before) {
+  const LogicChain& chain = step.chain;
+  ASSERT_GE(chain.count, 1);
+  ASSERT_EQ(step.removedCount, 1);
+  EXPECT_EQ(chain.cells[0], step.removedCells[0]);
+  EXPECT_EQ(chain.digits[0], step.digit);
+  ChainBoard board;
+  for (int cell = 0; cell < 81; ++cell) {
+    board.digits[cell] = before.digits[cell];
+    board.candidates[cell] = before.digits[cell] != 0 ? 0u : before.candidates[cell];
+  }
+  board.Place(chain.cells[0], chain.digits[0]);
+  for (int link = 1; link < chain.count; ++link) {
+    const int cell = chain.cells[link], digit = chain.digits[link];
+    ASSERT_EQ(board.digits[cell], 0) << "link " << link;
+    ASSERT_TRUE(HasCandidate(before, cell, digit) && (board.candidates[cell] >> (digit - 1) & 1)) << "link " << link;
+    ASSERT_TRUE(board.IsSingle(cell, digit)) << CellName(cell) << "=" << digit << " is not forced";
+    board.Place(cell, digit);
+  }
+  if (chain.emptyCell >= 0) {
+    EXPECT_EQ(board.digits[chain.emptyCell], 0);
+    EXPECT_EQ(board.candidates[chain.emptyCell], 0u) << CellName(chain.emptyCell) << " still has a candidate";
+  } else {
+    ASSERT_TRUE(chain.emptyUnit >= 0 && chain.emptyUnit < 27);
+    EXPECT_TRUE(board.OnlyPlaceIn(-1, chain.emptyDigit, chain.emptyUnit)) << "unit " << int(chain.emptyUnit);
+  }
+  // The proof cells are the chain's own, as far as they go.
+  for (int k = 0; k < step.proofCount && k < chain.count; ++k) EXPECT_EQ(step.proofCells[k], chain.cells[k]);
+}
+
+// The empty cells of the unit holding both cells that hold `digit`, when some unit holds
+// both and has no other place for it: a strong link.
+bool OnlyTwoPlaces(const LogicGrid& grid, int first, int second, int digit) {
+  for (int unit = 0; unit < 27; ++unit) {
+    if (!ChainBoard::InUnit(first, unit) || !ChainBoard::InUnit(second, unit) || first == second) continue;
+    int places = 0;
+    for (int cell = 0; cell < 81; ++cell) {
+      if (ChainBoard::InUnit(cell, unit) && grid.digits[cell] == 0 && HasCandidate(grid, cell, digit)) ++places;
+    }
+    if (places == 2) return true;
+  }
+  return false;
+}
+
+// Checks an X- or XY-Chain's proof on its own: links by turns, off then on, each on link
+// forced by a strong link from the off one before it (two places of a unit, or the two
+// candidates of a cell), each off link seeing the on one before it through the same digit,
+// the last on the first's digit, and every removed cell seeing both ends.
+void ExpectValidAlternatingChain(const LogicStep& step, const LogicGrid& before) {
+  const LogicChain& chain = step.chain;
+  ASSERT_GE(chain.count, 2);
+  ASSERT_EQ(chain.count % 2, 0);
+  for (int link = 0; link < chain.count; ++link) {
+    ASSERT_EQ(before.digits[chain.cells[link]], 0);
+    ASSERT_TRUE(HasCandidate(before, chain.cells[link], chain.digits[link])) << "link " << link;
+  }
+  for (int link = 1; link < chain.count; ++link) {
+    const int from = chain.cells[link - 1], to = chain.cells[link];
+    const int fromDigit = chain.digits[link - 1], toDigit = chain.digits[link];
+    if (link % 2 == 1) {
+      const bool cellLink = from == to && fromDigit != toDigit &&
+                            before.candidates[to] == ((1u << (fromDigit - 1)) | (1u << (toDigit - 1)));
+      const bool unitLink = fromDigit == toDigit && OnlyTwoPlaces(before, from, to, toDigit);
+      EXPECT_TRUE(step.technique == Technique::kXYChain ? cellLink : unitLink) << "strong link " << link;
+    } else {
+      EXPECT_TRUE(fromDigit == toDigit && ChainBoard::Peers(from, to)) << "weak link " << link;
+    }
+  }
+  const int first = chain.cells[0], last = chain.cells[chain.count - 1];
+  EXPECT_EQ(chain.digits[chain.count - 1], chain.digits[0]);
+  EXPECT_EQ(step.digit, chain.digits[0]);
+  for (int k = 0; k < step.removedCount; ++k) {
+    const int cell = step.removedCells[k];
+    EXPECT_TRUE((ChainBoard::Peers(cell, first) || cell == first) && (ChainBoard::Peers(cell, last) || cell == last))
+        << CellName(cell) << " does not see both ends";
+  }
+}
+
+// Checks a chain technique's proof on its own; other steps carry none.
+void ExpectValidProof(const LogicStep& step, const LogicGrid& before) {
+  switch (step.technique) {
+    case Technique::kForcingChain:
+      ExpectValidChain(step, before);
+      break;
+    case Technique::kXChain:
+    case Technique::kXYChain:
+      ExpectValidAlternatingChain(step, before);
+      break;
+    case Technique::kSimpleColouring:
+      EXPECT_TRUE(step.chain.colourSplit > 0 && step.chain.colourSplit < step.chain.count);
+      break;
+    default:
+      EXPECT_EQ(step.chain.count, 0);
+      break;
+  }
+}
+
 // Every generated puzzle of one symmetry type, at every difficulty: each step of its path
-// sound and applied as found, the path ending full on the solution or stuck, and
-// SolveByLogic and RatePuzzle telling the same path.
+// sound and applied as found (a chain's proof checked on its own), the path ending
+// full on the solution, at most one in a thousand stuck, and SolveByLogic and RatePuzzle
+// telling the same path.
 class LogicalSolverSoundness : public testing::TestWithParam<int> {};
 
 constexpr int kPuzzlesPerDifficulty = 400;
@@ -120,6 +257,7 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
   const int type = GetParam();
   static PuzzleState state;
   RandomSource random;
+  std::string stuckSeeds;  // at most one in a thousand may end stuck
   for (int difficulty = 0; difficulty <= 2; ++difficulty) {
     for (int k = 0; k < kPuzzlesPerDifficulty; ++k) {
       const unsigned seed = static_cast<unsigned>(1000 * type + 100000 * difficulty + k);
@@ -133,11 +271,13 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
 
       LogicGrid grid;
       StartLogicGrid(puzzle.digits, &grid);
+      grid.oneSolution = true;  // every generated puzzle has one
       LogicStep step;
       int steps = 0, hardest = -1;
       while (steps < kMaxSteps && FindNextStep(grid, &step)) {
         const LogicGrid before = grid;
         ExpectSoundStep(step, before, solution);
+        ExpectValidProof(step, before);
         ApplyStep(step, &grid);
         ExpectApplied(step, before, grid, solution);
         if (testing::Test::HasFailure()) return;
@@ -147,10 +287,13 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
       ASSERT_LT(steps, kMaxSteps);
       if (LogicGridFull(grid)) {
         EXPECT_EQ(std::memcmp(grid.digits, solution.digits, sizeof grid.digits), 0);
+      } else {
+        stuckSeeds += " " + std::to_string(seed);
       }
 
       LogicGrid again;
       StartLogicGrid(puzzle.digits, &again);
+      again.oneSolution = true;
       PathCount visited;
       const LogicSummary summary = SolveByLogic(&again, CountVisit, &visited);
       EXPECT_EQ(summary.steps, steps);
@@ -164,6 +307,8 @@ TEST_P(LogicalSolverSoundness, EveryStepOfEveryGeneratedPuzzleKeepsTheSolution) 
                                               : TechniqueRating(static_cast<Technique>(hardest)));
     }
   }
+  const int stuck = static_cast<int>(std::count(stuckSeeds.begin(), stuckSeeds.end(), ' '));
+  EXPECT_LE(stuck * 1000, 3 * kPuzzlesPerDifficulty) << "stuck, seeds" << stuckSeeds;
 }
 
 // The five symmetry types that generate puzzles; the custom type gives an empty board.
@@ -226,6 +371,40 @@ const TechniqueCase kTechniqueCases[] = {
      Technique::kXYWing, 8, "", "r5c9 r6c4", "r6c6 r5c5 r6c9"},
     {".18.94753.73..5194954.1.86249...637576..4.92838.9..41654..39281839...64712.4.8539",
      Technique::kXYZWing, 2, "", "r4c5", "r6c5 r6c6 r8c5"},
+    // The skyscraper: the 6s of columns 3 and 5 lie in two cells each, r3c3 and r3c5 in one
+    // row, so r7c3 or r8c5 holds 6.
+    {"934251768.71.3942525...4913125.4.897..952734174319825649..1.5.23.29.51.4517482639",
+     Technique::kSkyscraper, 6, "", "r7c4 r7c6 r8c2", "r3c3 r7c3 r3c5 r8c5"},
+    // The kite: the 5s of row 6 (r6c5 r6c9) and column 7 (r5c7 r7c7) meet in box 6.
+    {".312.648996..1.273.2...3651453.2..1618634..922796.134.6127...3439..6.127.4.13296.",
+     Technique::kTwoStringKite, 5, "", "r7c5", "r6c5 r6c9 r5c7 r7c7"},
+    // The empty rectangle: box 5's 4s lie on row 5 and column 5, and column 7's 4s are
+    // r5c7 and r2c7, so r2c5 cannot be 4.
+    {".5....78.729..8..684.67.....1.5.3978397..6..158.91736..6.3.18.743876..1..7....6..",
+     Technique::kEmptyRectangle, 4, "", "r2c5", "r4c5 r5c4 r5c5 r5c7 r2c7"},
+    // The W-Wing: r5c5 and r6c2 hold 2 and 8; box 6's 2s, r5c9 and r6c7, see one each.
+    {"1364.2....52.17..67.9356.1.9....15.36715.394.5.3..4..129.168...31.2456...6.73912.",
+     Technique::kWWing, 8, "", "r6c4 r6c5", "r5c5 r6c2 r5c9 r6c7"},
+    // The unique rectangle: r3c4 r3c6 r7c4 hold only 4 and 9, so r7c6 may hold neither.
+    {"8..256174745189236....3.598578342619..269.8.7.6.87.3.2.5..2.981..751846318.96.725",
+     Technique::kUniqueRectangle, 4, "", "r7c6", "r3c4 r3c6 r7c4 r7c6"},
+    // BUG+1: r4c9 alone holds three digits, and 2 has three places in each of its units.
+    {"2..658794895247163.6.391285.8.56.3..572813946..647.85.62.1845.9.589.641.1497.56.8",
+     Technique::kBugPlusOne, 2, "r4c9", "", "r4c9"},
+    // Simple colouring, a trap: the 8s of r2c3 r3c9 r4c7 r5c6 r9c5 and of r2c7 r4c5 r5c9
+    // r7c6 r9c1, by turns along strong links; r3c1 and r7c3 see both colours.
+    {".418...2.25.641.97....3241..12..6.74..642.15.48.1..26....21..4.19..64.82.24..5.31",
+     Technique::kSimpleColouring, 8, "", "r3c1 r7c3", "r2c3 r3c9 r4c7 r5c6 r9c5 r2c7 r4c5 r5c9 r7c6 r9c1"},
+    // And a wrap: r7c1 and r7c6 of the first colour see each other, so it loses its 4s.
+    {".7382196.68.53..1221.64.83....16..79961.7528.347982156...79.6217...16598196258.4.",
+     Technique::kSimpleColouring, 4, "", "r1c9 r2c3 r4c7 r5c4 r7c1 r7c6 r8c3",
+     "r1c9 r2c3 r4c7 r5c4 r7c1 r7c6 r8c3 r1c1 r2c7 r4c6 r5c9 r8c4"},
+    {"..8.6357.7.598..1...3.574..92..7..4.38..1...545.32..6..79.361.4..489..3..32741.5.",
+     Technique::kXChain, 2, "", "r2c7", "r2c6 r8c6 r7c4 r7c8 r5c8 r5c7"},
+    {"637.1...55147.69.32893541679.3842..14216758397.8193..434..61..81765....289.4.7.16",
+     Technique::kXYChain, 2, "", "r1c4 r2c8", "r1c7 r8c7 r8c5 r2c5"},
+    {".6.7...4.4....1..8..8...2...5..6...1...2.9...9...3..8.5.3...7..1..5....4.7...3.5.",
+     Technique::kForcingChain, 2, "", "r1c3", "r1c3 r1c1 r2c3 r2c5 r1c7 r5c2 r2c8 r5c8 r3c9 r1c9 r9c1 r5c9 r9c9 r6c9"},
 };
 
 // The table's first board for `technique`.
@@ -257,6 +436,7 @@ TEST(LogicalSolverTechniques, EachBoardIsFirstSolvedByItsTechnique) {
     ASSERT_EQ(CountSolutions(board, &solution), 1);
     LogicGrid grid;
     StartLogicGrid(board.digits, &grid);
+    grid.oneSolution = true;  // counted above
     LogicStep step;
     ASSERT_TRUE(FindNextStep(grid, &step));
     EXPECT_STREQ(TechniqueName(step.technique), TechniqueName(test.technique));
@@ -266,6 +446,7 @@ TEST(LogicalSolverTechniques, EachBoardIsFirstSolvedByItsTechnique) {
     EXPECT_EQ(CellNames(step.proofCells, step.proofCount), test.proof);
     // The counter's word on it: what is placed is the solution's, what is removed is not.
     ExpectSoundStep(step, grid, solution);
+    ExpectValidProof(step, grid);
     if (test.unit != SingleUnit::kNone) {
       for (SingleUnit earlier = SingleUnit::kBox; earlier != test.unit;
            earlier = static_cast<SingleUnit>(static_cast<int>(earlier) + 1)) {
@@ -277,6 +458,44 @@ TEST(LogicalSolverTechniques, EachBoardIsFirstSolvedByItsTechnique) {
   }
   for (int technique = 0; technique < kTechniqueCount; ++technique) {
     EXPECT_TRUE(covered[technique]) << TechniqueName(static_cast<Technique>(technique)) << " has no board";
+  }
+}
+
+TEST(LogicalSolverTechniques, AForcingChainKeepsThePlacementsItsContradictionRestsOn) {
+  // Of the placements that follow r1c3=2 the proof keeps twelve, the last r9c9=2, which
+  // leaves r6c9 without a candidate; the others made on the way are left out.
+  LogicGrid grid;
+  StartLogicGrid(ParseBoard(CaseOf(Technique::kForcingChain).board).digits, &grid);
+  LogicStep step;
+  ASSERT_TRUE(FindNextStep(grid, &step));
+  const LogicChain& chain = step.chain;
+  ASSERT_EQ(chain.count, 13);
+  EXPECT_EQ(CellName(chain.cells[12]) + "=" + std::to_string(chain.digits[12]), "r9c9=2");
+  EXPECT_EQ(CellName(chain.emptyCell), "r6c9");
+  EXPECT_EQ(chain.emptyUnit, -1);
+  EXPECT_EQ(chain.emptyDigit, 0);
+  ExpectValidChain(step, grid);
+  // Every other technique leaves the chain empty.
+  StartLogicGrid(ParseBoard(CaseOf(Technique::kXYZWing).board).digits, &grid);
+  ASSERT_TRUE(FindNextStep(grid, &step));
+  EXPECT_EQ(step.chain.count, 0);
+}
+
+TEST(LogicalSolverTechniques, TheUniquenessTechniquesWaitUntilTheGridIsKnownToHaveOneSolution) {
+  // StartLogicGrid leaves oneSolution unset, whatever the grid held before: the two boards
+  // then go on to a later technique, and with it set they take the uniqueness step.
+  for (Technique technique : {Technique::kUniqueRectangle, Technique::kBugPlusOne}) {
+    SCOPED_TRACE(TechniqueName(technique));
+    LogicGrid grid;
+    grid.oneSolution = true;
+    StartLogicGrid(ParseBoard(CaseOf(technique).board).digits, &grid);
+    EXPECT_FALSE(grid.oneSolution);
+    LogicStep step;
+    ASSERT_TRUE(FindNextStep(grid, &step));
+    EXPECT_GT(static_cast<int>(step.technique), static_cast<int>(Technique::kBugPlusOne));
+    grid.oneSolution = true;
+    ASSERT_TRUE(FindNextStep(grid, &step));
+    EXPECT_EQ(step.technique, technique);
   }
 }
 
@@ -346,10 +565,13 @@ const RatingCase kRatingCases[] = {
      static_cast<int>(Technique::kXWing), 64},
     {"..13....6.2.6.9.5.4.6...21...2.457.........85.3..9....6.34..........7........2..1", PuzzleRating::kHard,
      static_cast<int>(Technique::kXYZWing), 58},
-    {"9.31.7..6.......72.....8....3.7....5.75..19....4...81...82...6.....15..9.4.......", PuzzleRating::kFiendish,
-     static_cast<int>(Technique::kSwordfish), 15},
-    {"173....9.4.9...6.....1.4....42...8.6...4.........175..8...5.129.3.....5..9.......", PuzzleRating::kFiendish,
-     static_cast<int>(Technique::kHiddenSingle), 33},
+    {"9.31.7..6.......72.....8....3.7....5.75..19....4...81...82...6.....15..9.4.......", PuzzleRating::kExtreme,
+     static_cast<int>(Technique::kForcingChain), 67},
+    {"173....9.4.9...6.....1.4....42...8.6...4.........175..8...5.129.3.....5..9.......", PuzzleRating::kHard,
+     static_cast<int>(Technique::kWWing), 57},
+    // Hand-made, far harder than any generated: no step at all, not even a forcing chain.
+    {"1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1", PuzzleRating::kFiendish,
+     -1, 0},
     // A full, valid board: nothing to do.
     {"534678912672195348198342567859761423426853791713924856961537284287419635345286179", PuzzleRating::kEasy, -1, 0},
     // The same with two cells swapped: full, but no solution.
@@ -395,13 +617,23 @@ TEST(LogicalSolverRating, NamesAreTheFixedWordsAndRatingsFollowTheTechnique) {
       {Technique::kSwordfish, "swordfish", PuzzleRating::kHard},
       {Technique::kXYWing, "xy-wing", PuzzleRating::kHard},
       {Technique::kXYZWing, "xyz-wing", PuzzleRating::kHard},
+      {Technique::kSkyscraper, "skyscraper", PuzzleRating::kHard},
+      {Technique::kTwoStringKite, "two-string-kite", PuzzleRating::kHard},
+      {Technique::kEmptyRectangle, "empty-rectangle", PuzzleRating::kHard},
+      {Technique::kWWing, "w-wing", PuzzleRating::kHard},
+      {Technique::kUniqueRectangle, "unique-rectangle", PuzzleRating::kHard},
+      {Technique::kBugPlusOne, "bug-plus-one", PuzzleRating::kHard},
+      {Technique::kSimpleColouring, "simple-colouring", PuzzleRating::kExtreme},
+      {Technique::kXChain, "x-chain", PuzzleRating::kExtreme},
+      {Technique::kXYChain, "xy-chain", PuzzleRating::kExtreme},
+      {Technique::kForcingChain, "forcing-chain", PuzzleRating::kExtreme},
   };
   for (const Named& named : kNamed) {
     EXPECT_STREQ(TechniqueName(named.technique), named.name);
     EXPECT_EQ(TechniqueRating(named.technique), named.rating) << named.name;
   }
-  const char* const kRatingNames[] = {"none", "many", "easy", "moderate", "hard", "fiendish"};
-  for (int rating = 0; rating < 6; ++rating) {
+  const char* const kRatingNames[] = {"none", "many", "easy", "moderate", "hard", "extreme", "fiendish"};
+  for (int rating = 0; rating < 7; ++rating) {
     EXPECT_STREQ(RatingName(static_cast<PuzzleRating>(rating)), kRatingNames[rating]);
   }
 }
