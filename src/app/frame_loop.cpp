@@ -44,11 +44,15 @@ bool FrameLoop::Pass(CPuzzleView& view, const FrameLoopIo& io) {
       if (!HandleViewEvent(view, ready[i])) return false;
   }
   if (moves.Release(&event)) HandleViewEvent(view, event);
-  const bool drawAtRest = resting && !handled;
+  // An event may change what no step shows (a texture, a panel's item): the frame after
+  // it is drawn whole, and a new picture kept.
+  if (handled) view.scene.restPicture.Forget();
+  const bool drawAtRest = settled && !handled;
   view.RenderFrame(drawAtRest ? CPuzzleView::Drawing::AtRest : CPuzzleView::Drawing::Whole);
   // The frame after an event is drawn at the display's rate even at rest: what the event
   // wrote into the status text shows only from the next frame on.
-  resting = !handled && view.SceneAtRest();
+  settled = !handled && view.scene.PanelsAtRest(view.session);
+  resting = settled && view.SceneAtRest();
   if (resting && !drawAtRest) view.KeepRestPicture();
   io.present(io.context);
   if (resting) WaitForQuietFrame(view, io);

@@ -29,13 +29,15 @@ constexpr uint32_t kQuietFrameMilliseconds = 100;
 // the scene at rest and no event came before it, the frames after it would change nothing
 // but the clock, the logo's turn and the status text: the loop then waits for an event
 // for up to kQuietFrameMilliseconds, steps the frames it did not draw without drawing them,
-// and draws the next one when it is due or an event comes; one drawn at rest redraws only
-// the logo and a changed status text over the last whole frame. Each frame drawn is thus
-// the frame that drawing every frame would have shown at that moment.
+// and draws the next one when it is due or an event comes. While no event comes and the
+// panels rest, a frame redraws only what changed (the logo, a changed status text, a few
+// moving pieces) over the last whole frame. Each frame drawn is thus the frame that
+// drawing every frame would have shown at that moment.
 struct FrameLoop {
   MouseMoveHold moves;
   PlatformEvent wakingEvent{};  // the event that ended the last wait, still to hand on
   bool woken = false;
+  bool settled = false;  // the last frame left the panels at rest, with no event before it
   bool resting = false;  // the last frame left the scene at rest, its picture kept
 
   // One pass; false when an event asked for the window to close (nothing is drawn then).

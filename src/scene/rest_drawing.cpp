@@ -1,11 +1,14 @@
-// The frames drawn at rest: the kept whole frame, with what changes at rest drawn anew
-// within its box. Drawing within a box writes there exactly the pixels of the whole
-// frame; outside the boxes nothing changes at rest, so the frame is the whole frame.
+// The frames drawn over the kept picture while the panels rest: the kept whole frame, with
+// what changed (the logo, the status text, a few pieces) drawn anew within its box.
+// Drawing within a box writes there exactly the pixels of the whole frame, sending only
+// the pieces whose boxes meet it; outside the boxes nothing changed, so the frame is the
+// whole frame.
 #include <GL/glu.h>
 
 #include <cmath>
 #include <cstring>
 
+#include "scene/board_geometry.h"
 #include "scene/puzzle_scene.h"
 #include "ui/panels/permanent_panels.h"
 
@@ -35,8 +38,34 @@ struct EyeToWindow {
   }
 };
 
-// The largest distance of a vertex of `model` from its origin, about which every turn and
-// scale of a model item happens.
+// How far from a cell's centre its pencil marks reach, in board units: two lines of five
+// glyphs from (-0.67, 0.4), as DrawPencilMarks lays them out, with their shadow.
+constexpr float kPencilMarksReach = 1.1f;
+// More pieces changed than this and the frame is drawn whole: their boxes would cover
+// much of the board, each with the background and the panels sent again.
+constexpr int kMostPiecesRedrawn = 6;
+
+// The window pixels that a cell's piece can cover at any angle with its offset, and its
+// pencil marks: the cube around the sphere that holds them in the board's frame.
+PixelBox CellBox(const ShownPiece& piece, int cell, float pieceRadius, const EyeToWindow& project, int width,
+                 int height) {
+  const float* offset = piece.offset;
+  const double scale = std::fabs(1.0 + offset[2]);
+  const double offsetLength = std::sqrt(offset[0] * offset[0] + offset[1] * offset[1] + offset[2] * offset[2]);
+  // With the animation off a piece is drawn unscaled where it stands, whatever its offset.
+  const double reach = std::fmax(std::fmax(scale * (pieceRadius + offsetLength), pieceRadius), kPencilMarksReach);
+  float x, y;
+  CellCentreInBoard(cell, &x, &y);
+  const double cx = kBoardTranslateX + kBoardScale * x, cy = kBoardTranslateY + kBoardScale * y;
+  const double cz = kBoardTranslateZ, r = kBoardScale * reach;
+  PixelBox box;
+  for (int corner = 0; corner < 8; ++corner)
+    project.Add(cx + (corner & 1 ? r : -r), cy + (corner & 2 ? r : -r), cz + (corner & 4 ? r : -r), &box);
+  return box.Grown(kBoxMarginPixels, width, height);
+}
+
+}  // namespace
+
 float ModelRadius(const Model3ds& model) {
   float largest = 0;
   for (const MeshObject& object : model.objects)
@@ -47,39 +76,67 @@ float ModelRadius(const Model3ds& model) {
   return largest;
 }
 
-}  // namespace
-
 void PuzzleScene::KeepRestPicture() {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
-  if (restPicture.Keep(viewport[2], viewport[3], shownStatusText))
-    restPicture.logoBox = LogoBox(viewport[2], viewport[3]);
+  if (!restPicture.Keep(viewport[2], viewport[3], shownStatusText)) return;
+  restPicture.logoBox = LogoBox(viewport[2], viewport[3]);
+  std::memcpy(restPicture.pieces, shownPieces, sizeof restPicture.pieces);
 }
 
 void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   const int width = viewport[2], height = viewport[3];
+  if (!PanelsAtRest(session)) {
+    restPicture.Forget();
+    Draw(session, frameSeconds);
+    return;
+  }
   if (!restPicture.Holds(width, height)) {
+    Draw(session, frameSeconds);
+    if (MovingPieces(session) <= kMostPiecesRedrawn) KeepRestPicture();
+    return;
+  }
+  const EyeToWindow project;
+  PixelBox cellBoxes[81];
+  int changed[81], changedCount = 0;
+  for (int cell = 0; cell < 81; ++cell) {
+    const ShownPiece piece = ShownPieceOf(session, cell);
+    cellBoxes[cell] = CellBox(piece, cell, pieceRadius, project, width, height);
+    if (piece != restPicture.pieces[cell]) changed[changedCount++] = cell;
+  }
+  if (changedCount > kMostPiecesRedrawn) {
+    restPicture.Forget();
     Draw(session, frameSeconds);
     return;
   }
   restPicture.Show();
-  DrawWithin(restPicture.logoBox, session, frameSeconds);
+  DrawWithin(restPicture.logoBox, session, frameSeconds, cellBoxes);
+  for (int i = 0; i < changedCount; ++i) {
+    // Where the piece was in the picture and where it is now.
+    const int cell = changed[i];
+    const PixelBox box =
+        cellBoxes[cell].Union(CellBox(restPicture.pieces[cell], cell, pieceRadius, project, width, height));
+    DrawWithin(box, session, frameSeconds, cellBoxes);
+    restPicture.Take(box);
+    restPicture.pieces[cell] = shownPieces[cell];
+  }
   // Its text changes once a second; the picture takes each new one in, so that the frames
   // in between redraw the logo alone.
   const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   if (!status || std::strcmp(status->text, restPicture.statusText) == 0) return;
   const PixelBox box = StatusTextBox(restPicture.statusText, width, height).Union(StatusTextBox(status->text, width, height));
-  DrawWithin(box, session, frameSeconds);
+  DrawWithin(box, session, frameSeconds, cellBoxes);
   restPicture.Update(box, shownStatusText);
 }
 
-void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds) {
+void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds,
+                             const PixelBox* cellBoxes) {
   if (box.Empty()) return;
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-  Draw(session, frameSeconds);
+  DrawScene(session, frameSeconds, &box, cellBoxes);
   glDisable(GL_SCISSOR_TEST);
 }
 

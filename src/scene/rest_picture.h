@@ -1,6 +1,8 @@
 #pragma once
 #include <GL/gl.h>
 
+#include <cstdint>
+
 #include "ui/panels/scene_panel.h"
 
 // A rectangle of window pixels, GL's way up: columns x0 to x1 - 1, rows y0 to y1 - 1 from
@@ -11,9 +13,30 @@ struct PixelBox {
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
   // The smallest box holding both.
   PixelBox Union(const PixelBox& other) const;
+  // Whether the two share a pixel.
+  bool Meets(const PixelBox& other) const;
   // This box grown by `pixels` on every side and cut to a `width` x `height` window.
   PixelBox Grown(int pixels, int width, int height) const;
 };
+
+struct Model3ds;
+
+// The largest distance of a vertex of `model` from its origin, about which every turn and
+// scale of the model happens.
+float ModelRadius(const Model3ds& model);
+
+// All that the drawing of one cell reads: its piece's colour, offset and angles, the digit
+// it shows and its pencil marks.
+struct ShownPiece {
+  float colour[4] = {};
+  float offset[3] = {};
+  float angles[3] = {};
+  int32_t digit = 0;
+  uint8_t pencilMarks[9] = {};
+};
+// Whether the two draw the same pixels: every field equal.
+bool operator==(const ShownPiece& a, const ShownPiece& b);
+inline bool operator!=(const ShownPiece& a, const ShownPiece& b) { return !(a == b); }
 
 // The last whole frame the scene drew at rest, kept in a texture of the GL context current
 // when it was made, so that the frames after it need redraw only what changes at rest: the
@@ -24,6 +47,7 @@ struct RestPicture {
   int width = 0, height = 0;                // the window the picture holds; 0 while none
   char statusText[kPanelLabelTextSize] = {};  // the status text the picture shows
   PixelBox logoBox;                           // where the logo can be at any angle
+  ShownPiece pieces[81];                      // the cells as the picture shows them
 
   // Copies the back buffer's `windowWidth` x `windowHeight` pixels, just drawn with
   // `shownStatusText` in the solver bar. False, holding no picture, when the context has
@@ -36,7 +60,9 @@ struct RestPicture {
   // Draws the picture over the whole window, pixel for pixel; leaves the matrices and the
   // state as it found them.
   void Show() const;
-  // Copies `box` of the back buffer, just redrawn with `shownStatusText`, into the picture.
+  // Copies `box` of the back buffer, just redrawn, into the picture.
+  void Take(const PixelBox& box);
+  // Take, for a box just redrawn with `shownStatusText` in the solver bar.
   void Update(const PixelBox& box, const char* shownStatusText);
   // Holds no picture from now on; the texture stays for the next.
   void Forget() { width = height = 0; }

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "scene/board_geometry.h"
 #include "scene/game_texts.h"
 #include "scene/puzzle_scene.h"
@@ -5,9 +7,14 @@
 #include "ui/panels/permanent_panels.h"
 
 void PuzzleScene::Draw(const GameSession& session, float frameSeconds) {
+  DrawScene(session, frameSeconds, nullptr, nullptr);
+}
+
+void PuzzleScene::DrawScene(const GameSession& session, float frameSeconds, const PixelBox* within,
+                            const PixelBox* cellBoxes) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawBackground();
-  DrawBoard(session);
+  DrawBoard(session, within, cellBoxes);
   DrawPanels(4 * frameSeconds, false, pickedId);
   const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   CopyPanelText(shownStatusText, sizeof shownStatusText, status ? status->text : "");
@@ -32,12 +39,27 @@ void PuzzleScene::DrawBackground() {
   DrawClientArrays(GL_QUADS, 4, 3, kBackgroundCorners, kBackgroundTexCoords);
 }
 
-void PuzzleScene::DrawBoard(const GameSession& session) {
+void PuzzleScene::DrawBoard(const GameSession& session, const PixelBox* within, const PixelBox* cellBoxes) {
   glPushMatrix();
   glTranslatef(kBoardTranslateX, kBoardTranslateY, kBoardTranslateZ);
   glScalef(kBoardScale, kBoardScale, kBoardScale);
-  for (int cell = 0; cell < 81; ++cell) DrawCell(session, cell);
+  for (int cell = 0; cell < 81; ++cell) {
+    if (within && !cellBoxes[cell].Meets(*within)) continue;
+    DrawCell(session, cell);
+    shownPieces[cell] = ShownPieceOf(session, cell);
+  }
   glPopMatrix();
+}
+
+ShownPiece PuzzleScene::ShownPieceOf(const GameSession& session, int cell) const {
+  ShownPiece piece;
+  std::memcpy(piece.colour, pieces.colours[cell], sizeof piece.colour);
+  std::memcpy(piece.offset, pieces.offsets[cell], sizeof piece.offset);
+  std::memcpy(piece.angles, pieces.angles[cell], sizeof piece.angles);
+  const PuzzleBoard& board = session.puzzle.board;
+  piece.digit = board.cellDigits[cell];
+  std::memcpy(piece.pencilMarks, &board.pencilMarks[cell * 9], sizeof piece.pencilMarks);
+  return piece;
 }
 
 void PuzzleScene::DrawCell(const GameSession& session, int cell) {
