@@ -15,6 +15,8 @@ struct FrameLoopIo {
   bool (*waitEvent)(void* context, int timeoutMilliseconds, PlatformEvent* event);  // as PlatformWaitEvent
   void (*present)(void* context);     // shows the frame just drawn, as PlatformSwapBuffers
   int (*refreshRate)(void* context);  // as PlatformRefreshRate
+  // Shows only parts of it, as PlatformShowParts; null where parts are never shown.
+  bool (*presentParts)(void* context, const PlatformRect* parts, int count);
 };
 
 // The loop's io on the platform's window, which stays the caller's.
@@ -44,6 +46,10 @@ struct FrameLoop {
   bool Pass(CPuzzleView& view, const FrameLoopIo& io);
 
  private:
+  // Shows the frame just drawn: only the boxes it redrew over the last when it drew no more
+  // and the system can, else the whole; the picture learns whether the back buffer still
+  // holds it.
+  void Present(CPuzzleView& view, const FrameLoopIo& io);
   // The next event to hand on: the one that ended the wait, else the next waiting one.
   bool TakeEvent(const FrameLoopIo& io, PlatformEvent* event);
   // While the scene is at rest: waits for an event until the next frame is due, then steps

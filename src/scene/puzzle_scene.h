@@ -48,6 +48,8 @@ class PuzzleScene {
   ShownPiece shownPieces[81];
   // The last whole frame drawn at rest, for the frames after it.
   RestPicture restPicture;
+  // What the last frame drew, for showing only that.
+  RedrawnBoxes redrawn;
   // The largest distance of a piece model's vertex from its origin, in board units.
   float pieceRadius = 0;
 
@@ -92,7 +94,9 @@ class PuzzleScene {
   // the few pieces that changed), each within its own box, with only what lies there sent;
   // the picture takes in the boxes. Draw itself, keeping its picture when few pieces still
   // move, when no picture of this window is kept; Draw alone, holding no picture, when a
-  // panel moves or many pieces changed.
+  // panel moves or many pieces changed. Where the back buffer still holds the last such
+  // frame (restPicture.inBackBuffer) only the boxes are drawn, over it. `redrawn` says what
+  // was drawn.
   void DrawAtRest(const GameSession& session, float frameSeconds);
   // Writes the status lines of `session`'s game into the solver bar; it shows them from
   // the next frame on.
@@ -126,12 +130,14 @@ class PuzzleScene {
   void CommitIfDue(GameSession& session, int cell);
   void DrawBackground();
   // The scene, with only the pixels inside `within` written and only the cells whose box
-  // in `cellBoxes` meets it sent; null for the whole.
-  void DrawScene(const GameSession& session, float frameSeconds, const PixelBox* within, const PixelBox* cellBoxes);
+  // in `cellBoxes` meets it sent, and of the panels only what meets `area`, the plane of
+  // the panels that `within` shows; null for the whole.
+  void DrawScene(const GameSession& session, float frameSeconds, const PixelBox* within, const PixelBox* cellBoxes,
+                 const PanelArea* area);
   void DrawBoard(const GameSession& session, const PixelBox* within, const PixelBox* cellBoxes);
   void DrawCell(const GameSession& session, int cell);
   void DrawPencilMarks(const PuzzleBoard& board, int cell);
-  void DrawPanels(float fadeStep, bool picking, int hoveredId);
+  void DrawPanels(float fadeStep, bool picking, int hoveredId, const PanelArea* within = nullptr);
   // Draw, with only the pixels inside `box` written and only the cells meeting it sent.
   void DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds, const PixelBox* cellBoxes);
   // What the drawing of cell `cell` reads this frame.

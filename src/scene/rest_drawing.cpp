@@ -36,14 +36,34 @@ struct EyeToWindow {
                             int(std::floor(wy)) + 1};
     *box = box->Union(point);
   }
+  // Widens `area` to hold the point of the plane z = 0 that shows at window pixel (x, y).
+  void AddOnPanelPlane(double x, double y, PanelArea* area, bool first) const {
+    GLdouble nearPoint[3], farPoint[3];
+    gluUnProject(x, y, 0, modelview, projection, viewport, &nearPoint[0], &nearPoint[1], &nearPoint[2]);
+    gluUnProject(x, y, 1, modelview, projection, viewport, &farPoint[0], &farPoint[1], &farPoint[2]);
+    const double t = nearPoint[2] / (nearPoint[2] - farPoint[2]);
+    const float px = float(nearPoint[0] + t * (farPoint[0] - nearPoint[0]));
+    const float py = float(nearPoint[1] + t * (farPoint[1] - nearPoint[1]));
+    if (first) *area = {px, py, px, py};
+    area->left = std::fmin(area->left, px);
+    area->right = std::fmax(area->right, px);
+    area->bottom = std::fmin(area->bottom, py);
+    area->top = std::fmax(area->top, py);
+  }
+  // The rectangle of the panels' plane that `box` shows.
+  PanelArea OnPanelPlane(const PixelBox& box) const {
+    PanelArea area;
+    AddOnPanelPlane(box.x0, box.y0, &area, true);
+    AddOnPanelPlane(box.x1, box.y0, &area, false);
+    AddOnPanelPlane(box.x0, box.y1, &area, false);
+    AddOnPanelPlane(box.x1, box.y1, &area, false);
+    return area;
+  }
 };
 
 // How far from a cell's centre its pencil marks reach, in board units: two lines of five
 // glyphs from (-0.67, 0.4), as DrawPencilMarks lays them out, with their shadow.
 constexpr float kPencilMarksReach = 1.1f;
-// More pieces changed than this and the frame is drawn whole: their boxes would cover
-// much of the board, each with the background and the panels sent again.
-constexpr int kMostPiecesRedrawn = 6;
 
 // The window pixels that a cell's piece can cover at any angle with its offset, and its
 // pencil marks: the cube around the sphere that holds them in the board's frame.
@@ -111,7 +131,9 @@ void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
     Draw(session, frameSeconds);
     return;
   }
-  restPicture.Show();
+  redrawn = RedrawnBoxes();
+  redrawn.whole = false;
+  if (!restPicture.inBackBuffer) restPicture.Show();
   DrawWithin(restPicture.logoBox, session, frameSeconds, cellBoxes);
   for (int i = 0; i < changedCount; ++i) {
     // Where the piece was in the picture and where it is now.
@@ -134,23 +156,43 @@ void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
 void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds,
                              const PixelBox* cellBoxes) {
   if (box.Empty()) return;
+  redrawn.Add(box);
+  const PanelArea area = EyeToWindow().OnPanelPlane(box);
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-  DrawScene(session, frameSeconds, &box, cellBoxes);
+  DrawScene(session, frameSeconds, &box, cellBoxes, &area);
   glDisable(GL_SCISSOR_TEST);
 }
 
 PixelBox PuzzleScene::LogoBox(int width, int height) {
   const PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
   if (!logo || !logo->model) return {};
-  // Every vertex stays within this distance of the item's place, whatever the turn: the
-  // corners of the cube around that sphere project around all of it.
-  const double r = double(logo->scale) * double(ModelRadius(*logo->model));
+  // The item turns x, then y, then z: a vertex v shows at place + Rx Ry Rz (scale v), and
+  // only the y turn changes at rest. So Rz (scale v) stays within the cylinder about the
+  // y axis through the farthest of them, as high as they reach, and the x turn of that
+  // cylinder's corners projects around all of the logo, whatever the turn.
+  const double radiansPerDegree = std::acos(-1.0) / 180;
+  const double cz = std::cos(logo->rotZ * radiansPerDegree), sz = std::sin(logo->rotZ * radiansPerDegree);
+  const double cx = std::cos(logo->rotX * radiansPerDegree), sx = std::sin(logo->rotX * radiansPerDegree);
+  double radius = 0, low = 0, high = 0;
+  bool first = true;
+  for (const MeshObject& object : logo->model->objects)
+    for (size_t i = 0; i + 2 < object.vertices.size(); i += 3) {
+      // As the model's list draws it: stood up from the file's z-up axes, -90 degrees about x.
+      const double x = logo->scale * object.vertices[i], y = logo->scale * object.vertices[i + 2];
+      const double z = -logo->scale * object.vertices[i + 1];
+      const double qx = x * cz - y * sz, qy = x * sz + y * cz;
+      radius = std::fmax(radius, std::sqrt(qx * qx + z * z));
+      low = first ? qy : std::fmin(low, qy);
+      high = first ? qy : std::fmax(high, qy);
+      first = false;
+    }
   const EyeToWindow project;
   PixelBox box;
-  for (int corner = 0; corner < 8; ++corner)
-    project.Add(logo->x + (corner & 1 ? r : -r), logo->y + (corner & 2 ? r : -r), logo->z + (corner & 4 ? r : -r),
-                &box);
+  for (int corner = 0; corner < 8; ++corner) {
+    const double x = corner & 1 ? radius : -radius, y = corner & 2 ? high : low, z = corner & 4 ? radius : -radius;
+    project.Add(logo->x + x, logo->y + y * cx - z * sx, logo->z + y * sx + z * cx, &box);
+  }
   return box.Grown(kBoxMarginPixels, width, height);
 }
 

@@ -38,6 +38,27 @@ struct ShownPiece {
 bool operator==(const ShownPiece& a, const ShownPiece& b);
 inline bool operator!=(const ShownPiece& a, const ShownPiece& b) { return !(a == b); }
 
+// More pieces changed than this and a frame is drawn whole: their boxes would cover much of
+// the board, each with the background and the panels sent again.
+constexpr int kMostPiecesRedrawn = 6;
+
+// What the last frame drew: the whole window, or only these boxes over the one before (the
+// logo, the status text and the pieces that changed, at most one box each).
+struct RedrawnBoxes {
+  static constexpr int kMost = kMostPiecesRedrawn + 2;
+  bool whole = true;
+  int count = 0;
+  PixelBox boxes[kMost];
+
+  // Counts `box` in; a full list makes the frame count as whole.
+  void Add(const PixelBox& box) {
+    if (count < kMost)
+      boxes[count++] = box;
+    else
+      whole = true;
+  }
+};
+
 // The last whole frame the scene drew at rest, kept in a texture of the GL context current
 // when it was made, so that the frames after it need redraw only what changes at rest: the
 // logo and the status text. It owns the texture; Release deletes it.
@@ -48,6 +69,9 @@ struct RestPicture {
   char statusText[kPanelLabelTextSize] = {};  // the status text the picture shows
   PixelBox logoBox;                           // where the logo can be at any angle
   ShownPiece pieces[81];                      // the cells as the picture shows them
+  // The back buffer still holds the last frame drawn over the picture, which was shown in
+  // parts: the next such frame needs only its own boxes drawn.
+  bool inBackBuffer = false;
 
   // Copies the back buffer's `windowWidth` x `windowHeight` pixels, just drawn with
   // `shownStatusText` in the solver bar. False, holding no picture, when the context has
@@ -65,7 +89,10 @@ struct RestPicture {
   // Take, for a box just redrawn with `shownStatusText` in the solver bar.
   void Update(const PixelBox& box, const char* shownStatusText);
   // Holds no picture from now on; the texture stays for the next.
-  void Forget() { width = height = 0; }
+  void Forget() {
+    width = height = 0;
+    inBackBuffer = false;
+  }
   // Deletes the texture; with no context current it went with the context already.
   void Release();
 };

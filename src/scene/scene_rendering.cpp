@@ -7,15 +7,16 @@
 #include "ui/panels/permanent_panels.h"
 
 void PuzzleScene::Draw(const GameSession& session, float frameSeconds) {
-  DrawScene(session, frameSeconds, nullptr, nullptr);
+  redrawn.whole = true;
+  DrawScene(session, frameSeconds, nullptr, nullptr, nullptr);
 }
 
 void PuzzleScene::DrawScene(const GameSession& session, float frameSeconds, const PixelBox* within,
-                            const PixelBox* cellBoxes) {
+                            const PixelBox* cellBoxes, const PanelArea* area) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawBackground();
   DrawBoard(session, within, cellBoxes);
-  DrawPanels(4 * frameSeconds, false, pickedId);
+  DrawPanels(4 * frameSeconds, false, pickedId, area);
   const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   CopyPanelText(shownStatusText, sizeof shownStatusText, status ? status->text : "");
 }
@@ -97,11 +98,11 @@ void PuzzleScene::DrawPencilMarks(const PuzzleBoard& board, int cell) {
   mainMenuPanel.DrawText(text, -0.67f, 0.4f, 0.025f, 1, 1, 0, alpha);
 }
 
-void PuzzleScene::DrawPanels(float fadeStep, bool picking, int hoveredId) {
-  mainMenuPanel.Draw(fadeStep, picking, hoveredId);
-  solverBarPanel.Draw(fadeStep, picking, hoveredId);
-  if (pagePanel) pagePanel->Draw(fadeStep, picking, hoveredId);
-  if (popupPanel) popupPanel->Draw(fadeStep, picking, hoveredId);
+void PuzzleScene::DrawPanels(float fadeStep, bool picking, int hoveredId, const PanelArea* within) {
+  mainMenuPanel.Draw(fadeStep, picking, hoveredId, within);
+  solverBarPanel.Draw(fadeStep, picking, hoveredId, within);
+  if (pagePanel) pagePanel->Draw(fadeStep, picking, hoveredId, within);
+  if (popupPanel) popupPanel->Draw(fadeStep, picking, hoveredId, within);
 }
 
 void PuzzleScene::WriteStatusText(const GameSession& session) {
