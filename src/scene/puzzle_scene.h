@@ -147,6 +147,8 @@ class PuzzleScene {
   // The window pixels that the logo can cover at any angle of its turn, and that the
   // status label covers with `text`, in a `width` x `height` window.
   PixelBox LogoBox(int width, int height);
+  // The window pixels that the logo covers at its turn now.
+  PixelBox LogoBoxNow(int width, int height);
   PixelBox StatusTextBox(const char* text, int width, int height);
   void PickBoard(const PuzzleBoard& board);
   void LoadFontTexture(const GameSession& session);

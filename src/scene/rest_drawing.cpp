@@ -16,6 +16,7 @@ namespace {
 
 // Room around each box for the rounding of the projection and of the pixel centres.
 constexpr int kBoxMarginPixels = 2;
+const double kRadiansPerDegree = std::acos(-1.0) / 180;
 
 // The current projection, as the scene sets it, of points given in eye coordinates: the
 // model-view matrix is the identity between frames.
@@ -134,7 +135,12 @@ void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
   redrawn = RedrawnBoxes();
   redrawn.whole = false;
   if (!restPicture.inBackBuffer) restPicture.Show();
-  DrawWithin(restPicture.logoBox, session, frameSeconds, cellBoxes);
+  // Where the logo is now and where the frame under this one shows it: the last frame's
+  // place when the back buffer holds that frame, else anywhere the picture may.
+  const PixelBox logoNow = LogoBoxNow(width, height);
+  DrawWithin(logoNow.Union(restPicture.inBackBuffer ? restPicture.backLogoBox : restPicture.logoBox), session,
+             frameSeconds, cellBoxes);
+  restPicture.backLogoBox = logoNow;
   for (int i = 0; i < changedCount; ++i) {
     // Where the piece was in the picture and where it is now.
     const int cell = changed[i];
@@ -164,35 +170,62 @@ void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, fl
   glDisable(GL_SCISSOR_TEST);
 }
 
+namespace {
+
+// The logo item's vertices on their way to the window: a vertex v shows at
+// place + Rx Ry Rz (scale v), the item turning x, then y, then z, and only the y turn
+// changes at rest. Calls `use` with Rz (scale v) of each, as the model's list draws v:
+// stood up from the file's z-up axes, -90 degrees about x.
+template <typename Use>
+void ForEachTurnedLogoVertex(const PanelModelItem& logo, Use use) {
+  const double cz = std::cos(logo.rotZ * kRadiansPerDegree), sz = std::sin(logo.rotZ * kRadiansPerDegree);
+  for (const MeshObject& object : logo.model->objects)
+    for (size_t i = 0; i + 2 < object.vertices.size(); i += 3) {
+      const double x = logo.scale * object.vertices[i], y = logo.scale * object.vertices[i + 2];
+      const double z = -logo.scale * object.vertices[i + 1];
+      use(x * cz - y * sz, x * sz + y * cz, z);
+    }
+}
+
+// Adds to `box` the window pixel of (x, y, z) of the logo's frame after its y turn.
+void AddTiltedLogoPoint(const PanelModelItem& logo, const EyeToWindow& project, double x, double y, double z,
+                        PixelBox* box) {
+  const double cx = std::cos(logo.rotX * kRadiansPerDegree), sx = std::sin(logo.rotX * kRadiansPerDegree);
+  project.Add(logo.x + x, logo.y + y * cx - z * sx, logo.z + y * sx + z * cx, box);
+}
+
+}  // namespace
+
 PixelBox PuzzleScene::LogoBox(int width, int height) {
   const PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
   if (!logo || !logo->model) return {};
-  // The item turns x, then y, then z: a vertex v shows at place + Rx Ry Rz (scale v), and
-  // only the y turn changes at rest. So Rz (scale v) stays within the cylinder about the
-  // y axis through the farthest of them, as high as they reach, and the x turn of that
-  // cylinder's corners projects around all of the logo, whatever the turn.
-  const double radiansPerDegree = std::acos(-1.0) / 180;
-  const double cz = std::cos(logo->rotZ * radiansPerDegree), sz = std::sin(logo->rotZ * radiansPerDegree);
-  const double cx = std::cos(logo->rotX * radiansPerDegree), sx = std::sin(logo->rotX * radiansPerDegree);
+  // Whatever the y turn, the vertices stay within the cylinder about the y axis through the
+  // farthest of them, as high as they reach: its box's corners, tilted, project around all.
   double radius = 0, low = 0, high = 0;
   bool first = true;
-  for (const MeshObject& object : logo->model->objects)
-    for (size_t i = 0; i + 2 < object.vertices.size(); i += 3) {
-      // As the model's list draws it: stood up from the file's z-up axes, -90 degrees about x.
-      const double x = logo->scale * object.vertices[i], y = logo->scale * object.vertices[i + 2];
-      const double z = -logo->scale * object.vertices[i + 1];
-      const double qx = x * cz - y * sz, qy = x * sz + y * cz;
-      radius = std::fmax(radius, std::sqrt(qx * qx + z * z));
-      low = first ? qy : std::fmin(low, qy);
-      high = first ? qy : std::fmax(high, qy);
-      first = false;
-    }
+  ForEachTurnedLogoVertex(*logo, [&](double x, double y, double z) {
+    radius = std::fmax(radius, std::sqrt(x * x + z * z));
+    low = first ? y : std::fmin(low, y);
+    high = first ? y : std::fmax(high, y);
+    first = false;
+  });
   const EyeToWindow project;
   PixelBox box;
-  for (int corner = 0; corner < 8; ++corner) {
-    const double x = corner & 1 ? radius : -radius, y = corner & 2 ? high : low, z = corner & 4 ? radius : -radius;
-    project.Add(logo->x + x, logo->y + y * cx - z * sx, logo->z + y * sx + z * cx, &box);
-  }
+  for (int corner = 0; corner < 8; ++corner)
+    AddTiltedLogoPoint(*logo, project, corner & 1 ? radius : -radius, corner & 2 ? high : low,
+                       corner & 4 ? radius : -radius, &box);
+  return box.Grown(kBoxMarginPixels, width, height);
+}
+
+PixelBox PuzzleScene::LogoBoxNow(int width, int height) {
+  const PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
+  if (!logo || !logo->model) return {};
+  const double cy = std::cos(logo->rotY * kRadiansPerDegree), sy = std::sin(logo->rotY * kRadiansPerDegree);
+  const EyeToWindow project;
+  PixelBox box;
+  ForEachTurnedLogoVertex(*logo, [&](double x, double y, double z) {
+    AddTiltedLogoPoint(*logo, project, x * cy + z * sy, y, -x * sy + z * cy, &box);
+  });
   return box.Grown(kBoxMarginPixels, width, height);
 }
 

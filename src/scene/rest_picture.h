@@ -68,6 +68,7 @@ struct RestPicture {
   int width = 0, height = 0;                // the window the picture holds; 0 while none
   char statusText[kPanelLabelTextSize] = {};  // the status text the picture shows
   PixelBox logoBox;                           // where the logo can be at any angle
+  PixelBox backLogoBox;  // where the last frame drawn over the picture showed the logo
   ShownPiece pieces[81];                      // the cells as the picture shows them
   // The back buffer still holds the last frame drawn over the picture, which was shown in
   // parts: the next such frame needs only its own boxes drawn.

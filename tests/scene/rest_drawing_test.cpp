@@ -131,7 +131,8 @@ TEST_F(RestDrawingTest, TheStatusBoxIsRedrawnOnlyWhenItsTextChanges) {
   EXPECT_FALSE(markShown()) << "the new text did not replace the old";
 }
 
-// Whatever the logo's turn, it stays within the box redrawn at rest.
+// Whatever the logo's turn, it stays within the box redrawn at rest, over the picture and
+// over the frame before, as where the system shows frames in parts.
 TEST_F(RestDrawingTest, TheLogoStaysInItsBoxAtEveryAngle) {
   if (!Open(1024, 768, true)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
   SetPuzzle({30});
@@ -140,14 +141,16 @@ TEST_F(RestDrawingTest, TheLogoStaysInItsBoxAtEveryAngle) {
   view->scene.KeepRestPicture();
   PanelModelItem* logo = view->scene.mainMenuPanel.FindModelItem(kLogoModelId);
   ASSERT_NE(logo, nullptr);
-  for (int degrees = 0; degrees < 360; degrees += 5) {
-    logo->rotY = float(degrees);
-    view->scene.DrawAtRest(view->session, 0);
-    const std::vector<uint8_t> atRest = gl->ReadRgb();
-    view->scene.Draw(view->session, 0);
-    frame = gl->ReadRgb();
-    ASSERT_EQ(DifferingPixels(atRest, frame), 0) << "the logo turned " << degrees << " degrees";
-  }
+  for (bool inParts : {false, true})
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+      logo->rotY = float(degrees);
+      view->scene.DrawAtRest(view->session, 0);
+      const std::vector<uint8_t> atRest = gl->ReadRgb();
+      view->scene.restPicture.inBackBuffer = inParts;
+      view->scene.Draw(view->session, 0);
+      frame = gl->ReadRgb();
+      ASSERT_EQ(DifferingPixels(atRest, frame), 0) << "the logo turned " << degrees << " degrees, in parts " << inParts;
+    }
 }
 
 // A picture of another window size is not used: the frame is drawn whole.
