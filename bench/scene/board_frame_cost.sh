@@ -18,7 +18,8 @@
 # BUILD_DIR gives the swap counter, the puzzle tool, the fill floor and the data; QUORIX (by
 # default BUILD_DIR/bin/quorix) is the game measured, so that another build's game can be
 # measured beside this one. CASES: "quiet animated entry floor" by default.
-# QUORIX_BENCH_CPUS (0,1) and QUORIX_BENCH_XVFB_CPUS (2) choose the processors.
+# QUORIX_BENCH_CPUS (0,1) and QUORIX_BENCH_XVFB_CPUS (2) choose the processors,
+# QUORIX_BENCH_SIZE (1024x768) the size of the game's window and of the fill floor's.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 seconds=${2:-30}
@@ -26,6 +27,9 @@ quorix=$(realpath "${3:-$build/bin/quorix}")
 cases=${4:-quiet animated entry floor}
 cpus=${QUORIX_BENCH_CPUS:-0,1}
 xvfb_cpus=${QUORIX_BENCH_XVFB_CPUS:-2}
+size=${QUORIX_BENCH_SIZE:-1024x768}
+width=${size%x*} height=${size#*x}
+export QUORIX_XVFB_SCREEN=$((width > 1024 ? width : 1024))x$((height > 768 ? height : 768))x24
 counter=$build/tests/libquorix_swap_counter.so
 # Where the cells lie in the window, from the tests' helper.
 export QUORIX_LAYOUT_POINT=${QUORIX_LAYOUT_POINT:-$build/bin/layout_point}
@@ -50,26 +54,28 @@ cores() { awk -v t="$1" -v hz="$ticks_per_second" -v s="$2" 'BEGIN { printf "%.3
 keep_mouse_moving() {
   local cell=0
   while [ ! -e "$work/stop" ]; do
-    xdotool mousemove --window "$window" "$(cell_x $((cell % 9)))" "$(cell_y $((cell / 9 % 9)))"
+    xdotool mousemove --window "$window" "$(cell_x $((cell % 9)) "$width")" "$(cell_y $((cell / 9 % 9)) "$height")"
     cell=$((cell + 10))
     sleep 0.2
   done
 }
 
-# After the key: polls every tenth of a second until nothing has been drawn at the
-# display's rate for 3 s (or 20 s passed), and prints the time from the key to the last
-# poll that saw the display's rate, with the processor time used up to that poll.
+# After the key: polls every fifth of a second until nothing has been drawn faster than at
+# rest (10 frames a second) for 3 s (or 20 s passed), and prints the time from the key to
+# the last poll that saw more frames, with the processor time used up to that poll. Four
+# frames in a poll count as more: 20 a second, below which a slow game is not taken for
+# one at rest.
 measure_entry() {
   local cell=${empty[0]}
-  xdotool mousemove --window "$window" "$(cell_x $((cell % 9)))" "$(cell_y $((cell / 9)))"
+  xdotool mousemove --window "$window" "$(cell_x $((cell % 9)) "$width")" "$(cell_y $((cell / 9)) "$height")"
   sleep 5
-  local digit=${solution:cell:1} full_rate_swaps=4
+  local digit=${solution:cell:1} full_rate_swaps=4 poll_seconds=0.2
   local game0 xvfb0 swaps0 start
   game0=$(cpu_ticks "$game_pid") xvfb0=$(cpu_ticks "$xvfb_pid") swaps0=$(swaps) start=$(date +%s.%N)
   xdotool key "$digit"
   local last=$swaps0 now game=$game0 xvfb=$xvfb0 rest=0 rest_swaps=$swaps0 count elapsed
   while :; do
-    sleep 0.1
+    sleep "$poll_seconds"
     count=$(swaps) now=$(date +%s.%N)
     elapsed=$(awk -v a="$start" -v b="$now" 'BEGIN { print b - a }')
     if [ $((count - last)) -ge $full_rate_swaps ]; then
@@ -86,7 +92,7 @@ measure_floor() {
   work=
   start_display
   taskset -pc "$xvfb_cpus" "$xvfb_pid" >/dev/null
-  LP_NUM_THREADS=2 taskset -c "$cpus" "$build/bin/bench_fill_floor" "$seconds" 1024 768 | sed 's/^fill_floor/floor/'
+  LP_NUM_THREADS=2 taskset -c "$cpus" "$build/bin/bench_fill_floor" "$seconds" "$width" "$height" | sed 's/^fill_floor/floor/'
   kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
   xvfb_pid=
@@ -103,8 +109,9 @@ measure() {
      exec taskset -c "$cpus" ./quorix) 2>>"$work/stderr" &
   game_pid=$!
   window=$(timeout 30 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
+  [ "$size" = 1024x768 ] || xdotool windowsize --sync "$window" "$width" "$height"
   # Away from the board and the panels, then long enough for every fade to come to rest.
-  xdotool mousemove --window "$window" "$(scene_x 2.6)" "$(scene_y -1.95)"
+  xdotool mousemove --window "$window" "$(scene_x 2.6 "$width")" "$(scene_y -1.95 "$height")"
   if [ "$what" = animated ]; then keep_mouse_moving & mover=$!; fi
   sleep 8
   if [ "$what" = entry ]; then
