@@ -87,7 +87,8 @@ class PuzzleScene {
   // Draws the whole scene of `session`'s game as the step left it: background, board and
   // panels, the panels fading by 4 * `frameSeconds`.
   void Draw(const GameSession& session, float frameSeconds);
-  // Keeps the whole frame just drawn, its panels at rest, for DrawAtRest (RestPicture).
+  // Keeps the whole frame just drawn, its panels at rest, for DrawAtRest (RestPicture), and
+  // has the frame shown as one part of the window's size (`redrawn`).
   void KeepRestPicture();
   // What Draw would draw, while the panels have stayed at rest since the kept picture: the
   // picture, with only what changed drawn anew over it (the logo, a changed status text,

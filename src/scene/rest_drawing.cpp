@@ -102,7 +102,13 @@ void PuzzleScene::KeepRestPicture() {
   glGetIntegerv(GL_VIEWPORT, viewport);
   if (!restPicture.Keep(viewport[2], viewport[3], shownStatusText)) return;
   restPicture.logoBox = LogoBox(viewport[2], viewport[3]);
+  restPicture.backLogoBox = LogoBoxNow(viewport[2], viewport[3]);
   std::memcpy(restPicture.pieces, shownPieces, sizeof restPicture.pieces);
+  // Shown as one part, the frame stays in the back buffer: the next one draws only its
+  // boxes over it, with no need of the picture.
+  redrawn = RedrawnBoxes();
+  redrawn.whole = false;
+  redrawn.Add({0, 0, viewport[2], viewport[3]});
 }
 
 void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
