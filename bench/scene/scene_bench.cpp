@@ -80,9 +80,15 @@ void BM_RenderFrameAtRest(benchmark::State& state) {
   }
   view.RenderFrame();
   view.KeepRestPicture();
-  for (auto _ : state) view.RenderFrame(CPuzzleView::Drawing::AtRest);
+  // Where the system shows parts of a frame the back buffer keeps the frame before, so each
+  // frame draws only its boxes; elsewhere each one draws the picture first.
+  const bool inParts = state.range(0) != 0;
+  for (auto _ : state) {
+    view.scene.restPicture.inBackBuffer = inParts;
+    view.RenderFrame(CPuzzleView::Drawing::AtRest);
+  }
 }
-BENCHMARK(BM_RenderFrameAtRest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameAtRest)->ArgName("in_parts")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PickAt(benchmark::State& state) {
   Scene& scene = TheScene();

@@ -11,12 +11,15 @@ bool WaitWindow(void* window, int timeoutMilliseconds, PlatformEvent* event) {
   return PlatformWaitEvent(static_cast<PlatformWindow*>(window), timeoutMilliseconds, event);
 }
 void SwapWindow(void* window) { PlatformSwapBuffers(static_cast<PlatformWindow*>(window)); }
+bool ShowWindowParts(void* window, const PlatformRect* parts, int count) {
+  return PlatformShowParts(static_cast<PlatformWindow*>(window), parts, count);
+}
 int WindowRefreshRate(void* window) { return PlatformRefreshRate(static_cast<PlatformWindow*>(window)); }
 
 }  // namespace
 
 FrameLoopIo WindowFrameLoopIo(PlatformWindow* window) {
-  return FrameLoopIo{window, PollWindow, WaitWindow, SwapWindow, WindowRefreshRate};
+  return FrameLoopIo{window, PollWindow, WaitWindow, SwapWindow, WindowRefreshRate, ShowWindowParts};
 }
 
 bool HandleViewEvent(CPuzzleView& view, const PlatformEvent& event) {
@@ -44,15 +47,34 @@ bool FrameLoop::Pass(CPuzzleView& view, const FrameLoopIo& io) {
       if (!HandleViewEvent(view, ready[i])) return false;
   }
   if (moves.Release(&event)) HandleViewEvent(view, event);
-  const bool drawAtRest = resting && !handled;
+  // An event may change what no step shows (a texture, a panel's item): the frame after
+  // it is drawn whole, and a new picture kept.
+  if (handled) view.scene.restPicture.Forget();
+  const bool drawAtRest = settled && !handled;
   view.RenderFrame(drawAtRest ? CPuzzleView::Drawing::AtRest : CPuzzleView::Drawing::Whole);
   // The frame after an event is drawn at the display's rate even at rest: what the event
   // wrote into the status text shows only from the next frame on.
-  resting = !handled && view.SceneAtRest();
+  settled = !handled && view.scene.PanelsAtRest(view.session);
+  resting = settled && view.SceneAtRest();
   if (resting && !drawAtRest) view.KeepRestPicture();
-  io.present(io.context);
+  Present(view, io);
   if (resting) WaitForQuietFrame(view, io);
   return true;
+}
+
+void FrameLoop::Present(CPuzzleView& view, const FrameLoopIo& io) {
+  const RedrawnBoxes& redrawn = view.scene.redrawn;
+  bool inParts = false;
+  if (!redrawn.whole && io.presentParts) {
+    PlatformRect parts[RedrawnBoxes::kMost];
+    for (int i = 0; i < redrawn.count; ++i) {
+      const PixelBox& box = redrawn.boxes[i];
+      parts[i] = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    }
+    inParts = io.presentParts(io.context, parts, redrawn.count);
+  }
+  if (!inParts) io.present(io.context);
+  view.scene.restPicture.inBackBuffer = inParts;
 }
 
 bool FrameLoop::TakeEvent(const FrameLoopIo& io, PlatformEvent* event) {

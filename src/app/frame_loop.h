@@ -15,6 +15,8 @@ struct FrameLoopIo {
   bool (*waitEvent)(void* context, int timeoutMilliseconds, PlatformEvent* event);  // as PlatformWaitEvent
   void (*present)(void* context);     // shows the frame just drawn, as PlatformSwapBuffers
   int (*refreshRate)(void* context);  // as PlatformRefreshRate
+  // Shows only parts of it, as PlatformShowParts; null where parts are never shown.
+  bool (*presentParts)(void* context, const PlatformRect* parts, int count);
 };
 
 // The loop's io on the platform's window, which stays the caller's.
@@ -29,19 +31,25 @@ constexpr uint32_t kQuietFrameMilliseconds = 100;
 // the scene at rest and no event came before it, the frames after it would change nothing
 // but the clock, the logo's turn and the status text: the loop then waits for an event
 // for up to kQuietFrameMilliseconds, steps the frames it did not draw without drawing them,
-// and draws the next one when it is due or an event comes; one drawn at rest redraws only
-// the logo and a changed status text over the last whole frame. Each frame drawn is thus
-// the frame that drawing every frame would have shown at that moment.
+// and draws the next one when it is due or an event comes. While no event comes and the
+// panels rest, a frame redraws only what changed (the logo, a changed status text, a few
+// moving pieces) over the last whole frame. Each frame drawn is thus the frame that
+// drawing every frame would have shown at that moment.
 struct FrameLoop {
   MouseMoveHold moves;
   PlatformEvent wakingEvent{};  // the event that ended the last wait, still to hand on
   bool woken = false;
+  bool settled = false;  // the last frame left the panels at rest, with no event before it
   bool resting = false;  // the last frame left the scene at rest, its picture kept
 
   // One pass; false when an event asked for the window to close (nothing is drawn then).
   bool Pass(CPuzzleView& view, const FrameLoopIo& io);
 
  private:
+  // Shows the frame just drawn: only the boxes it redrew over the last when it drew no more
+  // and the system can, else the whole; the picture learns whether the back buffer still
+  // holds it.
+  void Present(CPuzzleView& view, const FrameLoopIo& io);
   // The next event to hand on: the one that ended the wait, else the next waiting one.
   bool TakeEvent(const FrameLoopIo& io, PlatformEvent* event);
   // While the scene is at rest: waits for an event until the next frame is due, then steps

@@ -64,7 +64,7 @@ class CPuzzleView {
 
   // One frame: the scene's step (clock, fades, commits, files), the keys that waited for
   // those commits, the drawing and the status text, then finishes; the frame loop shows
-  // it. `AtRest` draws it as PuzzleScene::DrawAtRest does, for a scene that has stayed at
+  // it. `AtRest` draws it as PuzzleScene::DrawAtRest does, for a scene whose panels have stayed at
   // rest since the whole frame whose picture KeepRestPicture kept.
   enum class Drawing { Whole, AtRest };
   void RenderFrame(Drawing drawing = Drawing::Whole);

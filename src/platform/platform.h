@@ -82,6 +82,18 @@ constexpr const char kPlatformTestNoWaitingVariable[] = "QUORIX_TEST_NO_WAITING"
 // Shows the frame just drawn. Where vsync does not pace the swap it sleeps, so the loop
 // holds about the display's refresh rate (60 Hz when the system does not say).
 void PlatformSwapBuffers(PlatformWindow* window);
+// A part of the window's drawable, GL's way up: columns x to x + width - 1, rows y to
+// y + height - 1 from the bottom.
+struct PlatformRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+// Shows only `parts` of the frame just drawn and leaves the back buffer as it is, so that
+// the next frame can be drawn over this one; paced as PlatformSwapBuffers. False, showing
+// nothing and not pacing, where the system cannot show a part (always on Windows; on Linux
+// without GLX_MESA_copy_sub_buffer, as with EGL), for a null window, and when the window was
+// shown, uncovered or resized since the last PlatformSwapBuffers: the caller then swaps the
+// whole frame, which the back buffer holds.
+bool PlatformShowParts(PlatformWindow* window, const PlatformRect* parts, int count);
 // The rate PlatformSwapBuffers holds the loop to, in frames a second: the display's
 // refresh rate, or 60 when the system does not say (and for a null window).
 int PlatformRefreshRate(PlatformWindow* window);

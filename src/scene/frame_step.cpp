@@ -40,12 +40,20 @@ void PuzzleScene::FadeCell(const GameSession& session, int cell, float fadeFacto
 }
 
 bool PuzzleScene::AtRest(const GameSession& session) const {
+  return MovingPieces(session) == 0 && PanelsAtRest(session);
+}
+
+int PuzzleScene::MovingPieces(const GameSession& session) const {
+  int moving = 0;
   for (int cell = 0; cell < 81; ++cell) {
     // A waiting digit commits in the first step that finds its piece edge-on or at rest.
-    if (session.AwaitsCommit(cell)) return false;
-    if (!PieceAtRest(pieces.colours[cell], pieces.offsets[cell], pieces.angles[cell], TargetOf(session, cell)))
-      return false;
+    moving += session.AwaitsCommit(cell) ||
+              !PieceAtRest(pieces.colours[cell], pieces.offsets[cell], pieces.angles[cell], TargetOf(session, cell));
   }
+  return moving;
+}
+
+bool PuzzleScene::PanelsAtRest(const GameSession& session) const {
   // The solver bar's fade target is the option, which the next step gives it.
   const bool solverBarShown = session.settings.solverBar != 0;
   return mainMenuPanel.FadeAtRest() && solverBarPanel.visible == solverBarShown && solverBarPanel.FadeAtRest() &&

@@ -44,8 +44,14 @@ class PuzzleScene {
   FrameClock frameClock;
   // The status text as the last frame drew it (the label holds the next one by then).
   char shownStatusText[kPanelLabelTextSize] = {};
+  // The cells as the last frame drew them.
+  ShownPiece shownPieces[81];
   // The last whole frame drawn at rest, for the frames after it.
   RestPicture restPicture;
+  // What the last frame drew, for showing only that.
+  RedrawnBoxes redrawn;
+  // The largest distance of a piece model's vertex from its origin, in board units.
+  float pieceRadius = 0;
 
   // The empty models and the two permanent panels, transparent and about to fade in.
   PuzzleScene();
@@ -75,15 +81,23 @@ class PuzzleScene {
   // and the status text: every piece and every open panel at rest, no digit waiting to
   // commit.
   bool AtRest(const GameSession& session) const;
+  // Whether steps from now on would change nothing but the pieces, the clock, the logo's
+  // turn and the status text: every open panel at rest.
+  bool PanelsAtRest(const GameSession& session) const;
   // Draws the whole scene of `session`'s game as the step left it: background, board and
   // panels, the panels fading by 4 * `frameSeconds`.
   void Draw(const GameSession& session, float frameSeconds);
-  // Keeps the whole frame just drawn, the scene at rest, for DrawAtRest (RestPicture).
+  // Keeps the whole frame just drawn, its panels at rest, for DrawAtRest (RestPicture), and
+  // has the frame shown as one part of the window's size (`redrawn`).
   void KeepRestPicture();
-  // What Draw would draw, while the scene has stayed at rest since the kept picture: the
-  // picture, with only what changes at rest drawn anew over it (the logo and a changed
-  // status text), each within its own box. Draw itself when no picture of this window is
-  // kept.
+  // What Draw would draw, while the panels have stayed at rest since the kept picture: the
+  // picture, with only what changed drawn anew over it (the logo, a changed status text,
+  // the few pieces that changed), each within its own box, with only what lies there sent;
+  // the picture takes in the boxes. Draw itself, keeping its picture when few pieces still
+  // move, when no picture of this window is kept; Draw alone, holding no picture, when a
+  // panel moves or many pieces changed. Where the back buffer still holds the last such
+  // frame (restPicture.inBackBuffer) only the boxes are drawn, over it. `redrawn` says what
+  // was drawn.
   void DrawAtRest(const GameSession& session, float frameSeconds);
   // Writes the status lines of `session`'s game into the solver bar; it shows them from
   // the next frame on.
@@ -124,15 +138,26 @@ class PuzzleScene {
   void FadeCell(const GameSession& session, int cell, float fadeFactor);
   void CommitIfDue(GameSession& session, int cell);
   void DrawBackground();
-  void DrawBoard(const GameSession& session);
+  // The scene, with only the pixels inside `within` written and only the cells whose box
+  // in `cellBoxes` meets it sent, and of the panels only what meets `area`, the plane of
+  // the panels that `within` shows; null for the whole.
+  void DrawScene(const GameSession& session, float frameSeconds, const PixelBox* within, const PixelBox* cellBoxes,
+                 const PanelArea* area);
+  void DrawBoard(const GameSession& session, const PixelBox* within, const PixelBox* cellBoxes);
   void DrawCell(const GameSession& session, int cell);
   void DrawPencilMarks(const PuzzleBoard& board, int cell);
-  void DrawPanels(float fadeStep, bool picking, int hoveredId);
-  // Draw, with only the pixels inside `box` written.
-  void DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds);
+  void DrawPanels(float fadeStep, bool picking, int hoveredId, const PanelArea* within = nullptr);
+  // Draw, with only the pixels inside `box` written and only the cells meeting it sent.
+  void DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds, const PixelBox* cellBoxes);
+  // What the drawing of cell `cell` reads this frame.
+  ShownPiece ShownPieceOf(const GameSession& session, int cell) const;
+  // How many pieces still move or wait to commit.
+  int MovingPieces(const GameSession& session) const;
   // The window pixels that the logo can cover at any angle of its turn, and that the
   // status label covers with `text`, in a `width` x `height` window.
   PixelBox LogoBox(int width, int height);
+  // The window pixels that the logo covers at its turn now.
+  PixelBox LogoBoxNow(int width, int height);
   PixelBox StatusTextBox(const char* text, int width, int height);
   void PickBoard(const PuzzleBoard& board);
   void LoadFontTexture(const GameSession& session);

@@ -1,11 +1,14 @@
-// The frames drawn at rest: the kept whole frame, with what changes at rest drawn anew
-// within its box. Drawing within a box writes there exactly the pixels of the whole
-// frame; outside the boxes nothing changes at rest, so the frame is the whole frame.
+// The frames drawn over the kept picture while the panels rest: the kept whole frame, with
+// what changed (the logo, the status text, a few pieces) drawn anew within its box.
+// Drawing within a box writes there exactly the pixels of the whole frame, sending only
+// the pieces whose boxes meet it; outside the boxes nothing changed, so the frame is the
+// whole frame.
 #include <GL/glu.h>
 
 #include <cmath>
 #include <cstring>
 
+#include "scene/board_geometry.h"
 #include "scene/puzzle_scene.h"
 #include "ui/panels/permanent_panels.h"
 
@@ -13,6 +16,7 @@ namespace {
 
 // Room around each box for the rounding of the projection and of the pixel centres.
 constexpr int kBoxMarginPixels = 2;
+const double kRadiansPerDegree = std::acos(-1.0) / 180;
 
 // The current projection, as the scene sets it, of points given in eye coordinates: the
 // model-view matrix is the identity between frames.
@@ -33,10 +37,56 @@ struct EyeToWindow {
                             int(std::floor(wy)) + 1};
     *box = box->Union(point);
   }
+  // Widens `area` to hold the point of the plane z = 0 that shows at window pixel (x, y).
+  void AddOnPanelPlane(double x, double y, PanelArea* area, bool first) const {
+    GLdouble nearPoint[3], farPoint[3];
+    gluUnProject(x, y, 0, modelview, projection, viewport, &nearPoint[0], &nearPoint[1], &nearPoint[2]);
+    gluUnProject(x, y, 1, modelview, projection, viewport, &farPoint[0], &farPoint[1], &farPoint[2]);
+    const double t = nearPoint[2] / (nearPoint[2] - farPoint[2]);
+    const float px = float(nearPoint[0] + t * (farPoint[0] - nearPoint[0]));
+    const float py = float(nearPoint[1] + t * (farPoint[1] - nearPoint[1]));
+    if (first) *area = {px, py, px, py};
+    area->left = std::fmin(area->left, px);
+    area->right = std::fmax(area->right, px);
+    area->bottom = std::fmin(area->bottom, py);
+    area->top = std::fmax(area->top, py);
+  }
+  // The rectangle of the panels' plane that `box` shows.
+  PanelArea OnPanelPlane(const PixelBox& box) const {
+    PanelArea area;
+    AddOnPanelPlane(box.x0, box.y0, &area, true);
+    AddOnPanelPlane(box.x1, box.y0, &area, false);
+    AddOnPanelPlane(box.x0, box.y1, &area, false);
+    AddOnPanelPlane(box.x1, box.y1, &area, false);
+    return area;
+  }
 };
 
-// The largest distance of a vertex of `model` from its origin, about which every turn and
-// scale of a model item happens.
+// How far from a cell's centre its pencil marks reach, in board units: two lines of five
+// glyphs from (-0.67, 0.4), as DrawPencilMarks lays them out, with their shadow.
+constexpr float kPencilMarksReach = 1.1f;
+
+// The window pixels that a cell's piece can cover at any angle with its offset, and its
+// pencil marks: the cube around the sphere that holds them in the board's frame.
+PixelBox CellBox(const ShownPiece& piece, int cell, float pieceRadius, const EyeToWindow& project, int width,
+                 int height) {
+  const float* offset = piece.offset;
+  const double scale = std::fabs(1.0 + offset[2]);
+  const double offsetLength = std::sqrt(offset[0] * offset[0] + offset[1] * offset[1] + offset[2] * offset[2]);
+  // With the animation off a piece is drawn unscaled where it stands, whatever its offset.
+  const double reach = std::fmax(std::fmax(scale * (pieceRadius + offsetLength), pieceRadius), kPencilMarksReach);
+  float x, y;
+  CellCentreInBoard(cell, &x, &y);
+  const double cx = kBoardTranslateX + kBoardScale * x, cy = kBoardTranslateY + kBoardScale * y;
+  const double cz = kBoardTranslateZ, r = kBoardScale * reach;
+  PixelBox box;
+  for (int corner = 0; corner < 8; ++corner)
+    project.Add(cx + (corner & 1 ? r : -r), cy + (corner & 2 ? r : -r), cz + (corner & 4 ? r : -r), &box);
+  return box.Grown(kBoxMarginPixels, width, height);
+}
+
+}  // namespace
+
 float ModelRadius(const Model3ds& model) {
   float largest = 0;
   for (const MeshObject& object : model.objects)
@@ -47,53 +97,141 @@ float ModelRadius(const Model3ds& model) {
   return largest;
 }
 
-}  // namespace
-
 void PuzzleScene::KeepRestPicture() {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
-  if (restPicture.Keep(viewport[2], viewport[3], shownStatusText))
-    restPicture.logoBox = LogoBox(viewport[2], viewport[3]);
+  if (!restPicture.Keep(viewport[2], viewport[3], shownStatusText)) return;
+  restPicture.logoBox = LogoBox(viewport[2], viewport[3]);
+  restPicture.backLogoBox = LogoBoxNow(viewport[2], viewport[3]);
+  std::memcpy(restPicture.pieces, shownPieces, sizeof restPicture.pieces);
+  // Shown as one part, the frame stays in the back buffer: the next one draws only its
+  // boxes over it, with no need of the picture.
+  redrawn = RedrawnBoxes();
+  redrawn.whole = false;
+  redrawn.Add({0, 0, viewport[2], viewport[3]});
 }
 
 void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   const int width = viewport[2], height = viewport[3];
-  if (!restPicture.Holds(width, height)) {
+  if (!PanelsAtRest(session)) {
+    restPicture.Forget();
     Draw(session, frameSeconds);
     return;
   }
-  restPicture.Show();
-  DrawWithin(restPicture.logoBox, session, frameSeconds);
+  if (!restPicture.Holds(width, height)) {
+    Draw(session, frameSeconds);
+    if (MovingPieces(session) <= kMostPiecesRedrawn) KeepRestPicture();
+    return;
+  }
+  const EyeToWindow project;
+  PixelBox cellBoxes[81];
+  int changed[81], changedCount = 0;
+  for (int cell = 0; cell < 81; ++cell) {
+    const ShownPiece piece = ShownPieceOf(session, cell);
+    cellBoxes[cell] = CellBox(piece, cell, pieceRadius, project, width, height);
+    if (piece != restPicture.pieces[cell]) changed[changedCount++] = cell;
+  }
+  if (changedCount > kMostPiecesRedrawn) {
+    restPicture.Forget();
+    Draw(session, frameSeconds);
+    return;
+  }
+  redrawn = RedrawnBoxes();
+  redrawn.whole = false;
+  if (!restPicture.inBackBuffer) restPicture.Show();
+  // Where the logo is now and where the frame under this one shows it: the last frame's
+  // place when the back buffer holds that frame, else anywhere the picture may.
+  const PixelBox logoNow = LogoBoxNow(width, height);
+  DrawWithin(logoNow.Union(restPicture.inBackBuffer ? restPicture.backLogoBox : restPicture.logoBox), session,
+             frameSeconds, cellBoxes);
+  restPicture.backLogoBox = logoNow;
+  for (int i = 0; i < changedCount; ++i) {
+    // Where the piece was in the picture and where it is now.
+    const int cell = changed[i];
+    const PixelBox box =
+        cellBoxes[cell].Union(CellBox(restPicture.pieces[cell], cell, pieceRadius, project, width, height));
+    DrawWithin(box, session, frameSeconds, cellBoxes);
+    restPicture.Take(box);
+    restPicture.pieces[cell] = shownPieces[cell];
+  }
   // Its text changes once a second; the picture takes each new one in, so that the frames
   // in between redraw the logo alone.
   const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   if (!status || std::strcmp(status->text, restPicture.statusText) == 0) return;
   const PixelBox box = StatusTextBox(restPicture.statusText, width, height).Union(StatusTextBox(status->text, width, height));
-  DrawWithin(box, session, frameSeconds);
+  DrawWithin(box, session, frameSeconds, cellBoxes);
   restPicture.Update(box, shownStatusText);
 }
 
-void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds) {
+void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds,
+                             const PixelBox* cellBoxes) {
   if (box.Empty()) return;
+  redrawn.Add(box);
+  const PanelArea area = EyeToWindow().OnPanelPlane(box);
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-  Draw(session, frameSeconds);
+  DrawScene(session, frameSeconds, &box, cellBoxes, &area);
   glDisable(GL_SCISSOR_TEST);
 }
+
+namespace {
+
+// The logo item's vertices on their way to the window: a vertex v shows at
+// place + Rx Ry Rz (scale v), the item turning x, then y, then z, and only the y turn
+// changes at rest. Calls `use` with Rz (scale v) of each, as the model's list draws v:
+// stood up from the file's z-up axes, -90 degrees about x.
+template <typename Use>
+void ForEachTurnedLogoVertex(const PanelModelItem& logo, Use use) {
+  const double cz = std::cos(logo.rotZ * kRadiansPerDegree), sz = std::sin(logo.rotZ * kRadiansPerDegree);
+  for (const MeshObject& object : logo.model->objects)
+    for (size_t i = 0; i + 2 < object.vertices.size(); i += 3) {
+      const double x = logo.scale * object.vertices[i], y = logo.scale * object.vertices[i + 2];
+      const double z = -logo.scale * object.vertices[i + 1];
+      use(x * cz - y * sz, x * sz + y * cz, z);
+    }
+}
+
+// Adds to `box` the window pixel of (x, y, z) of the logo's frame after its y turn.
+void AddTiltedLogoPoint(const PanelModelItem& logo, const EyeToWindow& project, double x, double y, double z,
+                        PixelBox* box) {
+  const double cx = std::cos(logo.rotX * kRadiansPerDegree), sx = std::sin(logo.rotX * kRadiansPerDegree);
+  project.Add(logo.x + x, logo.y + y * cx - z * sx, logo.z + y * sx + z * cx, box);
+}
+
+}  // namespace
 
 PixelBox PuzzleScene::LogoBox(int width, int height) {
   const PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
   if (!logo || !logo->model) return {};
-  // Every vertex stays within this distance of the item's place, whatever the turn: the
-  // corners of the cube around that sphere project around all of it.
-  const double r = double(logo->scale) * double(ModelRadius(*logo->model));
+  // Whatever the y turn, the vertices stay within the cylinder about the y axis through the
+  // farthest of them, as high as they reach: its box's corners, tilted, project around all.
+  double radius = 0, low = 0, high = 0;
+  bool first = true;
+  ForEachTurnedLogoVertex(*logo, [&](double x, double y, double z) {
+    radius = std::fmax(radius, std::sqrt(x * x + z * z));
+    low = first ? y : std::fmin(low, y);
+    high = first ? y : std::fmax(high, y);
+    first = false;
+  });
   const EyeToWindow project;
   PixelBox box;
   for (int corner = 0; corner < 8; ++corner)
-    project.Add(logo->x + (corner & 1 ? r : -r), logo->y + (corner & 2 ? r : -r), logo->z + (corner & 4 ? r : -r),
-                &box);
+    AddTiltedLogoPoint(*logo, project, corner & 1 ? radius : -radius, corner & 2 ? high : low,
+                       corner & 4 ? radius : -radius, &box);
+  return box.Grown(kBoxMarginPixels, width, height);
+}
+
+PixelBox PuzzleScene::LogoBoxNow(int width, int height) {
+  const PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
+  if (!logo || !logo->model) return {};
+  const double cy = std::cos(logo->rotY * kRadiansPerDegree), sy = std::sin(logo->rotY * kRadiansPerDegree);
+  const EyeToWindow project;
+  PixelBox box;
+  ForEachTurnedLogoVertex(*logo, [&](double x, double y, double z) {
+    AddTiltedLogoPoint(*logo, project, x * cy + z * sy, y, -x * sy + z * cy, &box);
+  });
   return box.Grown(kBoxMarginPixels, width, height);
 }
 

@@ -24,10 +24,22 @@ bool TakesAnyTextureSize() {
 
 }  // namespace
 
+bool operator==(const ShownPiece& a, const ShownPiece& b) {
+  for (int c = 0; c < 4; ++c)
+    if (a.colour[c] != b.colour[c]) return false;
+  for (int c = 0; c < 3; ++c)
+    if (a.offset[c] != b.offset[c] || a.angles[c] != b.angles[c]) return false;
+  return a.digit == b.digit && std::memcmp(a.pencilMarks, b.pencilMarks, sizeof a.pencilMarks) == 0;
+}
+
 PixelBox PixelBox::Union(const PixelBox& other) const {
   if (Empty()) return other;
   if (other.Empty()) return *this;
   return {Min(x0, other.x0), Min(y0, other.y0), Max(x1, other.x1), Max(y1, other.y1)};
+}
+
+bool PixelBox::Meets(const PixelBox& other) const {
+  return !Empty() && !other.Empty() && x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
 }
 
 PixelBox PixelBox::Grown(int pixels, int width, int height) const {
@@ -96,11 +108,14 @@ void RestPicture::Show() const {
   glPopAttrib();
 }
 
+void RestPicture::Take(const PixelBox& box) {
+  if (box.Empty()) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, box.x0, box.y0, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+}
+
 void RestPicture::Update(const PixelBox& box, const char* shownStatusText) {
-  if (!box.Empty()) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, box.x0, box.y0, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-  }
+  Take(box);
   CopyPanelText(statusText, sizeof statusText, shownStatusText);
 }
 

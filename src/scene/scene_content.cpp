@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 
 #include "assets/texture_loader.h"
@@ -63,6 +64,8 @@ void PuzzleScene::LoadPieceModels(const GameSession& session) {
     session.DataPath(model, "models/piece1.3ds");
     pieceModels[digit].Load(model, texture);
   }
+  pieceRadius = 0;
+  for (const Model3ds& piece : pieceModels) pieceRadius = std::fmax(pieceRadius, ModelRadius(piece));
 }
 
 void PuzzleScene::ReloadPieceTextures(const GameSession& session) {

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/puzzle_kind.h"
 #include "scene/board_geometry.h"
 #include "scene/game_texts.h"
@@ -6,10 +8,16 @@
 #include "ui/panels/permanent_panels.h"
 
 void PuzzleScene::Draw(const GameSession& session, float frameSeconds) {
+  redrawn.whole = true;
+  DrawScene(session, frameSeconds, nullptr, nullptr, nullptr);
+}
+
+void PuzzleScene::DrawScene(const GameSession& session, float frameSeconds, const PixelBox* within,
+                            const PixelBox* cellBoxes, const PanelArea* area) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawBackground();
-  DrawBoard(session);
-  DrawPanels(4 * frameSeconds, false, pickedId);
+  DrawBoard(session, within, cellBoxes);
+  DrawPanels(4 * frameSeconds, false, pickedId, area);
   const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   CopyPanelText(shownStatusText, sizeof shownStatusText, status ? status->text : "");
 }
@@ -33,12 +41,27 @@ void PuzzleScene::DrawBackground() {
   DrawClientArrays(GL_QUADS, 4, 3, kBackgroundCorners, kBackgroundTexCoords);
 }
 
-void PuzzleScene::DrawBoard(const GameSession& session) {
+void PuzzleScene::DrawBoard(const GameSession& session, const PixelBox* within, const PixelBox* cellBoxes) {
   glPushMatrix();
   glTranslatef(kBoardTranslateX, kBoardTranslateY, kBoardTranslateZ);
   glScalef(kBoardScale, kBoardScale, kBoardScale);
-  for (int cell = 0; cell < 81; ++cell) DrawCell(session, cell);
+  for (int cell = 0; cell < 81; ++cell) {
+    if (within && !cellBoxes[cell].Meets(*within)) continue;
+    DrawCell(session, cell);
+    shownPieces[cell] = ShownPieceOf(session, cell);
+  }
   glPopMatrix();
+}
+
+ShownPiece PuzzleScene::ShownPieceOf(const GameSession& session, int cell) const {
+  ShownPiece piece;
+  std::memcpy(piece.colour, pieces.colours[cell], sizeof piece.colour);
+  std::memcpy(piece.offset, pieces.offsets[cell], sizeof piece.offset);
+  std::memcpy(piece.angles, pieces.angles[cell], sizeof piece.angles);
+  const PuzzleBoard& board = session.puzzle.board;
+  piece.digit = board.cellDigits[cell];
+  std::memcpy(piece.pencilMarks, &board.pencilMarks[cell * 9], sizeof piece.pencilMarks);
+  return piece;
 }
 
 void PuzzleScene::DrawCell(const GameSession& session, int cell) {
@@ -76,11 +99,11 @@ void PuzzleScene::DrawPencilMarks(const PuzzleBoard& board, int cell) {
   mainMenuPanel.DrawText(text, -0.67f, 0.4f, 0.025f, 1, 1, 0, alpha);
 }
 
-void PuzzleScene::DrawPanels(float fadeStep, bool picking, int hoveredId) {
-  mainMenuPanel.Draw(fadeStep, picking, hoveredId);
-  solverBarPanel.Draw(fadeStep, picking, hoveredId);
-  if (pagePanel) pagePanel->Draw(fadeStep, picking, hoveredId);
-  if (popupPanel) popupPanel->Draw(fadeStep, picking, hoveredId);
+void PuzzleScene::DrawPanels(float fadeStep, bool picking, int hoveredId, const PanelArea* within) {
+  mainMenuPanel.Draw(fadeStep, picking, hoveredId, within);
+  solverBarPanel.Draw(fadeStep, picking, hoveredId, within);
+  if (pagePanel) pagePanel->Draw(fadeStep, picking, hoveredId, within);
+  if (popupPanel) popupPanel->Draw(fadeStep, picking, hoveredId, within);
 }
 
 void PuzzleScene::WriteStatusText(const GameSession& session) {

@@ -39,6 +39,10 @@ struct ScriptedWorld {
   uint32_t stallAfter = 0;
   uint32_t stallMilliseconds = 0;
   std::map<uint32_t, uint64_t> frames;  // time drawn -> hash of its pixels
+  // Whether the display shows parts of a frame, leaving the back buffer as it is (the
+  // whole frame is read back then too: what the window shows once the parts are copied).
+  bool showsParts = false;
+  int framesInParts = 0;
 
   // Moves the clock on to `end`, and past it if the stall comes now.
   void PassTime(uint32_t end) {
@@ -73,13 +77,20 @@ struct ScriptedWorld {
     world.frames[*world.clock] = Hash(world.gl->ReadRgb());
     world.PassTime(*world.clock + kPeriod);
   }
+  static bool PresentParts(void* context, const PlatformRect*, int) {
+    ScriptedWorld& world = Of(context);
+    if (!world.showsParts) return false;
+    ++world.framesInParts;
+    Present(context);
+    return true;
+  }
   static int RefreshRate(void*) { return kRefreshHz; }
   static uint64_t Hash(const std::vector<uint8_t>& pixels) {
     uint64_t hash = 1469598103934665603ull;  // FNV-1a
     for (uint8_t byte : pixels) hash = (hash ^ byte) * 1099511628211ull;
     return hash;
   }
-  FrameLoopIo Io() { return FrameLoopIo{this, Poll, Wait, Present, RefreshRate}; }
+  FrameLoopIo Io() { return FrameLoopIo{this, Poll, Wait, Present, RefreshRate, PresentParts}; }
 
   // Frames drawn in [from, to).
   int FramesBetween(uint32_t from, uint32_t to) const {
@@ -167,10 +178,12 @@ class FrameLoopTest : public SceneViewTest {
 
 TEST_F(FrameLoopTest, QuietBoardDrawsFewFramesEachTheOneEveryFrameDrawingShows) {
   constexpr uint32_t kEnd = 32000;
-  ScriptedWorld quiet, continuous;
+  ScriptedWorld quiet, continuous, inParts;
   // The script's pixels need the view's projection, which a run sets up.
   if (!Run(false, &quiet, kStart)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
-  quiet.events = continuous.events = PlayerScript();
+  quiet.events = continuous.events = inParts.events = PlayerScript();
+  inParts.showsParts = true;
+  ASSERT_TRUE(Run(false, &inParts, kEnd));
   ASSERT_TRUE(Run(false, &quiet, kEnd));
   EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 5);  // the entry was committed
   ASSERT_TRUE(Run(true, &continuous, kEnd));
@@ -185,14 +198,19 @@ TEST_F(FrameLoopTest, QuietBoardDrawsFewFramesEachTheOneEveryFrameDrawingShows) 
   EXPECT_EQ(quiet.FramesBetween(12000, 13000), 10);  // the hovered piece risen and at rest
   EXPECT_EQ(quiet.FramesBetween(29000, 31000), 20);
 
-  int compared = 0;
-  for (const auto& [at, hash] : quiet.frames) {
-    auto same = continuous.frames.find(at);
-    ASSERT_NE(same, continuous.frames.end()) << "no frame at " << at << " when drawing every frame";
-    EXPECT_EQ(hash, same->second) << "the frame at " << at << " differs";
-    ++compared;
+  // Shown in parts over the frame before, each frame is still the whole frame.
+  EXPECT_EQ(inParts.frames.size(), quiet.frames.size());
+  EXPECT_GT(inParts.framesInParts, 100);
+  for (const ScriptedWorld* world : {&quiet, &inParts}) {
+    int compared = 0;
+    for (const auto& [at, hash] : world->frames) {
+      auto same = continuous.frames.find(at);
+      ASSERT_NE(same, continuous.frames.end()) << "no frame at " << at << " when drawing every frame";
+      EXPECT_EQ(hash, same->second) << "the frame at " << at << " differs" << (world == &inParts ? ", in parts" : "");
+      ++compared;
+    }
+    EXPECT_GT(compared, 300);
   }
-  EXPECT_GT(compared, 300);
 }
 
 // The keys wake the loop at rest as the mouse does: arrows that move the selection (the

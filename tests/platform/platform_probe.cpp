@@ -1,6 +1,7 @@
 // A small program that uses one platform service the way the game would, so that tests
 // can run it in a fresh process with its own environment, hold it, kill it, or drive it.
 #include <GL/gl.h>
+#include <GL/glx.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -62,6 +63,47 @@ int RunWindow(int frames) {
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("size %d %d\nframe_ms %.2f\nrefresh %d\n", width, height, frames > 0 ? ms / frames : 0.0,
               PlatformRefreshRate(window));
+  PlatformDestroyWindow(window);
+  return 0;
+}
+
+// The window's pixel at (x, y) from the bottom, as the X server holds it, as 0xRRGGBB.
+unsigned long WindowPixel(int x, int y, int height) {
+  Display* display = glXGetCurrentDisplay();
+  XImage* image = XGetImage(display, glXGetCurrentDrawable(), x, height - 1 - y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return ~0ul;
+  const unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffff;
+  XDestroyImage(image);
+  return pixel;
+}
+
+// A red frame swapped whole, then a blue one of which only the 10 x 10 square at the lower
+// left is shown: prints whether it was, the back buffer's pixel outside the square and the
+// window's inside and outside it.
+int ShowParts() {
+  PlatformWindow* window = PlatformCreateWindow("Quorix probe", 0, 0);
+  if (!window) return 1;
+  int width = 0, height = 0;
+  PlatformGetClientSize(window, &width, &height);
+  PlatformEvent event;
+  // Swaps until the window is up and its first exposures are handled.
+  for (int i = 0; i < 20; ++i) {
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    PlatformSwapBuffers(window);
+    while (PlatformPollEvent(window, &event)) {
+    }
+  }
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+  const PlatformRect square = {0, 0, 10, 10};
+  const bool shown = PlatformShowParts(window, &square, 1);
+  unsigned char back[3] = {};
+  glReadPixels(50, 50, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, back);
+  std::printf("shown %d back %02x%02x%02x inside %06lx outside %06lx\n", shown ? 1 : 0, back[0], back[1], back[2],
+              WindowPixel(5, 5, height), WindowPixel(50, 50, height));
+  std::printf("null window %d\n", PlatformShowParts(nullptr, &square, 1) ? 1 : 0);
   PlatformDestroyWindow(window);
   return 0;
 }
@@ -240,6 +282,7 @@ int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "";
   if (std::strcmp(mode, "lock") == 0 && argc == 3) return HoldLock(argv[2]);
   if (std::strcmp(mode, "window") == 0 && argc == 3) return RunWindow(std::atoi(argv[2]));
+  if (std::strcmp(mode, "parts") == 0) return ShowParts();
   if (std::strcmp(mode, "events") == 0 && argc == 3) return PrintEvents(std::atoi(argv[2]));
   if (std::strcmp(mode, "wait") == 0 && argc == 4) return WaitForEvents(std::atoi(argv[2]), std::atoi(argv[3]));
   if (std::strcmp(mode, "directory") == 0) {

@@ -145,6 +145,18 @@ TEST_F(PlatformWindowOnXvfb, OpensTheContextTheSceneNeedsAndHoldsTheRefreshRate)
   EXPECT_EQ(probe->Wait(10000), 0);
 }
 
+// A part shown leaves the rest of the window as the last swap showed it and the back
+// buffer as it was drawn, for the next frame to draw over.
+TEST_F(PlatformWindowOnXvfb, APartShownChangesOnlyThatPartAndKeepsTheBackBuffer) {
+  auto probe = StartProbe({"parts"});
+  std::string line, nullWindow;
+  ASSERT_TRUE(probe->ReadLine(&line, 20000)) << probe->ReadAllStderr();
+  EXPECT_EQ(line, "shown 1 back 0000ff inside 0000ff outside ff0000");
+  ASSERT_TRUE(probe->ReadLine(&nullWindow, 20000));
+  EXPECT_EQ(nullWindow, "null window 0");
+  EXPECT_EQ(probe->Wait(10000), 0);
+}
+
 TEST_F(PlatformWindowOnXvfb, MouseResizeAndCloseArriveInClientPixels) {
   auto probe = StartProbe({"events", "30"});
   ASSERT_TRUE(AwaitLine(probe.get(), "ready 1024 768")) << probe->ReadAllStderr();

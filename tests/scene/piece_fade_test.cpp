@@ -140,3 +140,34 @@ TEST(CommitWindow, Bounds) {
   for (const Case& c : cases) EXPECT_EQ(IsInCommitWindow(c.x, c.y, true), c.commit) << c.x << " " << c.y;
   EXPECT_TRUE(IsInCommitWindow(350, 0, false));
 }
+
+// The tails end early, yet what the player sees keeps to the long decay that used to run
+// until a hair from the target: at every frame the spin within half a degree of it and each
+// colour channel within half an 8-bit step, and the last state exactly the target.
+TEST(PieceFade, TailsEndSoonAndKeepToTheLongDecay) {
+  constexpr float kLongTailSnap = 0.0001f;
+  const CellTarget target = {{0.32f, 0.32f, 0.8f}, {0, 0, 0.05f}};
+  for (float frameSeconds : {1.0f / 144, 1.0f / 80, 1.0f / 60, 1.0f / 30, 0.1f}) {
+    const float k = FadeFactor(frameSeconds);
+    float colour[4] = {1, 1, 1, 1}, offset[3] = {}, angles[3] = {0, -360, 0};
+    float longColour[4] = {1, 1, 1, 1}, longAngle = -360;
+    int frame = 0;
+    while (!PieceAtRest(colour, offset, angles, target) && frame < 10000) {
+      FadePiece(colour, offset, angles, target, k, true);
+      ++frame;
+      longAngle *= 1 - k;
+      if (std::fabs(longAngle) < kLongTailSnap) longAngle = 0;
+      for (int c = 0; c < 3; ++c) {
+        longColour[c] = longColour[c] * (1 - k) + target.colour[c] * k;
+        if (std::fabs(longColour[c] - target.colour[c]) < kLongTailSnap) longColour[c] = target.colour[c];
+        EXPECT_LT(std::fabs(colour[c] - longColour[c]), 0.5f / 255) << frameSeconds << " s, frame " << frame;
+      }
+      EXPECT_LT(std::fabs(angles[1] - longAngle), 0.5f) << frameSeconds << " s, frame " << frame;
+    }
+    const float seconds = frame * frameSeconds;
+    EXPECT_LT(seconds, 3.6f) << "a spin at " << frameSeconds << " s a frame";
+    EXPECT_GT(seconds, 3.0f) << "a spin at " << frameSeconds << " s a frame";
+    EXPECT_TRUE(Same(colour, target.colour, 3) && colour[3] == 1 && Same(offset, target.offset, 3));
+    EXPECT_TRUE(angles[0] == 0 && angles[1] == 0 && angles[2] == 0);
+  }
+}

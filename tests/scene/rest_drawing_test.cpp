@@ -54,6 +54,105 @@ TEST_F(RestDrawingTest, EachFrameDrawnAtRestIsTheWholeFrame) {
   EXPECT_NE(std::strstr(view->scene.restPicture.statusText, "1:0"), nullptr) << view->scene.restPicture.statusText;
 }
 
+// While a few pieces spin and fade under panels at rest, each frame drawn over the picture
+// is the whole frame, pixel for pixel, all the way to rest: two digits waiting to commit,
+// one piece kicked each way, a hover moving, the status text taking in the commits.
+TEST_F(RestDrawingTest, EachFrameDrawnOverThePictureWhilePiecesMoveIsTheWholeFrame) {
+  if (!Open(1024, 768, true)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
+  SetPuzzle({30, 40, 50});
+  view->scene.hoveredCell = 40;
+  Settle();
+  Frames(100);
+  ASSERT_TRUE(view->SceneAtRest());
+  view->scene.KeepRestPicture();
+  view->session.pendingDigits[30] = grid[30];
+  view->scene.pieces.angles[30][0] = 360;
+  view->session.pendingDigits[50] = grid[50] % 9 + 1;
+  view->scene.pieces.angles[50][1] = -360;
+  view->scene.hoveredCell = 31;
+
+  int frames = 0, overThePicture = 0;
+  for (; frames < 600 && !view->SceneAtRest(); ++frames) {
+    const float frameSeconds = Step(16);
+    view->scene.DrawAtRest(view->session, frameSeconds);
+    overThePicture += view->scene.restPicture.Holds(1024, 768);
+    const std::vector<uint8_t> overPicture = gl->ReadRgb();
+    view->scene.Draw(view->session, frameSeconds);
+    frame = gl->ReadRgb();
+    ASSERT_EQ(DifferingPixels(overPicture, frame), 0) << "frame " << frames;
+    view->scene.WriteStatusText(view->session);
+  }
+  EXPECT_TRUE(view->SceneAtRest()) << "after " << frames << " frames";
+  EXPECT_EQ(view->session.puzzle.board.cellDigits[30], grid[30]);
+  EXPECT_EQ(overThePicture, frames) << "frames drawn whole while only pieces moved";
+  Screenshot("rest_drawing_pieces");
+}
+
+// The status text's box is redrawn only when the text changes: a mark put into the
+// picture there stays on screen until the clock's seconds change.
+TEST_F(RestDrawingTest, TheStatusBoxIsRedrawnOnlyWhenItsTextChanges) {
+  if (!Open(1024, 768, true)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
+  SetPuzzle({30});
+  Settle();
+  Frames(100);
+  view->scene.KeepRestPicture();
+  view->session.puzzle.board.elapsedSeconds = 10.2f;
+  Step(100);
+  view->scene.WriteStatusText(view->session);
+  const float frameSeconds = Step(100);
+  view->scene.DrawAtRest(view->session, frameSeconds);
+  view->scene.WriteStatusText(view->session);
+  const RestPicture& picture = view->scene.restPicture;
+  ASSERT_TRUE(picture.Holds(1024, 768));
+
+  // A red mark in the picture, on the status text's second glyph.
+  const ScenePanel& bar = view->scene.solverBarPanel;
+  const PanelLabel* status = const_cast<ScenePanel&>(bar).FindLabel(kStatusLabelId);
+  ASSERT_NE(status, nullptr);
+  int x, y;
+  Project(bar.originX + status->x + 12 * status->size, bar.originY - status->y + 8 * status->size, 0, &x, &y);
+  const uint8_t red[3] = {255, 0, 0};
+  glBindTexture(GL_TEXTURE_2D, picture.texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, 768 - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, red);
+  auto markShown = [&] {
+    const std::vector<uint8_t> pixel = PixelAt(x, y);
+    return pixel[0] == 255 && pixel[1] == 0 && pixel[2] == 0;
+  };
+  for (int i = 0; i < 5; ++i) {
+    view->scene.DrawAtRest(view->session, Step(100));
+    view->scene.WriteStatusText(view->session);
+    frame = gl->ReadRgb();
+    EXPECT_TRUE(markShown()) << "frame " << i << ": the status box was redrawn with the same text";
+  }
+  view->session.puzzle.board.elapsedSeconds = 11.5f;
+  view->scene.WriteStatusText(view->session);
+  view->scene.DrawAtRest(view->session, Step(100));
+  frame = gl->ReadRgb();
+  EXPECT_FALSE(markShown()) << "the new text did not replace the old";
+}
+
+// Whatever the logo's turn, it stays within the box redrawn at rest, over the picture and
+// over the frame before, as where the system shows frames in parts.
+TEST_F(RestDrawingTest, TheLogoStaysInItsBoxAtEveryAngle) {
+  if (!Open(1024, 768, true)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
+  SetPuzzle({30});
+  Settle();
+  Frames(100);
+  view->scene.KeepRestPicture();
+  PanelModelItem* logo = view->scene.mainMenuPanel.FindModelItem(kLogoModelId);
+  ASSERT_NE(logo, nullptr);
+  for (bool inParts : {false, true})
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+      logo->rotY = float(degrees);
+      view->scene.DrawAtRest(view->session, 0);
+      const std::vector<uint8_t> atRest = gl->ReadRgb();
+      view->scene.restPicture.inBackBuffer = inParts;
+      view->scene.Draw(view->session, 0);
+      frame = gl->ReadRgb();
+      ASSERT_EQ(DifferingPixels(atRest, frame), 0) << "the logo turned " << degrees << " degrees, in parts " << inParts;
+    }
+}
+
 // A picture of another window size is not used: the frame is drawn whole.
 TEST_F(RestDrawingTest, APictureOfAnotherSizeIsNotUsed) {
   ASSERT_TRUE(Open(400, 300));

@@ -22,12 +22,12 @@ start_session() {
   start_display
 }
 
-# start_display: a private Xvfb on a free display and the game's environment for it; sets
-# $work when it is not set yet.
+# start_display: a private Xvfb on a free display (its screen QUORIX_XVFB_SCREEN, 1024x768x24
+# unless set) and the game's environment for it; sets $work when it is not set yet.
 start_display() {
   [ -n "$work" ] || work=$(mktemp -d /tmp/quorix-whole-XXXXXX)
   # A free display, chosen by the server itself and announced once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${QUORIX_XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "Xvfb did not start"

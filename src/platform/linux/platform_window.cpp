@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/frame_pacing.h"
+#include "platform/linux/glx_part_copy.h"
 #include "platform/input_wait.h"
 #include "platform/linux/sdl_window.h"
 #include "platform/linux/x11_number_row.h"
@@ -16,6 +17,9 @@ struct PlatformWindow {
   SDL_GLContext context = nullptr;
   Uint32 windowId = 0;
   FramePacing pacing;
+  GlxPartCopy partCopy;
+  // Shown, uncovered or resized since the last swap: only a whole frame repaints it.
+  bool wholeFrameOwed = true;
 };
 
 namespace {
@@ -117,7 +121,13 @@ int RefreshRate(SDL_Window* window) {
 bool TranslateWindowEvent(PlatformWindow* w, const SDL_WindowEvent& e, PlatformEvent* out) {
   if (e.windowID != w->windowId) return false;
   switch (e.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+      w->wholeFrameOwed = true;
+      return false;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      w->wholeFrameOwed = true;
       out->type = PlatformEventType::Resized;
       PlatformGetClientSize(w, &out->width, &out->height);
       return true;
@@ -260,6 +270,7 @@ PlatformWindow* PlatformCreateWindow(const char* title, int width, int height) {
   w->windowId = SDL_GetWindowID(w->window);
   SDL_GL_SetSwapInterval(1);  // a refusal is covered by the sleep in PlatformSwapBuffers
   w->pacing.Start(RefreshRate(w->window));
+  w->partCopy.Find();
   return w;
 }
 
@@ -291,7 +302,15 @@ int PlatformRefreshRate(PlatformWindow* w) { return w ? w->pacing.refreshHz : kF
 
 void PlatformSwapBuffers(PlatformWindow* w) {
   SDL_GL_SwapWindow(w->window);
+  w->wholeFrameOwed = false;
   w->pacing.WaitForFrameEnd();
+}
+
+bool PlatformShowParts(PlatformWindow* w, const PlatformRect* parts, int count) {
+  if (!w || !w->partCopy.Usable() || w->wholeFrameOwed) return false;
+  for (int i = 0; i < count; ++i) w->partCopy.Copy(parts[i].x, parts[i].y, parts[i].width, parts[i].height);
+  w->pacing.WaitForFrameEnd();
+  return true;
 }
 
 void PlatformGetClientSize(PlatformWindow* w, int* width, int* height) {

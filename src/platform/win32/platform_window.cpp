@@ -320,6 +320,10 @@ void PlatformSwapBuffers(PlatformWindow* w) {
   w->pacing.WaitForFrameEnd();
 }
 
+// WGL has no copy of a part of the back buffer, and what SwapBuffers leaves there is
+// undefined: each frame is swapped whole.
+bool PlatformShowParts(PlatformWindow*, const PlatformRect*, int) { return false; }
+
 HWND PlatformWindowHandle(PlatformWindow* w) { return w ? w->hwnd : nullptr; }
 
 void PlatformGetClientSize(PlatformWindow* w, int* width, int* height) {

@@ -75,6 +75,35 @@ struct GlyphBatch {
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
+// Room around what an item covers for its outline's width and the area's rounding.
+constexpr float kAreaMargin = 0.02f;
+
+// Whether `text` as DrawText lays it out from (x, y) at `size` meets `area`: glyph cells of
+// 8 x 16 sizes, lines going down from the first.
+bool TextMeets(const PanelArea& area, const char* text, float x, float y, float size) {
+  if (text == nullptr || text[0] == '\0') return false;
+  int lines = 1, column = 0, widest = 0;
+  for (const char* c = text; *c; ++c) {
+    if (*c == '\n') {
+      ++lines;
+      column = 0;
+    } else if (++column > widest) {
+      widest = column;
+    }
+  }
+  return area.Meets(x - kAreaMargin, y - 16.0f * size * float(lines - 1) - kAreaMargin,
+                    x + 8.0f * size * float(widest) + kAreaMargin, y + 16.0f * size + kAreaMargin);
+}
+
+// The text of a button, centred in it at a size set by its height, as DrawButtons lays it out.
+float ButtonTextSize(const PanelButton& button) { return 0.05f * button.height; }
+float ButtonTextLeft(const PanelButton& button, float left) {
+  return left + (button.width - 8.0f * ButtonTextSize(button) * float(std::strlen(button.text))) / 2.0f;
+}
+float ButtonTextBottom(const PanelButton& button, float bottom) {
+  return bottom + (button.height - 16.0f * ButtonTextSize(button)) / 2.0f;
+}
+
 }  // namespace
 
 void CopyPanelText(char* out, size_t size, const char* text) {
@@ -171,7 +200,7 @@ void ScenePanel::Clear() {
   buttonCount = 0;
 }
 
-void ScenePanel::Draw(float fadeStep, bool picking, int hoveredId) {
+void ScenePanel::Draw(float fadeStep, bool picking, int hoveredId, const PanelArea* within) {
   if (!visible && alpha <= 0.0f) return;
   if (picking) {
     DrawPickingNames();
@@ -184,10 +213,12 @@ void ScenePanel::Draw(float fadeStep, bool picking, int hoveredId) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glEnable(GL_BLEND);
-  DrawBody();
+  if (!within || within->Meets(originX - kAreaMargin, originY - height - kAreaMargin, originX + width + kAreaMargin,
+                                originY + kAreaMargin))
+    DrawBody();
   DrawModelItems();
-  DrawLabels();
-  DrawButtons(hoveredId);
+  DrawLabels(within);
+  DrawButtons(hoveredId, within);
   glPopAttrib();
 }
 
@@ -227,17 +258,27 @@ void ScenePanel::DrawModelItems() const {
   glDisable(GL_LIGHTING);
 }
 
-void ScenePanel::DrawLabels() const {
+void ScenePanel::DrawLabels(const PanelArea* within) const {
   for (int i = labelCount - 1; i >= 0; --i) {
     const PanelLabel& label = labels[i];
+    if (within && !TextMeets(*within, label.text, originX + label.x, originY - label.y, label.size)) continue;
     DrawText(label.text, originX + label.x, originY - label.y, label.size, label.red,
              label.green, label.blue, alpha);
   }
 }
 
-void ScenePanel::DrawButtons(int hoveredId) const {
+bool ScenePanel::ButtonMeets(const PanelArea& area, const PanelButton& button) const {
+  const float left = originX + button.x, bottom = originY - button.y;
+  return area.Meets(left - kAreaMargin, bottom - kAreaMargin, left + button.width + kAreaMargin,
+                    bottom + button.height + kAreaMargin) ||
+         TextMeets(area, button.text, ButtonTextLeft(button, left), ButtonTextBottom(button, bottom),
+                   ButtonTextSize(button));
+}
+
+void ScenePanel::DrawButtons(int hoveredId, const PanelArea* within) const {
   for (int i = buttonCount - 1; i >= 0; --i) {
     const PanelButton& button = buttons[i];
+    if (within && !ButtonMeets(*within, button)) continue;
     float colour[4] = {button.red, button.green, button.blue, button.opacity};
     if (button.id == hoveredId)
       std::memcpy(colour, kHoverColour, sizeof colour);
@@ -254,11 +295,8 @@ void ScenePanel::DrawButtons(int hoveredId) const {
       EmitOutline(GL_LINE_LOOP, left, bottom, left + button.width, bottom + button.height,
                   kButtonCornerRadius);
     }
-    const float size = 0.05f * button.height;
-    const float n = static_cast<float>(std::strlen(button.text));
-    DrawText(button.text, left + (button.width - 8.0f * size * n) / 2.0f,
-             bottom + (button.height - 16.0f * size) / 2.0f, size, colour[0], colour[1],
-             colour[2], opacity);
+    DrawText(button.text, ButtonTextLeft(button, left), ButtonTextBottom(button, bottom), ButtonTextSize(button),
+             colour[0], colour[1], colour[2], opacity);
   }
 }
 

@@ -50,6 +50,14 @@ struct PanelButton {
   void SetText(const char* newText) { CopyPanelText(text, sizeof text, newText); }
 };
 
+// A rectangle of the plane z = 0 in scene units, for drawing only what meets it.
+struct PanelArea {
+  float left = 0, bottom = 0, right = 0, top = 0;
+
+  // Whether the rectangle from (l, b) to (r, t) shares a point with it.
+  bool Meets(float l, float b, float r, float t) const { return l <= right && r >= left && b <= top && t >= bottom; }
+};
+
 // A translucent rounded panel in the plane z = 0 carrying model items, labels and buttons.
 // Items live in fixed arrays in the order they were added (index 0 the oldest); every
 // walk over them, drawing, picking and the Find operations, goes newest first, from the
@@ -97,7 +105,9 @@ struct ScenePanel {
   // Restores the current colour, enable flags, blending, line width and the lighting state
   // with the material that colour tracking changes; texts leave the texture environment
   // in replace mode, which the next frame's background relies on.
-  void Draw(float fadeStep, bool picking, int hoveredId);
+  // With `within`, only the body, labels and buttons that meet it are sent (the models
+  // always are), for a frame whose pixels outside it are not written.
+  void Draw(float fadeStep, bool picking, int hoveredId, const PanelArea* within = nullptr);
   // Draws `text` from the font texture with its first line's bottom-left at scene (x, y, 0);
   // a newline returns to x, 16 × size lower; a space only advances. Restores what Draw
   // restores.
@@ -107,7 +117,9 @@ struct ScenePanel {
   // The steps of Draw, in drawing order.
   void DrawBody() const;
   void DrawModelItems() const;
-  void DrawLabels() const;
-  void DrawButtons(int hoveredId) const;
+  void DrawLabels(const PanelArea* within) const;
+  void DrawButtons(int hoveredId, const PanelArea* within) const;
+  // Whether the button's frame or its text meets `area`.
+  bool ButtonMeets(const PanelArea& area, const PanelButton& button) const;
   void DrawPickingNames() const;
 };
