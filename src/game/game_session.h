@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
+#include "game/finished_game_record.h"
 #include "game/undo_history.h"
 #include "io/player_file_folders.h"
 #include "io/program_path.h"
@@ -27,11 +29,17 @@ struct GameSession {
   char dataDirectory[kProgramPathSize] = {};
   PlayerFileFolders playerFiles;
   bool commitsUnsaved = false;  // a commit's autosave and settings are still to be written
+  // The hints and undos of the game in play; the hints feature counts its hints here.
+  PlayCounts playCounts;
+  // The game that the commit solving the board last finished, as the history file took
+  // it; none since the puzzle in play began.
+  std::optional<FinishedGame> lastFinishedGame;
 
   // Takes `directory` (cut to nothing when it does not fit) as the program directory,
   // finds the data folder and the folders of the files it writes, removes the temporary
-  // files that writes of the settings and the autosave cut short by a crash left there,
-  // and sets the settings defaults and reads the settings file. Nothing waits for a commit.
+  // files that writes of the settings, the autosave and a new history cut short by a crash
+  // left there, and sets the settings defaults and reads the settings file. Nothing waits
+  // for a commit.
   explicit GameSession(const char* directory);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -101,8 +109,10 @@ struct GameSession {
   // Whether any cell does.
   bool EntriesAwaitCommit() const;
   // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
-  // which stops the clock. True when the board is solved now, and the end-of-game page
-  // is due. The files follow with WriteFilesOfCommits.
+  // which stops the clock and finishes the game: its record is on the disk of the history
+  // file, or it failed to be, before this returns (lastFinishedGame says which). True when
+  // the board is solved now, and the end-of-game page is due. The other files follow with
+  // WriteFilesOfCommits.
   bool CommitCell(int cell);
   // Once after a frame's commits: the autosave, then the settings file, when a commit
   // happened since the last call; nothing otherwise.
@@ -124,10 +134,17 @@ struct GameSession {
  private:
   // Fills dataDirectory and playerFiles for the program directory.
   void FindFileFolders();
-  // Removes what writes cut short by a crash left beside the settings and the autosave.
+  // Removes what writes cut short by a crash left beside the settings, the autosave and the
+  // history.
   void RemoveLeftoverTemporaryFiles();
-  // Nothing waits for a commit any more, and the history starts again.
+  // Nothing waits for a commit any more, and the history and the counts start again.
   void StartAfresh();
+  // Appends the record of the game the board's commit just finished to the history file,
+  // and keeps it in lastFinishedGame with the statistics of its type and difficulty. Every
+  // finish is a game of the history: a "Solve" taken back by Undo stays recorded, as the
+  // page had said so, and the finish that follows is a record of its own. It counts as
+  // solved by "Solve" while a "Solve" is among the steps not undone.
+  void RecordFinishedGame();
   // What `cell` holds for the history: its waiting digit, else the one shown, and its marks.
   CellState StateOf(int cell) const;
   // One cell's change from `before` to what it holds now.
