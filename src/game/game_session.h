@@ -109,8 +109,8 @@ struct GameSession {
   // Whether any cell does.
   bool EntriesAwaitCommit() const;
   // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
-  // which stops the clock and finishes the game: its record is on the disk of the history
-  // file, or it failed to be, before this returns (lastFinishedGame says which). True when
+  // which stops the clock and finishes the game: its record has reached the history file
+  // on the disk, or failed to, before this returns (lastFinishedGame says which). True when
   // the board is solved now, and the end-of-game page is due. The other files follow with
   // WriteFilesOfCommits.
   bool CommitCell(int cell);
@@ -137,7 +137,8 @@ struct GameSession {
   // Removes what writes cut short by a crash left beside the settings, the autosave and the
   // history.
   void RemoveLeftoverTemporaryFiles();
-  // Nothing waits for a commit any more, and the history and the counts start again.
+  // Nothing waits for a commit any more; the undo history and the counts start again, and
+  // no game has finished.
   void StartAfresh();
   // Appends the record of the game the board's commit just finished to the history file,
   // and keeps it in lastFinishedGame with the statistics of its type and difficulty. Every

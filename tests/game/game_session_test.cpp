@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "engine/symmetry_orbits.h"
 #include "io/history_file.h"
 #include "io/puzzle_file.h"
@@ -664,5 +669,21 @@ TEST_F(GameSessionTest, AFinishThatCannotBeRecordedSaysSoAndKeepsTheFile) {
     EXPECT_FALSE(ReadBytes(scratch.File(kAutosaveFileName)).empty()) << c.what << ": the autosave still written";
   }
 }
+
+#ifndef _WIN32
+// What writes of the player's files left when a crash cut them short goes at the next start:
+// the temporary files of the settings, the autosave and a first history, named after
+// their writer's process, which runs no more.
+TEST_F(GameSessionTest, AStartRemovesWhatWritesCutShortLeftOfEachPlayerFile) {
+  const pid_t writer = fork();
+  if (writer == 0) _exit(0);
+  waitpid(writer, nullptr, 0);
+  for (const char* name : {kSettingsFileName, kAutosaveFileName, kHistoryFileName})
+    WriteBytes(scratch.File((std::string(name) + ".tmp" + std::to_string(long(writer)) + "-1").c_str()), {1, 2});
+  ASSERT_EQ(scratch.Entries().size(), 3u);
+  session = std::make_unique<GameSession>((scratch.path() + "/").c_str());
+  EXPECT_EQ(scratch.Entries(), std::vector<std::string>{});
+}
+#endif
 
 }  // namespace
