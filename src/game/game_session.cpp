@@ -9,6 +9,7 @@
 #include "engine/puzzle_kind.h"
 #include "game/puzzle_command_rules.h"
 #include "io/atomic_file.h"
+#include "io/history_file.h"
 #include "io/puzzle_file.h"
 #include "io/save_note.h"
 #include "platform/platform.h"
@@ -53,11 +54,14 @@ void GameSession::RemoveLeftoverTemporaryFiles() {
   RemoveStaleTemporaryFiles(playerFiles.autosave, {kAutosaveFileName, kSaveNoteFileName});
   char note[kProgramPathSize];
   if (PlayerFilePath(note, playerFiles.autosave, kSaveNoteFileName)) CleanUpAfterCutSave(note);
+  if (playerFiles.history[0]) RemoveStaleTemporaryFiles(playerFiles.history, {kHistoryFileName});
 }
 
 void GameSession::StartAfresh() {
   std::fill(std::begin(pendingDigits), std::end(pendingDigits), -1);
   history.Clear();
+  playCounts = PlayCounts();
+  lastFinishedGame.reset();
 }
 
 CellState GameSession::StateOf(int cell) const {
@@ -177,6 +181,7 @@ bool GameSession::Undo(bool spins[81]) {
   if (!step) return false;
   puzzle.board.solved = 0;
   RestoreCells(*step, &CellChange::before, spins);
+  ++playCounts.undosUsed;
   return true;
 }
 
@@ -216,7 +221,19 @@ bool GameSession::CommitCell(int cell) {
   Recount();
   board.solved = BoardIsSolved(board, puzzle.solver.solutionDigits) ? 1 : 0;
   commitsUnsaved = true;
+  if (board.solved) RecordFinishedGame();
   return board.solved != 0;
+}
+
+void GameSession::RecordFinishedGame() {
+  const GameEnding ending = history.HoldsSolve() ? GameEnding::kSolvedBySolve : GameEnding::kSolvedByPlayer;
+  const HistoryRecord record = FinishedGameRecord(puzzle.board, settings.symmetryType, settings.difficulty, ending,
+                                                  playCounts, CurrentLocalDateTime());
+  HistoryReading earlier = ReadHistoryFile(playerFiles.history);
+  const HistoryAppend append = AppendHistoryRecord(playerFiles.history, record);
+  // A file the game cannot read gives no earlier games: this one stands alone.
+  if (earlier.problem != HistoryProblem::kNone) earlier.records.clear();
+  lastFinishedGame = SummariseFinishedGame(record, append, std::move(earlier.records));
 }
 
 void GameSession::WriteFilesDue(float frameSeconds) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
 #include "game/autosave_keeper.h"
+#include "game/finished_game_record.h"
 #include "game/undo_history.h"
 #include "io/player_file_folders.h"
 #include "io/program_path.h"
@@ -30,12 +32,17 @@ struct GameSession {
   bool commitsUnsaved = false;  // a commit's autosave and settings are still to be written
   // What the autosave holds: read by LoadAutosave, kept by each write.
   AutosaveKeeper autosaveFile;
+  // The hints and undos of the game in play; the hints feature counts its hints here.
+  PlayCounts playCounts;
+  // The game that the commit solving the board last finished, as the history file took
+  // it; none since the puzzle in play began.
+  std::optional<FinishedGame> lastFinishedGame;
 
   // Takes `directory` (cut to nothing when it does not fit) as the program directory,
   // finds the data folder and the folders of the files it writes, removes the temporary
-  // files that writes of the settings, the autosave and a saved puzzle cut short by a
-  // crash left behind, and sets the settings defaults and reads the settings file.
-  // Nothing waits for a commit.
+  // files that writes of the settings, the autosave, a new history and a saved puzzle cut
+  // short by a crash left behind, and sets the settings defaults and reads the settings
+  // file. Nothing waits for a commit.
   explicit GameSession(const char* directory);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -106,8 +113,10 @@ struct GameSession {
   // Whether any cell does.
   bool EntriesAwaitCommit() const;
   // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
-  // which stops the clock. True when the board is solved now, and the end-of-game page
-  // is due. The files follow with WriteFilesDue.
+  // which stops the clock and finishes the game: its record has reached the history file
+  // on the disk, or failed to, before this returns (lastFinishedGame says which). True when
+  // the board is solved now, and the end-of-game page is due. The other files follow with
+  // WriteFilesDue.
   bool CommitCell(int cell);
   // Once after a frame's commits of `frameSeconds`, and only once no entry waits any more,
   // so that every cell of a step reaches the file in the same write: the autosave, then
@@ -135,11 +144,18 @@ struct GameSession {
  private:
   // Fills dataDirectory and playerFiles for the program directory.
   void FindFileFolders();
-  // Removes what writes cut short by a crash left beside the settings and the autosave,
-  // and beside the player's file that a save's note names.
+  // Removes what writes cut short by a crash left beside the settings, the autosave and the
+  // history, and beside the player's file that a save's note names.
   void RemoveLeftoverTemporaryFiles();
-  // Nothing waits for a commit any more, and the history starts again.
+  // Nothing waits for a commit any more; the undo history and the counts start again, and
+  // no game has finished.
   void StartAfresh();
+  // Appends the record of the game the board's commit just finished to the history file,
+  // and keeps it in lastFinishedGame with the statistics of its type and difficulty. Every
+  // finish is a game of the history: a "Solve" taken back by Undo stays recorded, as the
+  // page had said so, and the finish that follows is a record of its own. It counts as
+  // solved by "Solve" while a "Solve" is among the steps not undone.
+  void RecordFinishedGame();
   // What `cell` holds for the history: its waiting digit, else the one shown, and its marks.
   CellState StateOf(int cell) const;
   // One cell's change from `before` to what it holds now.

@@ -1,5 +1,6 @@
 #include "game/undo_history.h"
 
+#include <algorithm>
 #include <utility>
 
 void UndoHistory::Record(UndoStep step) {
@@ -49,4 +50,8 @@ void UndoHistory::Clear() {
   done_.clear();
   undone_.clear();
   waitingEntryCell_ = -1;
+}
+
+bool UndoHistory::HoldsSolve() const {
+  return std::any_of(done_.begin(), done_.end(), [](const UndoStep& step) { return step.solve; });
 }

@@ -58,6 +58,8 @@ class UndoHistory {
   const UndoStep* Newest() const { return done_.empty() ? nullptr : &done_.back(); }
   // Whether the newest step is a "Solve".
   bool NewestIsSolve() const { return !done_.empty() && done_.back().solve; }
+  // Whether any step not undone is a "Solve".
+  bool HoldsSolve() const;
 
  private:
   std::deque<UndoStep> done_;

@@ -28,12 +28,6 @@ const char* Pick(const char* const* table, int count, int index) {
 
 }  // namespace
 
-uint32_t WholeSeconds(float elapsedSeconds) {
-  if (!(elapsedSeconds > 0)) return 0;
-  if (elapsedSeconds >= 4294967295.0f) return UINT32_MAX;
-  return uint32_t(elapsedSeconds);
-}
-
 void ComposeStatusText(char* out, size_t size, int difficulty, int symmetryType, bool solved,
                        int solutionCount, float elapsedSeconds) {
   static const char* const kDifficulty[] = {"Easy, ", "Normal, ", "Hard, "};

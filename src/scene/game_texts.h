@@ -2,12 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/playing_time.h"
+
 // The texts the scene shows about the game. Every one is written into a caller's buffer of
 // `size` bytes, cut short if need be and always zero-terminated.
 
-// Whole seconds of a playing time; negative or not-a-number times count as 0, huge ones
-// stop at the largest count.
-uint32_t WholeSeconds(float elapsedSeconds);
 // The solver bar's status lines: difficulty and type, the solution count (or "Puzzle
 // solved."), the time.
 void ComposeStatusText(char* out, size_t size, int difficulty, int symmetryType, bool solved,

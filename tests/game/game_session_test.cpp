@@ -11,7 +11,13 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "engine/symmetry_orbits.h"
+#include "io/history_file.h"
 #include "io/puzzle_file.h"
 #include "io/save_note.h"
 #include "scratch_directory.h"
@@ -35,6 +41,7 @@ class GameSessionTest : public ::testing::Test {
       board.givenFlags[cell] = 1;
     }
     for (int cell : emptyCells) board.cellDigits[cell] = board.givenFlags[cell] = 0;
+    board.solved = 0;
     session->Recount();
   }
   PuzzleBoard& Board() { return session->puzzle.board; }
@@ -190,8 +197,9 @@ TEST_F(GameSessionTest, ASolvedBoardStopsTheClockAndTakesNoMoreCommits) {
   EXPECT_FALSE(session->AwaitsCommit(0)) << "a digit still waiting stays waiting";
 }
 
+// (The board stays unsolved: the commit that finishes a game records it in the history.)
 TEST_F(GameSessionTest, TheFilesOfAFramesCommitsAreWrittenOnceAfterThem) {
-  SetPuzzle({1, 2, 3});
+  SetPuzzle({1, 2, 3, 4});
   session->WriteFilesDue(0);
   EXPECT_TRUE(scratch.Entries().empty()) << "no commit, no files";
   session->settings.showHints = 1;
@@ -680,5 +688,141 @@ TEST_F(GameSessionTest, ASaveLeavesNoNoteAndTheNoteOfACrashGoesAtTheNextStart) {
   EXPECT_TRUE(scratch.Entries().empty());
   EXPECT_EQ(chosen.Entries(), std::vector<std::string>{"my game.qrx"});
 }
+
+// The history file's lines after its header, each cut before its givens, or what the
+// reader found wrong with it.
+std::vector<std::string> HistoryLines(const std::string& folder) {
+  const HistoryReading reading = ReadHistoryFile(folder.c_str());
+  if (reading.problem != HistoryProblem::kNone) return {HistoryProblemText(reading.problem)};
+  std::vector<std::string> lines;
+  for (const HistoryRecord& record : reading.records) {
+    const std::string line = FormatHistoryLine(record);
+    lines.push_back(line.substr(line.find(','), line.size() - 82 - line.find(',')));  // without time and givens
+  }
+  return lines;
+}
+
+// Every commit that solves the board appends one record: the type the game shows, the
+// settings' difficulty, the rating of the givens, the clock, who finished it and the undos.
+TEST_F(GameSessionTest, EachFinishAppendsOneRecordAndANewPuzzleCountsAfresh) {
+  SetPuzzle({20, 60});
+  session->settings.difficulty = 2;
+  session->settings.symmetryType = 3;
+  Board().elapsedSeconds = 125.9f;
+  bool spins[81];
+  ASSERT_TRUE(session->ChooseDigit(20, GridDigit(21)));  // wrong, taken back
+  CommitAll();
+  ASSERT_TRUE(session->Undo(spins));
+  CommitAll();
+  ASSERT_TRUE(session->ChooseDigit(20, GridDigit(20)));
+  ASSERT_TRUE(session->ChooseDigit(60, GridDigit(60)));
+  EXPECT_FALSE(session->lastFinishedGame);
+  EXPECT_EQ(HistoryLines(scratch.path() + "/"), std::vector<std::string>{}) << "no record before the end";
+  CommitAll();
+  ASSERT_TRUE(Board().solved);
+  EXPECT_EQ(HistoryLines(scratch.path() + "/"), (std::vector<std::string>{",vertical,hard,easy,125,player,0,1"}));
+  ASSERT_TRUE(session->lastFinishedGame);
+  EXPECT_EQ(session->lastFinishedGame->append, HistoryAppend::kRecorded);
+  EXPECT_TRUE(session->lastFinishedGame->newBestTime);
+  std::string givens(session->lastFinishedGame->record.givens);
+  EXPECT_EQ(givens[20], '.');
+  EXPECT_EQ(givens[0], char('0' + GridDigit(0)));
+
+  // A loaded puzzle starts with no undos and no finish of its own.
+  SetPuzzle({20});
+  Board().elapsedSeconds = 0;
+  ASSERT_TRUE(session->SavePuzzle(scratch.File("game.qrx").c_str()));
+  ASSERT_TRUE(session->LoadPuzzle(scratch.File("game.qrx").c_str()));
+  EXPECT_FALSE(session->lastFinishedGame);
+  EXPECT_EQ(session->playCounts.undosUsed, 0u);
+  session->playCounts.hintsUsed = 2;  // as the hints feature counts them
+  ASSERT_TRUE(session->ChooseDigit(20, GridDigit(20)));
+  CommitAll();
+  EXPECT_EQ(HistoryLines(scratch.path() + "/"),
+            (std::vector<std::string>{",vertical,hard,easy,125,player,0,1", ",vertical,hard,easy,0,player,2,0"}));
+  EXPECT_TRUE(session->lastFinishedGame->newBestTime);
+}
+
+// A "Solve" taken back stays in the history: the page said it was recorded. The finish
+// that follows is a game of its own, by the player once the Solve is undone, by "Solve"
+// while it stands among the steps.
+TEST_F(GameSessionTest, ASolveTakenBackStaysRecordedAndTheNextFinishIsARecordOfItsOwn) {
+  SetPuzzle({3, 4});
+  session->settings.symmetryType = 0;
+  session->settings.difficulty = 0;
+  Board().elapsedSeconds = 30;
+  bool spins[81];
+  ASSERT_TRUE(session->PlanSolve(spins));
+  CommitAll();
+  ASSERT_TRUE(Board().solved);
+  EXPECT_FALSE(session->lastFinishedGame->newBestTime) << "a Solve counts in no best time";
+  ASSERT_TRUE(session->Undo(spins));
+  CommitAll();
+  ASSERT_TRUE(session->Redo(spins));
+  CommitAll();
+  ASSERT_TRUE(session->Undo(spins));
+  CommitAll();
+  for (int cell : {3, 4}) ASSERT_TRUE(session->ChooseDigit(cell, GridDigit(cell)));
+  CommitAll();
+  EXPECT_EQ(HistoryLines(scratch.path() + "/"),
+            (std::vector<std::string>{",asymmetric,easy,easy,30,solve,0,0", ",asymmetric,easy,easy,30,solve,0,1",
+                                      ",asymmetric,easy,easy,30,player,0,2"}));
+  EXPECT_TRUE(session->lastFinishedGame->newBestTime);
+  EXPECT_EQ(session->lastFinishedGame->statistics.gamesFinished, 3u);
+
+  // An entry typed while the Solve's digits still wait leaves a game that "Solve" finished.
+  SetPuzzle({3, 4});
+  session->history.Clear();
+  ASSERT_TRUE(session->PlanSolve(spins));
+  ASSERT_TRUE(session->ChooseDigit(3, GridDigit(3)));
+  CommitAll();
+  ASSERT_TRUE(Board().solved);
+  EXPECT_EQ(session->lastFinishedGame->record.ending, GameEnding::kSolvedBySolve);
+}
+
+// A history the game cannot write to, or cannot read, loses nothing silently: the finish
+// says so, the file stays as it was, and the game goes on.
+TEST_F(GameSessionTest, AFinishThatCannotBeRecordedSaysSoAndKeepsTheFile) {
+  const std::vector<uint8_t> foreign = {'d', 'a', 't', 'e', ';', 'm', 'o', 'v', 'e', 's', '\n', 0xff};
+  WriteBytes(scratch.File(kHistoryFileName), foreign);
+  struct Case {
+    const char* what;
+    std::string folder;
+    HistoryAppend append;
+  } cases[] = {
+      {"a history not ours", scratch.path() + "/", HistoryAppend::kFileKept},
+      {"a folder that cannot be made: a file in its way", scratch.File(kHistoryFileName) + "/", HistoryAppend::kWriteFailed},
+      {"no folder known", "", HistoryAppend::kWriteFailed},
+  };
+  for (const Case& c : cases) {
+    std::snprintf(session->playerFiles.history, sizeof session->playerFiles.history, "%s", c.folder.c_str());
+    SetPuzzle({20});
+    ASSERT_TRUE(session->ChooseDigit(20, GridDigit(20))) << c.what;
+    CommitAll();
+    ASSERT_TRUE(Board().solved) << c.what;
+    ASSERT_TRUE(session->lastFinishedGame) << c.what;
+    EXPECT_EQ(session->lastFinishedGame->append, c.append) << c.what;
+    EXPECT_EQ(session->lastFinishedGame->statistics.gamesFinished, 1u) << c.what << ": this game alone";
+    EXPECT_EQ(ReadBytes(scratch.File(kHistoryFileName)), foreign) << c.what;
+    session->WriteFilesDue(0);
+    EXPECT_FALSE(ReadBytes(scratch.File(kAutosaveFileName)).empty()) << c.what << ": the autosave still written";
+  }
+}
+
+#ifndef _WIN32
+// What writes of the player's files left when a crash cut them short goes at the next start:
+// the temporary files of the settings, the autosave and a first history, named after
+// their writer's process, which runs no more.
+TEST_F(GameSessionTest, AStartRemovesWhatWritesCutShortLeftOfEachPlayerFile) {
+  const pid_t writer = fork();
+  if (writer == 0) _exit(0);
+  waitpid(writer, nullptr, 0);
+  for (const char* name : {kSettingsFileName, kAutosaveFileName, kHistoryFileName})
+    WriteBytes(scratch.File((std::string(name) + ".tmp" + std::to_string(long(writer)) + "-1").c_str()), {1, 2});
+  ASSERT_EQ(scratch.Entries().size(), 3u);
+  session = std::make_unique<GameSession>((scratch.path() + "/").c_str());
+  EXPECT_EQ(scratch.Entries(), std::vector<std::string>{});
+}
+#endif
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "io/puzzle_file.h"
 #include "io/settings_record.h"
 #include "scene_view_fixture.h"
+#include "ui/panels/command_ids.h"
 #include "ui/panels/permanent_panels.h"
 
 namespace {
@@ -84,10 +85,15 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   EXPECT_FLOAT_EQ(page.width, 2.0f);
   EXPECT_FLOAT_EQ(page.height, 1.5f);
   EXPECT_EQ(page.fontTexture, view->scene.fontTexture);
-  ASSERT_EQ(page.labelCount, 2);
+  ASSERT_EQ(page.labelCount, 3);
   EXPECT_STREQ(page.labels[0].text, "Game over");
   EXPECT_STREQ(page.labels[1].text,
                "Well done!\n\nPuzzle rating: Hard\nPuzzle type: vertical\nTime elapsed: 2:05");
+  EXPECT_FLOAT_EQ(page.labels[1].x, 0.12f);
+  EXPECT_FLOAT_EQ(page.labels[1].y, 0.4f);
+  // The history's lines below: the first game of its kind, recorded.
+  EXPECT_EQ(page.labels[2].id, kEndOfGameHistoryLabelId);
+  EXPECT_STREQ(page.labels[2].text, "Best 2:05  Average 2:05\nNew best time! Recorded.");
   ASSERT_EQ(page.buttonCount, 1);
   EXPECT_EQ(page.buttons[0].id, 124);
   EXPECT_STREQ(page.buttons[0].text, "OK");

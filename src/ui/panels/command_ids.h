@@ -19,6 +19,8 @@ constexpr int kCommandSolve = 112;
 constexpr int kStatusLabelId = 113;
 // The end-of-game page's result text (a label), by which that page is told from the others
 constexpr int kEndOfGameResultLabelId = 114;
+// The end-of-game page's lines about the history of finished games (a label)
+constexpr int kEndOfGameHistoryLabelId = 115;
 // "OK" and "Cancel" of every page, the end-of-game page's "OK" included
 constexpr int kCommandClosePage = 124;
 // New Puzzle page: difficulty 0..2 is kCommandEasier + difficulty, puzzle type 0..5 is
