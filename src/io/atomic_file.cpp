@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "io/descriptor_write.h"
 #include "io/temporary_file_name.h"
 
 namespace {
@@ -79,17 +80,6 @@ void TakeOwnerAndMode(int fd, const struct stat& replaced) {
   (void)!fchmod(fd, replaced.st_mode & kKeptModeBits);
 }
 
-bool WriteAll(int fd, const unsigned char* data, size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    length -= size_t(n);
-  }
-  return true;
-}
-
 // Flushes the folder of `path` to the disk, so that a name just renamed into it survives
 // a power cut. Silent: some systems cannot open or flush a folder.
 void SyncFolderOf(const char* path) {
@@ -149,7 +139,7 @@ bool WriteFileAtomically(const char* path, const void* data, size_t length) {
   int fd = CreateTemporaryBeside(target, replacing ? kReplacementStartMode : kNewFileMode, temporary);
   if (fd < 0) return false;
   if (replacing) TakeOwnerAndMode(fd, replaced);
-  bool ok = WriteAll(fd, static_cast<const unsigned char*>(data), length);
+  bool ok = WriteAllBytes(fd, data, length);
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temporary, target) == 0;

@@ -4,22 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
-namespace {
-
-bool WriteAll(int fd, const unsigned char* data, size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    length -= size_t(n);
-  }
-  return true;
-}
-
-}  // namespace
+#include "io/descriptor_write.h"
 
 bool AppendToFileDurably(const char* path, const void* data, size_t length) {
   if (!path) return false;
@@ -31,7 +16,7 @@ bool AppendToFileDurably(const char* path, const void* data, size_t length) {
     close(fd);
     return false;
   }
-  bool written = WriteAll(fd, static_cast<const unsigned char*>(data), length) && fsync(fd) == 0;
+  bool written = WriteAllBytes(fd, data, length) && fsync(fd) == 0;
   if (!written) (void)!ftruncate(fd, info.st_size);
   return close(fd) == 0 && written;
 }

@@ -11,6 +11,7 @@
 #include "scene/board_geometry.h"
 #include "scene/puzzle_scene.h"
 #include "ui/panels/permanent_panels.h"
+#include "ui/panels/text_cells.h"
 
 namespace {
 
@@ -238,19 +239,10 @@ PixelBox PuzzleScene::LogoBoxNow(int width, int height) {
 PixelBox PuzzleScene::StatusTextBox(const char* text, int width, int height) {
   const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   if (!status || !text || !text[0]) return {};
-  // As DrawText lays it out: glyph cells 8 x 16 sizes, lines going down from the first.
-  int lines = 1, column = 0, widest = 0;
-  for (const char* c = text; *c; ++c) {
-    if (*c == '\n') {
-      ++lines;
-      column = 0;
-    } else if (++column > widest) {
-      widest = column;
-    }
-  }
+  const TextCells cells = MeasureTextCells(text);
   const double left = solverBarPanel.originX + status->x, baseline = solverBarPanel.originY - status->y;
-  const double right = left + 8.0 * status->size * widest;
-  const double top = baseline + 16.0 * status->size, bottom = baseline - 16.0 * status->size * (lines - 1);
+  const double right = left + 8.0 * status->size * cells.columns;
+  const double top = baseline + 16.0 * status->size, bottom = baseline - 16.0 * status->size * (cells.lines - 1);
   const EyeToWindow project;
   PixelBox box;
   for (double x : {left, right})

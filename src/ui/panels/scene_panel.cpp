@@ -5,6 +5,7 @@
 #include "assets/model_3ds.h"
 #include "ui/panels/client_arrays.h"
 #include "ui/panels/rounded_rect.h"
+#include "ui/panels/text_cells.h"
 
 namespace {
 
@@ -81,18 +82,10 @@ constexpr float kAreaMargin = 0.02f;
 // Whether `text` as DrawText lays it out from (x, y) at `size` meets `area`: glyph cells of
 // 8 x 16 sizes, lines going down from the first.
 bool TextMeets(const PanelArea& area, const char* text, float x, float y, float size) {
-  if (text == nullptr || text[0] == '\0') return false;
-  int lines = 1, column = 0, widest = 0;
-  for (const char* c = text; *c; ++c) {
-    if (*c == '\n') {
-      ++lines;
-      column = 0;
-    } else if (++column > widest) {
-      widest = column;
-    }
-  }
-  return area.Meets(x - kAreaMargin, y - 16.0f * size * float(lines - 1) - kAreaMargin,
-                    x + 8.0f * size * float(widest) + kAreaMargin, y + 16.0f * size + kAreaMargin);
+  const TextCells cells = MeasureTextCells(text);
+  if (cells.lines == 0) return false;
+  return area.Meets(x - kAreaMargin, y - 16.0f * size * float(cells.lines - 1) - kAreaMargin,
+                    x + 8.0f * size * float(cells.columns) + kAreaMargin, y + 16.0f * size + kAreaMargin);
 }
 
 // The text of a button, centred in it at a size set by its height, as DrawButtons lays it out.
