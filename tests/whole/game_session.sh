@@ -65,20 +65,21 @@ still_shot() {
 # wait_still: waits until the screen holds still (three screenshots 0.3 s apart alike): the
 # pieces have flown, spun and faded in, and the panels with them. How long that takes
 # depends on how many frames the machine draws, each a step of at most 0.1 s of the game's
-# time; a loaded one draws few. Fails after 60 s.
+# time; a loaded one draws few. Fails after 60 s. The shots are kept uncompressed: encoding
+# them as PNG would cost more than taking them.
 wait_still() {
   local deadline=$((SECONDS + 60)) alike=0
-  still_shot "$work/still_a.png"
+  still_shot "$work/still_a.miff"
   while [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.3
-    still_shot "$work/still_b.png"
-    if [ "$(compare -metric AE -fuzz 1% "$work/still_a.png" "$work/still_b.png" null: 2>&1 || true)" = 0 ]; then
+    still_shot "$work/still_b.miff"
+    if [ "$(compare -metric AE -fuzz 1% "$work/still_a.miff" "$work/still_b.miff" null: 2>&1 || true)" = 0 ]; then
       alike=$((alike + 1))
       [ "$alike" -lt 2 ] || return 0
     else
       alike=0
     fi
-    mv "$work/still_b.png" "$work/still_a.png"
+    mv "$work/still_b.miff" "$work/still_a.miff"
   done
   fail "the screen did not come to rest within 60 s"
 }

@@ -32,8 +32,8 @@ elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 # lit X Y: whether the screen shows white at (x, y), where a lit piece would be.
 lit() {
   local r g b
-  import -window root "$work/lit.png"
-  read -r r g b < <(pixel "$work/lit.png" "$1" "$2")
+  import -window root "$work/lit.miff"
+  read -r r g b < <(pixel "$work/lit.miff" "$1" "$2")
   [ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ]
 }
 
