@@ -212,8 +212,10 @@ dismiss_error_box() {
   fail "the error box stayed open"
 }
 
-# shown_frames: how many frames the game started by start_game has shown so far.
-shown_frames() { local count; read -r count <"$work/swaps" 2>/dev/null || count=0; echo "${count:-0}"; }
+# read_shown_frames: sets $shown_frames to how many frames the game started by start_game
+# has shown so far (without a subshell: wait_frames asks often).
+shown_frames=0
+read_shown_frames() { read -r shown_frames <"$work/swaps" 2>/dev/null || true; shown_frames=${shown_frames:-0}; }
 # wait_frames COUNT: waits until the game has shown COUNT more frames, so that it has taken
 # in what was sent before (a frame may have begun before it came), or has stopped drawing
 # for what it took in: it ended ("Quit"), or waits in a window of its own (a dialog, a
@@ -222,8 +224,10 @@ shown_frames() { local count; read -r count <"$work/swaps" 2>/dev/null || count=
 frames_after_input=3
 wait_frames() {
   [ -e "$work/swaps" ] || { sleep 0.3; return 0; }
-  local target=$(($(shown_frames) + $1)) deadline=$((SECONDS + 30)) polls=0
-  until [ "$(shown_frames)" -ge "$target" ]; do
+  local target deadline=$((SECONDS + 30)) polls=0
+  read_shown_frames
+  target=$((shown_frames + $1))
+  until read_shown_frames && [ "$shown_frames" -ge "$target" ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the game showed no $1 frames within 30 s"
     kill -0 "$game_pid" 2>/dev/null || return 0
     # Asking the server for windows takes a while: only once the frames are late.
