@@ -17,18 +17,14 @@
 #include "gl_test_context.h"
 #include "io/puzzle_file.h"
 #include "io/settings_record.h"
+#include "scratch_directory.h"
 
 namespace {
 
 class PuzzleViewTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/quorix-view-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory = std::string(pattern) + "/";
-  }
-  void TearDown() override { std::filesystem::remove_all(directory); }
-  std::string directory;
+  ScratchDirectory scratch;
+  std::string directory = scratch.path() + "/";
 };
 
 TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {

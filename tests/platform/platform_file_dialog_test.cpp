@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "scratch_directory.h"
 #include "platform/default_extension.h"
 #include "platform/file_dialog_filter.h"
 #include "xvfb_server.h"

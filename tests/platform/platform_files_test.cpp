@@ -8,6 +8,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "scratch_directory.h"
 #include "platform/platform.h"
 
 namespace {

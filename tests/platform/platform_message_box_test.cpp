@@ -3,6 +3,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "scratch_directory.h"
 #include "xvfb_server.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "scratch_directory.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "scratch_directory.h"
 #include "platform/platform.h"
 #include "xvfb_server.h"
 

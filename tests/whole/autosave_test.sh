@@ -3,11 +3,13 @@
 # made just before Ctrl+Q, or before the window's close, are there at the next start,
 # which shows them; and "Solve", whose pieces come edge-on in different frames, killed at
 # random moments while they spin, leaves the board of before or the solved board in the
-# autosave, never a mix.
-# Usage: autosave_test.sh QUORIX QUORIX_PUZZLE SEND_CLOSE_REQUEST DATA_DIR OUTPUT_DIR [KILLS]
+# autosave, never a mix. PART says which: "marks", or the step killed KILLS times (17
+# unless given): click_solve, undo_solve or redo_solve, each a test of its own so that
+# they run side by side.
+# Usage: autosave_test.sh QUORIX QUORIX_PUZZLE SEND_CLOSE_REQUEST DATA_DIR OUTPUT_DIR PART [KILLS]
 set -euo pipefail
 quorix=$(realpath "$1") tool=$(realpath "$2") send_close=$(realpath "$3") data=$(realpath "$4")
-output=$(realpath "$5") kills=${6:-50}
+output=$(realpath "$5") part=$6 kills=${7:-17}
 
 source "$(dirname "$0")/game_session.sh"
 source "$(dirname "$0")/saved_puzzle.sh"
@@ -26,24 +28,28 @@ expect_marks() {
     fail "$2: cell $cell's marks in the autosave are $(saved_marks "$autosave" "$cell"), not $1"
 }
 
-# 1. Marks, then at once Ctrl+Q (well within the delay of a write without a quit).
-start_game
-focus_game
-keys $(keys_to_cell -1 "$cell") ctrl+1 ctrl+5 ctrl+q
-wait_game_exit
-[ "$game_status" -eq 0 ] || fail "Ctrl+Q ended the game with status $game_status"
-expect_marks 100010000 "Ctrl+Q after two marks"
+if [ "$part" = marks ]; then
+  # 1. Marks, then at once Ctrl+Q (well within the delay of a write without a quit).
+  start_game
+  focus_game
+  keys $(keys_to_cell -1 "$cell") ctrl+1 ctrl+5 ctrl+q
+  wait_game_exit
+  [ "$game_status" -eq 0 ] || fail "Ctrl+Q ended the game with status $game_status"
+  expect_marks 100010000 "Ctrl+Q after two marks"
 
-# 2. The next start shows them; one more mark, then at once the window's close.
-start_game
-screenshot autosave_resumed_marks
-[ "$(mark_pixels "$cell" "$output/autosave_resumed_marks.png")" -ge 5 ] || fail "the resumed board shows no marks on cell $cell"
-focus_game
-keys $(keys_to_cell -1 "$cell") ctrl+9
-"$send_close" "$window"
-wait_game_exit
-[ "$game_status" -eq 0 ] || fail "the close ended the game with status $game_status"
-expect_marks 100010001 "the window's close after a mark"
+  # 2. The next start shows them; one more mark, then at once the window's close.
+  start_game
+  screenshot autosave_resumed_marks
+  [ "$(mark_pixels "$cell" "$output/autosave_resumed_marks.png")" -ge 5 ] || fail "the resumed board shows no marks on cell $cell"
+  focus_game
+  keys $(keys_to_cell -1 "$cell") ctrl+9
+  "$send_close" "$window"
+  wait_game_exit
+  [ "$game_status" -eq 0 ] || fail "the close ended the game with status $game_status"
+  expect_marks 100010001 "the window's close after a mark"
+  echo "autosave test passed: the marks of Ctrl+Q and of the window's close kept"
+  exit 0
+fi
 
 # 3. A step of many cells killed at a random moment while its pieces spin: "Solve", or
 # its undo, or its redo. The stored solution is another grid than the one Solve finds (its
@@ -70,10 +76,9 @@ redo_solve() {
   wait_until autosave_holds "$before" || fail "the undo of Solve did not reach the autosave"
   keys ctrl+y
 }
-steps=(click_solve undo_solve redo_solve)
+case $part in click_solve | undo_solve | redo_solve) step=$part ;; *) fail "no part $part" ;; esac
 declare -A whole=()
 for round in $(seq "$kills"); do
-  step=${steps[$((round % 3))]}
   write_saved_puzzle "$puzzle" "$renamed" "$autosave"
   start_game
   "$step"

@@ -35,7 +35,7 @@ answer_dialog() {
   sleep 1
   screenshot "dialog_$3"
   answer_file_dialog "$3" "$2"
-  sleep 0.5
+  wait_frames "$frames_after_input"
 }
 
 enter_solution_digit "${empty[0]}"

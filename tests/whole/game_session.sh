@@ -43,10 +43,14 @@ start_display() {
   export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 }
 
-# start_game: starts $game/quorix from its own folder and waits for its window, then for
-# the pieces to fly in and the panels to fade in. Sets $game_pid and $window.
+# start_game: starts $game/quorix from its own folder, counting the frames it shows (the
+# swap counter named by QUORIX_SWAP_COUNTER, into $work/swaps), and waits for its window,
+# then for the pieces to fly in and the panels to fade in. Sets $game_pid and $window.
 start_game() {
-  (cd "$game" && exec ./quorix) 2>>"$work/stderr" &
+  local counter=${QUORIX_SWAP_COUNTER:?QUORIX_SWAP_COUNTER names no swap counter}
+  : >"$work/swaps"
+  (cd "$game" && exec env QUORIX_SWAP_COUNT_FILE="$work/swaps" LD_PRELOAD="$counter" \
+     ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" ./quorix) 2>>"$work/stderr" &
   game_pid=$!
   window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
   wait_still
@@ -61,20 +65,21 @@ still_shot() {
 # wait_still: waits until the screen holds still (three screenshots 0.3 s apart alike): the
 # pieces have flown, spun and faded in, and the panels with them. How long that takes
 # depends on how many frames the machine draws, each a step of at most 0.1 s of the game's
-# time; a loaded one draws few. Fails after 60 s.
+# time; a loaded one draws few. Fails after 60 s. The shots are kept uncompressed: encoding
+# them as PNG would cost more than taking them.
 wait_still() {
   local deadline=$((SECONDS + 60)) alike=0
-  still_shot "$work/still_a.png"
+  still_shot "$work/still_a.miff"
   while [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.3
-    still_shot "$work/still_b.png"
-    if [ "$(compare -metric AE -fuzz 1% "$work/still_a.png" "$work/still_b.png" null: 2>&1 || true)" = 0 ]; then
+    still_shot "$work/still_b.miff"
+    if [ "$(compare -metric AE -fuzz 1% "$work/still_a.miff" "$work/still_b.miff" null: 2>&1 || true)" = 0 ]; then
       alike=$((alike + 1))
       [ "$alike" -lt 2 ] || return 0
     else
       alike=0
     fi
-    mv "$work/still_b.png" "$work/still_a.png"
+    mv "$work/still_b.miff" "$work/still_a.miff"
   done
   fail "the screen did not come to rest within 60 s"
 }
@@ -207,11 +212,44 @@ dismiss_error_box() {
   fail "the error box stayed open"
 }
 
+# read_shown_frames: sets $shown_frames to how many frames the game started by start_game
+# has shown so far (without a subshell: wait_frames asks often).
+shown_frames=0
+read_shown_frames() { read -r shown_frames <"$work/swaps" 2>/dev/null || true; shown_frames=${shown_frames:-0}; }
+# wait_frames COUNT: waits until the game has shown COUNT more frames, so that it has taken
+# in what was sent before (a frame may have begun before it came), or has stopped drawing
+# for what it took in: it ended ("Quit"), or waits in a window of its own (a dialog, a
+# message box); fails after 30 s. A game whose frames are not counted (the Windows build
+# under Wine) gets a pause of 0.3 s instead.
+frames_after_input=3
+wait_frames() {
+  [ -e "$work/swaps" ] || { sleep 0.3; return 0; }
+  local target deadline=$((SECONDS + 30)) polls=0
+  read_shown_frames
+  target=$((shown_frames + $1))
+  until read_shown_frames && [ "$shown_frames" -ge "$target" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the game showed no $1 frames within 30 s"
+    kill -0 "$game_pid" 2>/dev/null || return 0
+    # Asking the server for windows takes a while: only once the frames are late.
+    polls=$((polls + 1))
+    if [ "$polls" -ge 20 ] && [ $((polls % 10)) = 0 ] && other_window_shown; then return 0; fi
+    sleep 0.01
+  done
+}
+# other_window_shown: whether a visible window other than the game's has a name; sets
+# $other_window to the first such.
+other_window_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    [ "$w" != "$window" ] && [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] && { other_window=$w; return 0; }
+  done
+  return 1
+}
 # Mouse moves, then a press and a release of button 1 (left) or 3 (right) at (px, py);
 # each step waits for a few frames, as a player's hand would.
-move_to() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3; }
-press() { xdotool mousedown "$1"; sleep 0.3; }
-release() { xdotool mouseup "$1"; sleep 0.3; }
+move_to() { xdotool mousemove --window "$window" "$1" "$2"; wait_frames "$frames_after_input"; }
+press() { xdotool mousedown "$1"; wait_frames "$frames_after_input"; }
+release() { xdotool mouseup "$1"; wait_frames "$frames_after_input"; }
 click_at() { move_to "$1" "$2"; press "${3:-1}"; release "${3:-1}"; }
 # keys_to_cell FROM TO: the arrow keys that move the game's selection from cell FROM to
 # cell TO, the shortest way round each row and column; from -1, no selection, the first
@@ -237,13 +275,10 @@ other_window=
 wait_other_window() {
   local deadline=$((SECONDS + 30))
   other_window=
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-      [ "$w" != "$window" ] && [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] && { other_window=$w; return 0; }
-    done
+  until other_window_shown; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no $1 window appeared"
     sleep 0.1
   done
-  fail "no $1 window appeared"
 }
 wait_other_gone() {
   local deadline=$((SECONDS + 30))

@@ -38,7 +38,7 @@ wait_still
 xdotool mousemove --window "$window" 1012 4
 xdotool windowfocus --sync "$window"
 keys $(keys_to_cell -1 "$left")
-sleep 0.5
+wait_frames 3
 
 # Each burst as xdotool types it, and the left and right cells it leaves. Each state on
 # the way differs from the last (the 7 shows in between), so that the autosave holds the

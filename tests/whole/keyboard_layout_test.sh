@@ -36,7 +36,7 @@ setxkbmap fr
 start_game
 xdotool mousemove --window "$window" 1012 4
 xdotool windowfocus --sync "$window"
-sleep 0.5
+wait_frames 3
 
 # 1. French: Ctrl and the key of a digit pencil it; the mark reaches the autosave with the
 # next commit, which Shift and the key of another digit make.

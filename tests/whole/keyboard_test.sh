@@ -36,7 +36,7 @@ start_game
 # The mouse rests above the board, where it hovers nothing; the keys go to the window.
 xdotool mousemove --window "$window" 1012 4
 xdotool windowfocus --sync "$window"
-sleep 0.5
+wait_still
 screenshot keyboard_start
 
 # 1. A mark: Ctrl with a digit; it reaches the autosave within a few seconds, though
@@ -44,7 +44,7 @@ screenshot keyboard_start
 mark=$(digit_of "$second")
 select_cell "$second"
 keys "ctrl+$mark"
-sleep 1
+wait_still
 screenshot keyboard_mark
 mark_saved() { [ "$(saved_mark "$autosave" "$second" "$mark")" -eq 1 ]; }
 wait_until mark_saved || fail "the mark did not reach the autosave"
@@ -108,9 +108,9 @@ changed=$(compare -metric AE -fuzz 1% "$work/menu_before_press.png" "$work/menu_
 # 7. Ctrl+Q clicks "Quit": on an open page (New Puzzle) only closing it, then ending the
 # game with status 0, having written the settings file.
 keys ctrl+n
-sleep 1
+wait_frames 3
 keys ctrl+q
-sleep 1
+wait_frames 10
 kill -0 "$game_pid" 2>/dev/null || fail "Ctrl+Q on the open page ended the game"
 rm -f "$game/settings.dat"
 keys ctrl+q

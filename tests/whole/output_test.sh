@@ -69,7 +69,7 @@ wait_other_window "print dialog"
 sleep 1
 dialog_click cancel_button
 wait_other_gone "print dialog"
-sleep 0.5
+wait_frames "$frames_after_input"
 [ "$(md5sum < "$pdf")" = "$pdf_sum" ] || fail "the cancelled print wrote the PDF"
 [ "$(ls "$game"/*.pdf | wc -l)" -eq 1 ] || fail "the cancelled print wrote a file: $(ls "$game")"
 game_visible || fail "the game window is not back after the cancelled print"

@@ -30,7 +30,7 @@ move_to $(popup_button "$first" "$digit")
 release 1
 wait_until autosave_digit_is "$first" "$digit" ||
   fail "cell $first holds $(saved_digit "$game/autosave.qrx" "$first") in the autosave, not $digit"
-sleep 0.5
+wait_frames "$frames_after_input"  # the commit drawn
 screenshot play_digit_entered
 
 # 2. Two pencil marks with the right button: drawn, and in the autosave within a few
@@ -43,9 +43,8 @@ for d in 2 4; do
   release 3
 done
 move_to $(scene_x 2.6) $(scene_y -1.95)
-sleep 1
-screenshot play_pencil_marks
-[ "$(mark_pixels "$second" "$output/play_pencil_marks.png")" -ge 10 ] || fail "no pencil marks drawn on cell $second"
+marks_drawn() { screenshot play_pencil_marks && [ "$(mark_pixels "$second" "$output/play_pencil_marks.png")" -ge 10 ]; }
+wait_until marks_drawn || fail "no pencil marks drawn on cell $second"
 second_marks_saved() { [ "$(saved_mark "$game/autosave.qrx" "$second" 2)$(saved_mark "$game/autosave.qrx" "$second" 4)" = 11 ]; }
 wait_until second_marks_saved || fail "the marks 2 and 4 of cell $second did not reach the autosave"
 
@@ -61,27 +60,31 @@ wait_until autosave_digit_is "$first" 0 || fail "cell $first was not emptied"
 
 # 4. "Auto fill": marks on every empty cell, in the autosave within a few seconds.
 click_at $(menu_button autofill)
-sleep 1
-screenshot play_auto_fill
-for cell in "${empty[@]:2:3}"; do
-  [ "$(mark_pixels "$cell" "$output/play_auto_fill.png")" -ge 5 ] || fail "no marks on cell $cell after Auto fill"
-done
+auto_fill_drawn() {
+  screenshot play_auto_fill
+  for cell in "${empty[@]:2:3}"; do [ "$(mark_pixels "$cell" "$output/play_auto_fill.png")" -ge 5 ] || return 1; done
+}
+if ! wait_until auto_fill_drawn; then
+  for cell in "${empty[@]:2:3}"; do
+    [ "$(mark_pixels "$cell" "$output/play_auto_fill.png")" -ge 5 ] || fail "no marks on cell $cell after Auto fill"
+  done
+fi
 auto_filled_saved() { for cell in "${empty[@]:2:3}"; do [ "$(saved_marks "$game/autosave.qrx" "$cell")" != 000000000 ] || return 1; done; }
 wait_until auto_filled_saved || fail "the marks of Auto fill did not reach the autosave"
 
 # 5. "Solve": every cell committed, the puzzle solved, the end-of-game page open.
 click_at $(menu_button solve)
 wait_until autosave_solved || fail "the autosave is not solved after Solve"
-sleep 1  # the page fades in
-screenshot play_solved
 [ "$(saved_board "$game/autosave.qrx")" = "$solution" ] || fail "the board is not the solution: $(saved_board "$game/autosave.qrx")"
-expect_end_of_game_page "$output/play_start.png" "$output/play_solved.png"
+# The page fades in.
+page_shown() { screenshot play_solved && end_of_game_page_shown "$output/play_start.png" "$output/play_solved.png"; }
+wait_until page_shown >/dev/null || expect_end_of_game_page "$output/play_start.png" "$output/play_solved.png"
 
 # 6. "Quit" while the page is open only closes the page; the second one ends the game
 # with status 0, writing the settings file and nothing else.
 quit=$(menu_button quit)
 click_at $quit
-sleep 0.5
+wait_frames 10
 kill -0 "$game_pid" 2>/dev/null || fail "the first Quit, on an open page, ended the game"
 before=$(snapshot)
 settings_before=$(stat -c %Y.%y "$game/settings.dat")

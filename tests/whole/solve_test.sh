@@ -30,11 +30,12 @@ start_game
 screenshot solve_wrong_entry
 click_solve
 wait_until autosave_solved || fail "the autosave is not solved after Solve: $(saved_board "$autosave")"
-sleep 1  # the page fades in
-screenshot solve_wrong_entry_solved
 [ "$(saved_board "$autosave")" = "$solution" ] || fail "the board is not the solution: $(saved_board "$autosave")"
 [ "$(saved_givens "$autosave")" = "$(given_flags "$puzzle")" ] || fail "the givens changed: $(saved_givens "$autosave")"
-expect_end_of_game_page "$output/solve_wrong_entry.png" "$output/solve_wrong_entry_solved.png"
+# The page fades in.
+page_shown() { screenshot solve_wrong_entry_solved && end_of_game_page_shown "$output/solve_wrong_entry.png" "$output/solve_wrong_entry_solved.png"; }
+wait_until page_shown >/dev/null ||
+  expect_end_of_game_page "$output/solve_wrong_entry.png" "$output/solve_wrong_entry_solved.png"
 
 # Ctrl+Z right after it gives the game back: the page closes, and the autosave holds the
 # board with the wrong entry again, not solved.
@@ -60,7 +61,7 @@ rm -f "$game/settings.dat"
 start_game
 before=$(snapshot)
 click_solve
-sleep 2  # the commits would come within a few frames
+wait_frames 20  # the commits would come within a few frames
 screenshot solve_contradiction
 [ "$(snapshot)" = "$before" ] || fail "Solve on contradicting givens wrote: $(diff <(echo "$before") <(snapshot) || true)"
 [ "$(saved_board "$autosave")" = "11$(printf '0%.0s' $(seq 79))" ] || fail "the board changed: $(saved_board "$autosave")"

@@ -29,22 +29,30 @@ elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$elapsed_ms" -lt 2000 ] || fail "the second instance took $elapsed_ms ms to end"
 [ "$(xdotool search --name '^Quorix$' | wc -l)" -eq 1 ] || fail "a second window appeared"
 
+# lit X Y: whether the screen shows white at (x, y), where a lit piece would be.
+lit() {
+  local r g b
+  import -window root "$work/lit.miff"
+  read -r r g b < <(pixel "$work/lit.miff" "$1" "$2")
+  [ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ]
+}
+
 # The piece under the mouse lights up white.
 hx=$(cell_x 4) hy=$(cell_y 4)
 read -r r g b < <(pixel "$output/whole_board.png" $((hx - 25)) $((hy - 25)))
 [ "$b" -lt 235 ] || fail "the centre piece is white before the hover: $r $g $b"
 xdotool mousemove --window "$window" "$hx" "$hy"
-sleep 1.5
+wait_until lit $((hx - 25)) $((hy - 25)) || true  # the check below says what it saw
 import -window root "$output/whole_hover.png"
 read -r r g b < <(pixel "$output/whole_hover.png" $((hx - 25)) $((hy - 25)))
 [ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] || fail "no hover on the centre piece: $r $g $b"
 
 # A window that is not 4:3 shows the scene stretched, and the mouse still finds the cells.
 xdotool windowsize "$window" 800 450
-sleep 1
+wait_frames 10
 hx=$(cell_x 6 800) hy=$(cell_y 2 450)
 xdotool mousemove --window "$window" "$hx" "$hy"
-sleep 1.5
+wait_until lit $((hx - 15)) $((hy - 12)) || true
 import -window root "$output/whole_hover_800x450.png"
 read -r r g b < <(pixel "$output/whole_hover_800x450.png" $((hx - 15)) $((hy - 12)))
 [ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] || fail "no hover on cell 2,6 at 800 x 450: $r $g $b"

@@ -456,12 +456,6 @@ TEST_F(InteractionTest, WithSoundsOffNoClickMakesASound) {
 // nothing), so that the fork copies no driver threads.
 class QuitTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/quorix-quit-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory = std::string(pattern) + "/";
-  }
-  void TearDown() override { std::filesystem::remove_all(directory); }
   // An empty board whose solution is in range, as a saved puzzle must have it.
   static PuzzleBoard AutosaveBoard() {
     PuzzleBoard board;
@@ -471,7 +465,8 @@ class QuitTest : public ::testing::Test {
   void ResumeFrom(const PuzzleBoard& board) {
     ASSERT_TRUE(SavePuzzleFile(board, (directory + kAutosaveFileName).c_str()));
   }
-  std::string directory;
+  ScratchDirectory scratch;
+  std::string directory = scratch.path() + "/";
 };
 
 TEST_F(QuitTest, WritesTheSettingsAndEndsWithStatusZeroWritingNothingElse) {

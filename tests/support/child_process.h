@@ -34,6 +34,3 @@ struct ChildProcess {
 
 // The folder that holds the test executables, platform_probe among them.
 std::string BinaryDirectory();
-// A fresh empty folder under the system's temporary folder; removed by RemoveTree.
-std::string MakeTempDirectory();
-void RemoveTree(const std::string& path);

@@ -1,4 +1,4 @@
-// The scratch directory of the io tests on Windows: a fresh folder in the user's
+// The scratch directories of the tests on Windows: a fresh folder in the user's
 // temporary folder, emptied and removed at the end.
 #include "scratch_directory.h"
 
@@ -41,11 +41,11 @@ void ForEachEntry(const std::string& folder, Visit visit) {
   FindClose(search);
 }
 
-void RemoveTree(const std::string& folder) {
+void RemoveFolderTree(const std::string& folder) {
   ForEachEntry(folder, [&](const std::string& name, bool isFolder) {
     std::string path = folder + "/" + name;
     if (isFolder) {
-      RemoveTree(path);
+      RemoveFolderTree(path);
     } else {
       SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
       DeleteFileW(Wide(path).c_str());
@@ -56,27 +56,30 @@ void RemoveTree(const std::string& folder) {
 
 }  // namespace
 
-ScratchDirectory::ScratchDirectory() {
+std::string MakeTempDirectory() {
   wchar_t temp[MAX_PATH + 1];
   DWORD n = GetTempPathW(MAX_PATH + 1, temp);
-  if (n == 0 || n > MAX_PATH) ADD_FAILURE() << "no temporary folder";
+  if (n == 0 || n > MAX_PATH) return std::string();
   static unsigned serial = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     char name[64];
-    std::snprintf(name, sizeof name, "quorix-io-%lu-%u", GetCurrentProcessId(), serial++);
+    std::snprintf(name, sizeof name, "quorix-test-%lu-%u", GetCurrentProcessId(), serial++);
     std::string candidate = Utf8(temp) + name;
     std::replace(candidate.begin(), candidate.end(), '\\', '/');
-    if (CreateDirectoryW(Wide(candidate).c_str(), nullptr)) {
-      path_ = candidate;
-      return;
-    }
+    if (CreateDirectoryW(Wide(candidate).c_str(), nullptr)) return candidate;
   }
-  ADD_FAILURE() << "cannot make a scratch directory";
+  return std::string();
 }
 
-ScratchDirectory::~ScratchDirectory() {
-  if (!path_.empty()) RemoveTree(path_);
+void RemoveTree(const std::string& path) {
+  if (!path.empty()) RemoveFolderTree(path);
 }
+
+ScratchDirectory::ScratchDirectory() : path_(MakeTempDirectory()) {
+  if (path_.empty()) ADD_FAILURE() << "cannot make a scratch directory";
+}
+
+ScratchDirectory::~ScratchDirectory() { RemoveTree(path_); }
 
 std::vector<std::string> ScratchDirectory::Entries() const {
   std::vector<std::string> names;

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "png_write.h"
+#include "scratch_directory.h"
 #include "scene/board_geometry.h"
 
 uint32_t SceneViewTest::now = 1000;
@@ -60,9 +61,9 @@ void MakeStandInPiece(Model3ds* model) {
 bool SceneViewTest::Open(int width, int height, bool realData) {
   now = 1000;
   PlatformOverrideClock(&SceneViewTest::FakeClock);
-  char pattern[] = "/tmp/quorix-scene-XXXXXX";
-  if (!mkdtemp(pattern)) return false;
-  directory = std::string(pattern) + "/";
+  std::string scratch = MakeTempDirectory();
+  if (scratch.empty()) return false;
+  directory = scratch + "/";
   gl = std::make_unique<GlTestContext>(width, height);
   if (!gl->ok()) return false;
   realData_ = realData;
@@ -100,7 +101,7 @@ void SceneViewTest::TearDown() {
   view.reset();
   gl.reset();
   PlatformOverrideClock(nullptr);
-  if (!directory.empty()) std::filesystem::remove_all(directory);
+  RemoveTree(directory);
 }
 
 void SceneViewTest::SetPuzzle(const std::vector<int>& emptyCells) {

@@ -18,18 +18,22 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
 
 }  // namespace
 
-ScratchDirectory::ScratchDirectory() {
-  std::string pattern = testing::TempDir() + "quorix-io-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (!mkdtemp(name.data())) ADD_FAILURE() << "mkdtemp failed for " << pattern;
-  path_ = name.data();
+std::string MakeTempDirectory() {
+  std::string pattern = testing::TempDir() + "quorix-test-XXXXXX";
+  return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
-ScratchDirectory::~ScratchDirectory() {
-  chmod(path_.c_str(), 0700);  // a test may have taken the write permission away
-  nftw(path_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+void RemoveTree(const std::string& path) {
+  if (path.empty()) return;
+  chmod(path.c_str(), 0700);  // a test may have taken the write permission away
+  nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
+
+ScratchDirectory::ScratchDirectory() : path_(MakeTempDirectory()) {
+  if (path_.empty()) ADD_FAILURE() << "no scratch directory under " << testing::TempDir();
+}
+
+ScratchDirectory::~ScratchDirectory() { RemoveTree(path_); }
 
 std::vector<std::string> ScratchDirectory::Entries() const {
   std::vector<std::string> names;

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+// A fresh empty folder under the system's temporary folder, which the caller removes with
+// RemoveTree; empty when none could be made. Each system's scratch_directory.cpp makes it.
+std::string MakeTempDirectory();
+// Removes `path` with everything in it, also when a test took its write permission away.
+void RemoveTree(const std::string& path);
+
 // A fresh directory for one test, removed with everything in it at the end.
 class ScratchDirectory {
  public:

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <thread>
 
 extern char** environ;
@@ -126,13 +125,3 @@ std::string ChildProcess::ReadAllStderr() {
 }
 
 std::string BinaryDirectory() { return QUORIX_BIN_DIR; }
-
-std::string MakeTempDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quorix-test-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-void RemoveTree(const std::string& path) {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
