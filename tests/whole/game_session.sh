@@ -43,13 +43,21 @@ start_display() {
   export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 }
 
+# limit_game_files: in the game's subshell, caps every file it writes at $game_file_blocks
+# KiB when that is set (a full disk), the signal of a write past it ignored.
+limit_game_files() {
+  [ -n "${game_file_blocks:-}" ] || return 0
+  trap '' XFSZ
+  ulimit -f "$game_file_blocks"
+}
+
 # start_game: starts $game/quorix from its own folder, counting the frames it shows (the
 # swap counter named by QUORIX_SWAP_COUNTER, into $work/swaps), and waits for its window,
 # then for the pieces to fly in and the panels to fade in. Sets $game_pid and $window.
 start_game() {
   local counter=${QUORIX_SWAP_COUNTER:?QUORIX_SWAP_COUNTER names no swap counter}
   : >"$work/swaps"
-  (cd "$game" && exec env QUORIX_SWAP_COUNT_FILE="$work/swaps" LD_PRELOAD="$counter" \
+  (cd "$game" && limit_game_files && exec env QUORIX_SWAP_COUNT_FILE="$work/swaps" LD_PRELOAD="$counter" \
      ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" ./quorix) 2>>"$work/stderr" &
   game_pid=$!
   window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"

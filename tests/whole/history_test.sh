@@ -105,10 +105,7 @@ for _ in $(seq 12); do sed -n 2p "$history"; done >>"$history"
 [ "$(stat -c %s "$history")" -gt 2048 ] || fail "the history is not past the limit"
 kept=$(md5sum <"$history")
 resume_one_from_the_end 7
-(trap '' XFSZ; ulimit -f 2; cd "$game" && exec ./quorix) 2>>"$work/stderr" &
-game_pid=$!
-window=$(timeout 60 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
-wait_still
+game_file_blocks=2 start_game
 xdotool mousemove --window "$window" 1012 4
 xdotool windowfocus --sync "$window"
 sleep 0.5

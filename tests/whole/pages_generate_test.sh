@@ -27,12 +27,14 @@ expect_page 11_generate_board 13_rotational_hard -0.6 1.0 2.0 1.8 closed
 # The new puzzle reaches the autosave within a few seconds, with no entry.
 new_givens_saved() { [ "$(saved_givens | md5sum)" != "$givens_before" ]; }
 wait_until 10 new_givens_saved || fail "Generate's puzzle did not reach the autosave"
-# One entry writes the autosave; a given opens no popup, so try cells until one is empty.
+# An entry reaches the autosave: in the first of these cells that holds no given (a given
+# opens no popup, and may hold the 1 already).
+mapfile -t givens < <(saved_givens)
 for cell in 0 1 9 2 10 18 3 11 19 27; do
-  enter $((cell / 9)) $((cell % 9)) 1
-  wait_until 10 saved_holds $((cell / 9)) $((cell % 9)) 1 && break
+  [ "${givens[$cell]}" = 0 ] && break
 done
-saved_holds $((cell / 9)) $((cell % 9)) 1 || fail "no entry was committed"
+enter $((cell / 9)) $((cell % 9)) 1
+wait_until 10 saved_holds $((cell / 9)) $((cell % 9)) 1 || fail "the entry in cell $cell was not committed"
 shot 14_rotational_entry
 mapfile -t givens < <(saved_givens)
 mapfile -t digits < <(saved_digits)
