@@ -108,6 +108,17 @@ class PlatformWindowOnXvfb : public ::testing::Test {
     }
     return false;
   }
+  // The probe's window, once it is mapped.
+  std::string ProbeWindow() {
+    return RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+  }
+  // Sends the probe what a desktop's "close" and a kill both come down to, and expects it
+  // to report the close and end with status 0.
+  void ExpectCloseOnSigterm(ChildProcess* probe) {
+    probe->Signal(SIGTERM);
+    EXPECT_TRUE(AwaitLine(probe, "close 0 0"));
+    EXPECT_EQ(probe->Wait(10000), 0);
+  }
   void Xdotool(const std::vector<std::string>& args) {
     std::vector<std::string> argv = {"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -161,7 +172,7 @@ TEST_F(PlatformWindowOnXvfb, APartShownChangesOnlyThatPartAndKeepsTheBackBuffer)
 TEST_F(PlatformWindowOnXvfb, MouseResizeAndCloseArriveInClientPixels) {
   auto probe = StartProbe({"events", "30"});
   ASSERT_TRUE(AwaitLine(probe.get(), "ready 1024 768")) << probe->ReadAllStderr();
-  std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+  std::string id = ProbeWindow();
   ASSERT_FALSE(id.empty());
 
   Xdotool({"mousemove", "--window", id, "100", "50"});
@@ -175,9 +186,7 @@ TEST_F(PlatformWindowOnXvfb, MouseResizeAndCloseArriveInClientPixels) {
   Xdotool({"windowsize", id, "640", "480"});
   EXPECT_TRUE(AwaitLine(probe.get(), "resized 640 480"));
 
-  probe->Signal(SIGTERM);  // what a desktop's "close" and a kill both come down to
-  EXPECT_TRUE(AwaitLine(probe.get(), "close 0 0"));
-  EXPECT_EQ(probe->Wait(10000), 0);
+  ExpectCloseOnSigterm(probe.get());
 }
 
 // Keys come as the game tells them apart: digits of the main row by their place, Shift,
@@ -186,7 +195,7 @@ TEST_F(PlatformWindowOnXvfb, MouseResizeAndCloseArriveInClientPixels) {
 TEST_F(PlatformWindowOnXvfb, KeysArriveWithTheirModifiersAndRepeats) {
   auto probe = StartProbe({"events", "30"});
   ASSERT_TRUE(AwaitLine(probe.get(), "ready 1024 768")) << probe->ReadAllStderr();
-  std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+  std::string id = ProbeWindow();
   ASSERT_FALSE(id.empty());
   Xdotool({"windowfocus", "--sync", id});
 
@@ -213,9 +222,7 @@ TEST_F(PlatformWindowOnXvfb, KeysArriveWithTheirModifiersAndRepeats) {
   EXPECT_TRUE(AwaitLine(probe.get(), "key right 0 1 digits"));
   Xdotool({"keyup", "Right"});
 
-  probe->Signal(SIGTERM);
-  EXPECT_TRUE(AwaitLine(probe.get(), "close 0 0"));
-  EXPECT_EQ(probe->Wait(10000), 0);
+  ExpectCloseOnSigterm(probe.get());
 }
 
 // The main row's digits by their place on every layout, with what the layout in use
@@ -224,7 +231,7 @@ TEST_F(PlatformWindowOnXvfb, KeysArriveWithTheirModifiersAndRepeats) {
 TEST_F(PlatformWindowOnXvfb, DigitKeysSayWhetherTheLayoutTypesDigitsWithShift) {
   auto probe = StartProbe({"events", "60"});
   ASSERT_TRUE(AwaitLine(probe.get(), "ready 1024 768")) << probe->ReadAllStderr();
-  std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+  std::string id = ProbeWindow();
   ASSERT_FALSE(id.empty());
   Xdotool({"windowfocus", "--sync", id});
   struct Case {
@@ -248,9 +255,7 @@ TEST_F(PlatformWindowOnXvfb, DigitKeysSayWhetherTheLayoutTypesDigitsWithShift) {
     Xdotool({"key", c.pressed});
     EXPECT_TRUE(AwaitLine(probe.get(), c.expected)) << c.layout << " " << c.pressed;
   }
-  probe->Signal(SIGTERM);
-  EXPECT_TRUE(AwaitLine(probe.get(), "close 0 0"));
-  EXPECT_EQ(probe->Wait(10000), 0);
+  ExpectCloseOnSigterm(probe.get());
 }
 
 // Without Num Lock the keypad is the arrows and Delete it is marked with, its other keys
@@ -260,7 +265,7 @@ TEST_F(PlatformWindowOnXvfb, DigitKeysSayWhetherTheLayoutTypesDigitsWithShift) {
 TEST_F(PlatformWindowOnXvfb, KeypadMovesWithoutNumLockAndTypesDigitsWithIt) {
   auto probe = StartProbe({"events", "60"});
   ASSERT_TRUE(AwaitLine(probe.get(), "ready 1024 768")) << probe->ReadAllStderr();
-  std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+  std::string id = ProbeWindow();
   ASSERT_FALSE(id.empty());
   Xdotool({"windowfocus", "--sync", id});
   struct Case {
@@ -283,9 +288,7 @@ TEST_F(PlatformWindowOnXvfb, KeypadMovesWithoutNumLockAndTypesDigitsWithIt) {
     Xdotool({"key", c.pressed});
     EXPECT_TRUE(AwaitLine(probe.get(), c.expected)) << c.pressed;
   }
-  probe->Signal(SIGTERM);
-  EXPECT_TRUE(AwaitLine(probe.get(), "close 0 0"));
-  EXPECT_EQ(probe->Wait(10000), 0);
+  ExpectCloseOnSigterm(probe.get());
 }
 
 // One wait's result line, "<event or timeout> X Y ms <milliseconds>".
@@ -323,7 +326,7 @@ TEST_F(PlatformWindowOnXvfb, WaitingEndsWithTheFirstGameEventOrTheTimeout) {
     // A mouse move ends a long wait, and so does a close request.
     auto probe = StartProbe({"wait", "30000", "2"});
     ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
-    std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+    std::string id = ProbeWindow();
     Xdotool({"mousemove", "--window", id, "120", "80"});
     WaitResult result;
     ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
@@ -341,7 +344,7 @@ TEST_F(PlatformWindowOnXvfb, WaitingEndsWithTheFirstGameEventOrTheTimeout) {
     // A key ends a long wait as well; the focus coming to the window does not.
     auto probe = StartProbe({"wait", "30000", "1"});
     ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
-    std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+    std::string id = ProbeWindow();
     Xdotool({"windowfocus", "--sync", id});
     Xdotool({"key", "5"});
     WaitResult result;
@@ -354,7 +357,7 @@ TEST_F(PlatformWindowOnXvfb, WaitingEndsWithTheFirstGameEventOrTheTimeout) {
     // What the game does not handle (the window moved) is passed over, and the wait goes on.
     auto probe = StartProbe({"wait", "3000", "1"});
     ASSERT_TRUE(AwaitLine(probe.get(), "ready")) << probe->ReadAllStderr();
-    std::string id = RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
+    std::string id = ProbeWindow();
     Xdotool({"windowmove", id, "20", "10"});
     WaitResult result;
     ASSERT_TRUE(ReadWaitResult(probe.get(), &result));
