@@ -23,7 +23,9 @@ page_button 0.28 1.35 1.5 0.161  # "Generate"
 wait_until 30 settings_hold 1 2 ||
   fail "Generate did not write the chosen type and difficulty: $("$print_settings" "$settings")"
 shot 13_rotational_hard  # once the new pieces have flown in
-expect_page 11_generate_board 13_rotational_hard -0.6 1.0 2.0 1.8 closed
+# The new puzzle's givens change the board's brightness, so the page's closing is measured
+# against the page itself: the shot with the page open is the darker one by far.
+expect_page 13_rotational_hard 12_rotational_hard_chosen -0.6 1.0 2.0 1.8 open
 # The new puzzle reaches the autosave within a few seconds, with no entry.
 new_givens_saved() { [ "$(saved_givens | md5sum)" != "$givens_before" ]; }
 wait_until 10 new_givens_saved || fail "Generate's puzzle did not reach the autosave"
