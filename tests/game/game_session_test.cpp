@@ -229,6 +229,37 @@ TEST_F(GameSessionTest, TheFilesOfAFramesCommitsAreWrittenOnceAfterThem) {
   EXPECT_EQ(scratch.Entries(), std::vector<std::string>{kSettingsFileName});
 }
 
+// An option changed is in the settings file at once, entries waiting or not; the "New
+// Puzzle" page's choices wait for the next write, which a commit brings.
+TEST_F(GameSessionTest, AChangedOptionIsWrittenAtOnceAndAPuzzleChoiceWithTheNextCommit) {
+  SetPuzzle({1, 2});
+  ASSERT_TRUE(session->ChooseDigit(1, GridDigit(1)));
+  auto written = [this] {
+    SettingsRecord record;
+    record.SetDefaults("");
+    record.LoadSettings(scratch.File(kSettingsFileName).c_str());
+    return record;
+  };
+  SettingsRecord options = session->Settings();
+  options.showHints = 1;
+  options.numberSet = 1;
+  session->ChangeSettings(options);
+  EXPECT_EQ(std::memcmp(&session->Settings(), &options, sizeof options), 0);
+  const SettingsRecord stored = written();
+  EXPECT_EQ(std::memcmp(&stored, &options, sizeof options), 0) << "written while an entry waits";
+  EXPECT_EQ(scratch.Entries(), std::vector<std::string>{kSettingsFileName}) << "the settings alone";
+
+  session->ChooseDifficulty(2);
+  session->ChoosePuzzleType(3);
+  EXPECT_EQ(session->Settings().difficulty, 2);
+  EXPECT_EQ(session->Settings().symmetryType, 3);
+  EXPECT_EQ(written().difficulty, options.difficulty) << "not written yet";
+  session->CommitCell(1);
+  session->WriteFilesDue(0);
+  EXPECT_EQ(written().difficulty, 2);
+  EXPECT_EQ(written().symmetryType, 3);
+}
+
 TEST_F(GameSessionTest, AutoFillAndSolvePlanWorkOnTheShownBoard) {
   SetPuzzle({3, 40});
   // Wrong: the board has no solution.
