@@ -181,7 +181,6 @@ class GameSession {
   // solved by "Solve" while a "Solve" is among the steps not undone.
   void RecordFinishedGame();
 
-  // Member order: the files are found before the settings are read from them.
   PlayState play_;
   PlayerFiles files_;
   SettingsRecord settings_;
