@@ -20,11 +20,11 @@ std::string ReadShownStatusText(const CPuzzleView& view) { return view.scene.sho
 std::vector<int> OpenCells(const CPuzzleView& view) {
   std::vector<int> cells;
   for (int cell = 0; cell < 81; ++cell)
-    if (view.session.puzzle.board.cellDigits[cell] == 0 && view.session.pendingDigits[cell] < 0) cells.push_back(cell);
+    if (view.session.Puzzle().board.cellDigits[cell] == 0 && view.session.PendingDigits()[cell] < 0) cells.push_back(cell);
   return cells;
 }
 
-int SolutionDigit(const CPuzzleView& view, int cell) { return view.session.puzzle.board.solution[cell]; }
+int SolutionDigit(const CPuzzleView& view, int cell) { return view.session.Puzzle().board.solution[cell]; }
 
 bool ButtonCentre(const CPuzzleView& view, int commandId, float* x, float* y) {
   const PuzzleScene& scene = view.scene;
