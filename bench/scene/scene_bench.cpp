@@ -8,6 +8,7 @@
 
 
 #include "bench_game.h"
+#include "session_setup.h"
 #include "resident_memory.h"
 #include "scene/board_geometry.h"
 #include "app/puzzle_view.h"
@@ -26,7 +27,7 @@ struct Scene : BenchGame {
   Scene() : BenchGame(kWidth, kHeight) {
     for (int cell = 0; cell < 81; cell += 4)
       for (int digit = 1; digit <= 7; digit += 2)
-        view->session.puzzle.board.pencilMarks[cell * 9 + digit - 1] = 1;
+        EditBoard(view->session, [&](PuzzleBoard& b) { b.pencilMarks[cell * 9 + digit - 1] = 1; });
     view->scene.hoveredCell = 40;
     view->scene.OpenEndOfGamePage(view->session);
     view->scene.popupPanel.Open(view->scene.fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
@@ -95,7 +96,7 @@ void BM_PickAt(benchmark::State& state) {
   int cell = 0, px, py;
   for (auto _ : state) {
     CellPixel(cell, &px, &py);
-    benchmark::DoNotOptimize(scene.view->scene.PickAt(px, py, scene.view->session.puzzle.board));
+    benchmark::DoNotOptimize(scene.view->scene.PickAt(px, py, scene.view->session.Puzzle().board));
     cell = (cell + 1) % 81;
   }
 }
@@ -130,7 +131,7 @@ void BM_NumberSetSwitchMemoryGrowth(benchmark::State& state) {
   CPuzzleView& view = *scene.view;
   int cell = 0, px, py;
   auto cycle = [&] {
-    view.session.settings.numberSet = uint8_t(1 - view.session.settings.numberSet);
+    SetUpSetting(view.session, &SettingsRecord::numberSet, uint8_t(1 - view.session.Settings().numberSet));
     view.scene.ReloadPieceTextures(view.session);
     CellPixel(cell, &px, &py);
     view.OnMouseMove(px, py);

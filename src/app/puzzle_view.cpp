@@ -41,10 +41,10 @@ void CPuzzleView::OnMouseMove(int x, int y) {
   const bool moved = x != pointerX || y != pointerY;
   pointerX = x;
   pointerY = y;
-  if (moved || !scene.hoverFromKeys) scene.PickAt(x, y, session.puzzle.board);
+  if (moved || !scene.hoverFromKeys) scene.PickAt(x, y, session.Puzzle().board);
 }
 void CPuzzleView::PickIfKeysSelected(int x, int y) {
-  if (scene.hoverFromKeys) scene.PickAt(x, y, session.puzzle.board);
+  if (scene.hoverFromKeys) scene.PickAt(x, y, session.Puzzle().board);
 }
 void CPuzzleView::OnLeftButtonDown(int x, int y) {
   PickIfKeysSelected(x, y);

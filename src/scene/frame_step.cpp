@@ -10,7 +10,7 @@
 void PuzzleScene::StepFrame(GameSession& session, float frameSeconds) {
   session.AdvanceClock(frameSeconds);
   TurnLogo(frameSeconds);
-  solverBarPanel.visible = session.settings.solverBar != 0;
+  solverBarPanel.visible = session.Settings().solverBar != 0;
   // Cell by cell, a commit comes right after its piece's fade, so that the pieces after it
   // take their colours from the board it leaves, and the piece shows its new digit in the
   // frame of the commit.
@@ -29,14 +29,14 @@ void PuzzleScene::TurnLogo(float frameSeconds) {
 }
 
 CellTarget PuzzleScene::TargetOf(const GameSession& session, int cell) const {
-  const PuzzleBoard& board = session.puzzle.board;
+  const PuzzleBoard& board = session.Puzzle().board;
   return TargetForCell(board.cellDigits, board.solution, board.givenFlags, cell, hoveredCell,
-                       ColourRulesOf(session.settings, board));
+                       ColourRulesOf(session.Settings(), board));
 }
 
 void PuzzleScene::FadeCell(const GameSession& session, int cell, float fadeFactor) {
   FadePiece(pieces.colours[cell], pieces.offsets[cell], pieces.angles[cell], TargetOf(session, cell), fadeFactor,
-            session.settings.animation != 0);
+            session.Settings().animation != 0);
 }
 
 bool PuzzleScene::AtRest(const GameSession& session) const {
@@ -55,7 +55,7 @@ int PuzzleScene::MovingPieces(const GameSession& session) const {
 
 bool PuzzleScene::PanelsAtRest(const GameSession& session) const {
   // The solver bar's fade target is the option, which the next step gives it.
-  const bool solverBarShown = session.settings.solverBar != 0;
+  const bool solverBarShown = session.Settings().solverBar != 0;
   return mainMenuPanel.FadeAtRest() && solverBarPanel.visible == solverBarShown && solverBarPanel.FadeAtRest() &&
          (!pagePanel || pagePanel->FadeAtRest()) && (!popupPanel || popupPanel->FadeAtRest());
 }

@@ -16,9 +16,9 @@ PuzzleScene::PuzzleScene() {
 
 void PuzzleScene::LoadContent(const GameSession& session) {
   // A portable folder moved since its settings were written still shows its own picture.
-  const SettingsRecord& settings = session.settings;
+  const SettingsRecord& settings = session.Settings();
   char background[kProgramPathSize];
-  BackgroundToShow(settings.backgroundPath, PlatformPathExists(settings.backgroundPath), session.dataDirectory,
+  BackgroundToShow(settings.backgroundPath, PlatformPathExists(settings.backgroundPath), session.DataDirectory(),
                    background, sizeof background);
   LoadTexture(background, &backgroundTexture);
   LoadFontTexture(session);
@@ -51,7 +51,7 @@ void PuzzleScene::LoadFontTexture(const GameSession& session) {
 
 bool PuzzleScene::PieceTexturePath(const GameSession& session, char (&out)[kProgramPathSize], int digit) {
   char name[32];
-  std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(session.settings.numberSet));
+  std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(session.Settings().numberSet));
   // A path that does not fit comes back empty: no texture rather than some other file.
   return session.DataPath(out, name);
 }

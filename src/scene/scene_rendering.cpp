@@ -58,14 +58,14 @@ ShownPiece PuzzleScene::ShownPieceOf(const GameSession& session, int cell) const
   std::memcpy(piece.colour, pieces.colours[cell], sizeof piece.colour);
   std::memcpy(piece.offset, pieces.offsets[cell], sizeof piece.offset);
   std::memcpy(piece.angles, pieces.angles[cell], sizeof piece.angles);
-  const PuzzleBoard& board = session.puzzle.board;
+  const PuzzleBoard& board = session.Puzzle().board;
   piece.digit = board.cellDigits[cell];
   std::memcpy(piece.pencilMarks, &board.pencilMarks[cell * 9], sizeof piece.pencilMarks);
   return piece;
 }
 
 void PuzzleScene::DrawCell(const GameSession& session, int cell) {
-  const bool animation = session.settings.animation != 0;
+  const bool animation = session.Settings().animation != 0;
   const float* colour = pieces.colours[cell];
   const float* offset = pieces.offsets[cell];
   const float* angles = pieces.angles[cell];
@@ -84,9 +84,9 @@ void PuzzleScene::DrawCell(const GameSession& session, int cell) {
     glTranslatef(offset[0], offset[1], offset[2]);
   }
   glColor4fv(colour);
-  PieceFor(session.puzzle.board.cellDigits[cell]).Draw();
+  PieceFor(session.Puzzle().board.cellDigits[cell]).Draw();
   if (animation) glPopMatrix();
-  DrawPencilMarks(session.puzzle.board, cell);
+  DrawPencilMarks(session.Puzzle().board, cell);
   glPopMatrix();
 }
 
@@ -109,8 +109,8 @@ void PuzzleScene::DrawPanels(float fadeStep, bool picking, int hoveredId, const 
 void PuzzleScene::WriteStatusText(const GameSession& session) {
   PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   if (!status) return;
-  const SettingsRecord& settings = session.settings;
-  const PuzzleState& puzzle = session.puzzle;
+  const SettingsRecord& settings = session.Settings();
+  const PuzzleState& puzzle = session.Puzzle();
   ComposeStatusText(status->text, sizeof status->text, settings.difficulty,
                     ShownPuzzleType(puzzle.board, settings.symmetryType), puzzle.board.solved != 0,
                     puzzle.solver.solutionCount, puzzle.board.elapsedSeconds);

@@ -19,7 +19,7 @@ class EntryCommitTest : public SceneViewTest {
   }
   // Sets cell `cell` to wait for `digit` with a spin of `spin` degrees about x.
   void Enter(int cell, int digit, float spin) {
-    view->session.pendingDigits[cell] = digit;
+    view->session.SetUpWaitingDigit(cell, digit);
     view->scene.pieces.angles[cell][0] = spin;
   }
   const PanelLabel* PageLabel(int index) {
@@ -44,37 +44,37 @@ TEST_F(EntryCommitTest, SpinCommitsWhenEdgeOnAtEachFrameRate) {
   };
   for (const Case& c : cases) {
     SetPuzzle({20});
-    view->session.settings.animation = c.animation;
+    SetUpSetting(view->session, &SettingsRecord::animation, c.animation);
     Enter(20, grid[20], 360);
     int frame = 0;
     uint32_t start = now;
-    for (frame = 1; frame <= 30 && view->session.puzzle.board.cellDigits[20] == 0; ++frame) {
+    for (frame = 1; frame <= 30 && view->session.Puzzle().board.cellDigits[20] == 0; ++frame) {
       uint32_t target = start + uint32_t(std::lround(frame * 1000.0 / c.framesPerSecond));
       Frame(target - now);
     }
     EXPECT_EQ(frame - 1, c.frame) << c.rate;
     EXPECT_NEAR(view->scene.pieces.angles[20][0], c.angle, 1.0f) << c.rate;
-    EXPECT_EQ(view->session.pendingDigits[20], -1) << c.rate;
+    EXPECT_EQ(view->session.PendingDigits()[20], -1) << c.rate;
   }
 }
 
 TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   SetPuzzle({20, 60});
-  view->session.settings.difficulty = 2;
-  view->session.settings.symmetryType = 3;
-  view->session.puzzle.board.elapsedSeconds = 125.5f;
+  view->session.ChooseDifficulty(2);
+  view->session.ChoosePuzzleType(3);
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 125.5f; });
   Enter(20, grid[20], 0);
   Frame(100);
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[20], grid[20]);
-  EXPECT_FALSE(view->session.puzzle.board.solved);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[20], grid[20]);
+  EXPECT_FALSE(view->session.Puzzle().board.solved);
   EXPECT_FALSE(view->scene.pagePanel);
 
   Enter(60, grid[60], 0);
   Frame(100);
-  EXPECT_TRUE(view->session.puzzle.board.solved);
-  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 125.7f);
+  EXPECT_TRUE(view->session.Puzzle().board.solved);
+  EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 125.7f);
   Frame(100);
-  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 125.7f);  // stopped
+  EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 125.7f);  // stopped
   EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
                "Hard, vertical symmtr\nPuzzle solved.\nTime elapsed: 2:05");
 
@@ -102,15 +102,15 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   Screenshot("scene_end_of_game");
 
   // Nothing more is committed once solved.
-  view->session.pendingDigits[0] = 0;
+  view->session.SetUpWaitingDigit(0, 0);
   Frame(100);
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[0], grid[0]);
-  EXPECT_EQ(view->session.pendingDigits[0], 0);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[0], grid[0]);
+  EXPECT_EQ(view->session.PendingDigits()[0], 0);
 }
 
 TEST_F(EntryCommitTest, EveryCommitWritesTheAutosaveAndTheSettings) {
   SetPuzzle({20, 21});
-  view->session.settings.showHints = 1;
+  SetUpSetting(view->session, &SettingsRecord::showHints, 1);
   EXPECT_FALSE(FileExists("autosave.qrx"));
   EXPECT_FALSE(FileExists(kSettingsFileName));
   Enter(20, grid[20], 0);
@@ -118,7 +118,8 @@ TEST_F(EntryCommitTest, EveryCommitWritesTheAutosaveAndTheSettings) {
 
   auto saved = std::make_unique<PuzzleBoard>();
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
-  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(saved->cellDigits[cell], view->session.puzzle.board.cellDigits[cell]);
+  for (int cell = 0; cell < 81; ++cell)
+    EXPECT_EQ(saved->cellDigits[cell], view->session.Puzzle().board.cellDigits[cell]);
   EXPECT_EQ(saved->cellDigits[20], grid[20]);
   EXPECT_EQ(saved->cellDigits[21], 0);
   SettingsRecord settings;
@@ -127,8 +128,8 @@ TEST_F(EntryCommitTest, EveryCommitWritesTheAutosaveAndTheSettings) {
 
   // The next commit rewrites both.
   Enter(21, 0, 0);
-  view->session.settings.showHints = 0;
-  view->session.puzzle.board.cellDigits[21] = 4;  // so that emptying it is a change
+  SetUpSetting(view->session, &SettingsRecord::showHints, 0);
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[21] = 4; });  // so that emptying it is a change
   Frame(100);
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
   EXPECT_EQ(saved->cellDigits[21], 0);
@@ -149,11 +150,11 @@ TEST_F(EntryCommitTest, DrawingAloneCommitsAndWritesNothing) {
   SetPuzzle({20});
   Enter(20, grid[20], 0);
   for (int i = 0; i < 3; ++i) view->scene.Draw(view->session, 0.1f);
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[20], 0);
-  EXPECT_EQ(view->session.pendingDigits[20], grid[20]);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[20], 0);
+  EXPECT_EQ(view->session.PendingDigits()[20], grid[20]);
   EXPECT_FALSE(FileExists("autosave.qrx"));
   view->scene.StepFrame(view->session, 0.1f);
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[20], grid[20]);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[20], grid[20]);
   EXPECT_TRUE(FileExists("autosave.qrx"));
 }
 
@@ -161,23 +162,25 @@ TEST_F(EntryCommitTest, WrongCompleteBoardIsNotSolved) {
   SetPuzzle({20});
   Enter(20, grid[20] % 9 + 1, 0);
   Frame(100);
-  EXPECT_FALSE(view->session.puzzle.board.solved);
+  EXPECT_FALSE(view->session.Puzzle().board.solved);
   EXPECT_FALSE(view->scene.pagePanel);
-  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 0);
+  EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 0);
   Frame(100);
-  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 0.2f);
+  EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 0.2f);
 }
 
 // A board without givens is a custom puzzle, whatever type the settings choose for the
 // next one.
 TEST_F(EntryCommitTest, CustomPuzzleCountsAnyValidCompleteBoard) {
   SetPuzzle({20});
-  std::memset(view->session.puzzle.board.givenFlags, 0, sizeof view->session.puzzle.board.givenFlags);
-  view->session.settings.symmetryType = 0;
-  for (int& digit : view->session.puzzle.board.solution) digit = 0;  // not the player's puzzle
+  view->session.ChoosePuzzleType(0);
+  EditBoard(view->session, [](PuzzleBoard& b) {
+    std::memset(b.givenFlags, 0, sizeof b.givenFlags);
+    for (int& digit : b.solution) digit = 0;  // not the player's puzzle
+  });
   Enter(20, grid[20], 0);
   Frame(100);
-  EXPECT_TRUE(view->session.puzzle.board.solved);
+  EXPECT_TRUE(view->session.Puzzle().board.solved);
   ASSERT_TRUE(view->scene.pagePanel);
   EXPECT_NE(std::string(view->scene.pagePanel->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
 }
@@ -187,27 +190,27 @@ TEST_F(EntryCommitTest, AnOpenPageKeepsTheEndOfGamePageAway) {
   ScenePanel* options = view->scene.pagePanel.Open(view->scene.fontTexture, -1, 1, 2, 2);
   Enter(20, grid[20], 0);
   Frame(100);
-  EXPECT_TRUE(view->session.puzzle.board.solved);
+  EXPECT_TRUE(view->session.Puzzle().board.solved);
   EXPECT_EQ(view->scene.pagePanel.Get(), options);
 }
 
 TEST_F(EntryCommitTest, PendingZeroEmptiesTheCellAndRecounts) {
   SetPuzzle({});
   Enter(33, 0, 0);
-  view->session.puzzle.board.solved = 0;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 0; });
   Frame(100);
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[33], 0);
-  EXPECT_EQ(view->session.puzzle.engineGrid[33], 0);
-  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 1);
-  EXPECT_FALSE(view->session.puzzle.board.solved);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[33], 0);
+  EXPECT_EQ(view->session.Puzzle().engineGrid[33], 0);
+  EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 1);
+  EXPECT_FALSE(view->session.Puzzle().board.solved);
 }
 
 TEST_F(EntryCommitTest, SeveralCommitsInOneFrameEachRunInCellOrder) {
   SetPuzzle({1, 2, 3});
   for (int cell : {1, 2, 3}) Enter(cell, grid[cell], 0);
   Frame(100);
-  for (int cell : {1, 2, 3}) EXPECT_EQ(view->session.puzzle.board.cellDigits[cell], grid[cell]);
-  EXPECT_TRUE(view->session.puzzle.board.solved);
+  for (int cell : {1, 2, 3}) EXPECT_EQ(view->session.Puzzle().board.cellDigits[cell], grid[cell]);
+  EXPECT_TRUE(view->session.Puzzle().board.solved);
   ASSERT_TRUE(view->scene.pagePanel);
   // The frame's files hold the last of its commits.
   auto saved = std::make_unique<PuzzleBoard>();

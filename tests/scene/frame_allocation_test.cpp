@@ -34,18 +34,18 @@ TEST_F(FrameAllocationTest, FramesAndPicksAllocateNothing) {
 #endif
   ASSERT_TRUE(Open(1024, 768));
   SetPuzzle({3, 17, 40, 41, 62});
-  for (int d : {1, 2, 3, 4, 5, 6}) view->session.puzzle.board.pencilMarks[40 * 9 + d - 1] = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { for (int d : {1, 2, 3, 4, 5, 6}) b.pencilMarks[40 * 9 + d - 1] = 1; });
   view->scene.OpenEndOfGamePage(view->session);  // a page with labels and a button on top of the board
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  view->scene.PickAt(x, y, view->session.Puzzle().board);
   Frames(3);  // fades and the first frame's clock set-up are behind us
 
   long before = g_allocations.load();
   for (int i = 0; i < 20; ++i) {
     now += 16;  // the fixture's clock; its Frame() would also read the picture back
     view->RenderFrame();
-    view->scene.PickAt(x + i, y, view->session.puzzle.board);
+    view->scene.PickAt(x + i, y, view->session.Puzzle().board);
     // What the loop does between the frames it draws at rest.
     view->SceneAtRest();
     now += 80;

@@ -26,7 +26,7 @@ TEST_P(PickingTest, EveryCellPicksAtItsProjectedCentre) {
   for (int cell = 0; cell < 81; ++cell) {
     int x, y;
     ProjectCell(cell, &x, &y);
-    EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), cell) << "at " << x << "," << y;
+    EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), cell) << "at " << x << "," << y;
     EXPECT_EQ(view->scene.hoveredCell, cell);
   }
 }
@@ -34,13 +34,13 @@ TEST_P(PickingTest, EveryCellPicksAtItsProjectedCentre) {
 TEST_P(PickingTest, EveryPermanentButtonPicksItsIdAndKeepsTheHoveredCell) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  view->scene.PickAt(x, y, view->session.Puzzle().board);
   int buttons = 0;
   for (const ScenePanel* panel : {&view->scene.mainMenuPanel, &view->scene.solverBarPanel})
     for (int b = 0; b < panel->buttonCount; ++b, ++buttons) {
       const PanelButton& button = panel->buttons[b];
       ButtonCentre(*panel, button, &x, &y);
-      EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), button.id) << button.text;
+      EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), button.id) << button.text;
       EXPECT_EQ(view->scene.hoveredCell, 40) << button.text;
     }
   EXPECT_EQ(buttons, 11);
@@ -54,13 +54,13 @@ TEST_P(PickingTest, LabelsAndPanelBackgroundPickWhatLiesBehind) {
   ASSERT_NE(name, nullptr);
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  view->scene.PickAt(x, y, view->session.Puzzle().board);
   // On the product name, and on the panel between the logo and the name: nothing behind.
   Project(menu.originX + name->x + 0.1f, menu.originY - name->y + 0.05f, 0, &x, &y);
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), -1);
+  EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), -1);
   EXPECT_EQ(view->scene.hoveredCell, -1);
   Project(menu.originX + 0.65f, menu.originY - 0.4f, 0, &x, &y);
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), -1);
+  EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), -1);
 
   // A page over the board: its label and background let the piece behind be picked,
   // and the hovered cell stays frozen while the page is open.
@@ -69,33 +69,33 @@ TEST_P(PickingTest, LabelsAndPanelBackgroundPickWhatLiesBehind) {
   float cx, cy, cz;
   CellCentreInScene(30, &cx, &cy, &cz);
   ProjectCell(30, &x, &y);
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), 30);
+  EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), 30);
   EXPECT_EQ(view->scene.hoveredCell, -1);
 }
 
 TEST_P(PickingTest, PopupButtonsPickWhileTheHoveredCellStaysFrozen) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  view->scene.PickAt(x, y, view->session.Puzzle().board);
   // A popup over cell 40 as cell input lays it out, with its digit 7 button.
   view->scene.popupPanel.Open(view->scene.fontTexture, 4 * 0.45f - 1.35f, 2.07f - 4 * 0.45f, 0.5f, 0.5f);
   view->scene.popupPanel->AddButton(157, "7", 0.02f, 0.47f, 0.16f, 0.159f, false);
   const ScenePanel& popup = *view->scene.popupPanel;
   const PanelButton& seven = popup.buttons[0];
   Project(popup.originX + seven.x + seven.width / 2, popup.originY - seven.y + seven.height / 2, 0, &x, &y);
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), 157);
+  EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), 157);
   EXPECT_EQ(view->scene.hoveredCell, 40);
   ProjectCell(10, &x, &y);
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), 10);
+  EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), 10);
   EXPECT_EQ(view->scene.hoveredCell, 40);
 }
 
 TEST_P(PickingTest, SolvedBoardPicksNoCell) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
-  view->session.puzzle.board.solved = 1;
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), -1);
+  view->scene.PickAt(x, y, view->session.Puzzle().board);
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 1; });
+  EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), -1);
   EXPECT_EQ(view->scene.hoveredCell, -1);
 }
 
@@ -104,7 +104,7 @@ TEST_P(PickingTest, PickingLeavesTheMatricesAsItFoundThem) {
   glGetDoublev(GL_PROJECTION_MATRIX, before);
   int x, y;
   ProjectCell(10, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  view->scene.PickAt(x, y, view->session.Puzzle().board);
   glGetDoublev(GL_PROJECTION_MATRIX, after);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(before[i], after[i]);
   GLint mode;
@@ -136,7 +136,7 @@ TEST_F(RealDataPickingTest, EveryCellPicksAtItsProjectedCentreWithTheGamesPieces
   for (int cell = 0; cell < 81; ++cell) {
     int x, y;
     ProjectCell(cell, &x, &y);
-    EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), cell);
+    EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), cell);
   }
 }
 

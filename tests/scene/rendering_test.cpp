@@ -34,7 +34,7 @@ TEST_F(RenderingTest, BackgroundShowsWhereNothingCoversIt) {
 TEST_F(RenderingTest, HoveredPieceIsLighterThanItsNeighbours) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  view->scene.PickAt(x, y, view->session.Puzzle().board);
   Frames(40);
   Screenshot("scene_hovered_40");
   int hovered = Brightness(CellPixel(40));
@@ -45,7 +45,7 @@ TEST_F(RenderingTest, HoveredPieceIsLighterThanItsNeighbours) {
 TEST_F(RenderingTest, MistakeIsRed) {
   // Cell 4 (box 1, a blue box) gets the digit of its row neighbour: both are red.
   SetPuzzle({4});
-  view->session.puzzle.board.cellDigits[4] = view->session.puzzle.board.cellDigits[3];
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[4] = b.cellDigits[3]; });
   Frames(40);
   Screenshot("scene_mistake");
   for (int cell : {3, 4}) {
@@ -72,7 +72,7 @@ TEST_F(RenderingTest, PanelIsTranslucent) {
 TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  view->scene.PickAt(x, y, view->session.Puzzle().board);
   const ScenePanel& menu = view->scene.mainMenuPanel;
   const PanelButton* options = nullptr;
   for (int b = 0; b < menu.buttonCount; ++b)
@@ -83,7 +83,7 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
           &bx, &by);
   Frames(5);
   std::vector<uint8_t> before = PixelAt(bx, by);
-  EXPECT_EQ(view->scene.PickAt(bx, by, view->session.puzzle.board), 102);
+  EXPECT_EQ(view->scene.PickAt(bx, by, view->session.Puzzle().board), 102);
   Frame(100);
   Screenshot("scene_button_glow");
   // The text of the button (a plain quad without the font image) turns from white to amber.
@@ -103,7 +103,7 @@ TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
     EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.alpha, alpha);
     EXPECT_FLOAT_EQ(view->scene.solverBarPanel.alpha, alpha);
   }
-  view->session.settings.solverBar = 0;
+  SetUpSetting(view->session, &SettingsRecord::solverBar, 0);
   Frames(3);
   EXPECT_FLOAT_EQ(view->scene.solverBarPanel.alpha, 0.0f);
   EXPECT_NE(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text[0], '1');  // still written
@@ -111,17 +111,17 @@ TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
 
 TEST_F(RenderingTest, ClockLogoAndStatusAdvanceWithCappedFrameTime) {
   Frame(0);
-  view->session.puzzle.board.elapsedSeconds = 186.95f;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 186.95f; });
   float logo = view->scene.mainMenuPanel.FindModelItem(kLogoModelId)->rotY;
   EXPECT_FLOAT_EQ(logo, -15.0f);
   Frame(5000);  // a stall counts as 0.1 s
-  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 187.05f);
+  EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 187.05f);
   EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.FindModelItem(kLogoModelId)->rotY, -14.6f);
   EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
                "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
-  view->session.puzzle.board.solved = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 1; });
   Frame(100);
-  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 187.05f);
+  EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 187.05f);
   EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
                "Normal, asymmetric\nPuzzle solved.\nTime elapsed: 3:07");
 }
@@ -131,7 +131,7 @@ TEST_F(RenderingTest, PencilMarksShowOnTheirCell) {
   Frames(3);
   Settle();
   std::vector<uint8_t> before = frame;
-  for (int d : {1, 2, 3, 4, 5, 6}) view->session.puzzle.board.pencilMarks[40 * 9 + d - 1] = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { for (int d : {1, 2, 3, 4, 5, 6}) b.pencilMarks[40 * 9 + d - 1] = 1; });
   Settle();
   Screenshot("scene_pencil_marks");
   // The marks change pixels near cell 40 only.
@@ -153,7 +153,7 @@ TEST_F(RenderingTest, PencilMarksLeaveTheNextCellInItsOwnColour) {
   Frames(3);
   Settle();
   std::vector<uint8_t> plain = CellPixel(41);
-  for (int d : {2, 4}) view->session.puzzle.board.pencilMarks[40 * 9 + d - 1] = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { for (int d : {2, 4}) b.pencilMarks[40 * 9 + d - 1] = 1; });
   Settle();
   Settle();
   Screenshot("scene_pencil_marks_next_cell");
@@ -175,7 +175,7 @@ TEST_F(MovedFolderTest, ShowsTheBuiltInBackgroundFromTheDataFolder) {
   Frames(5);
   Screenshot("scene_moved_folder_background");
   const std::vector<std::vector<uint8_t>> moved = {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)};
-  EXPECT_EQ(std::string(view->session.settings.backgroundPath), storedBackground) << "the settings keep their bytes";
+  EXPECT_EQ(std::string(view->session.Settings().backgroundPath), storedBackground) << "the settings keep their bytes";
   // The same frame with the picture named where it is.
   LoadTexture(QUORIX_BIN_DIR "/textures/back3.jpg", &view->scene.backgroundTexture);
   Frames(5);

@@ -17,9 +17,10 @@ TEST_F(SceneRestTest, WhatStillMovesKeepsTheSceneFromRestUntilItArrives) {
   } cases[] = {
       {"a piece starting to rise under the mouse", [](CPuzzleView& v) { v.scene.hoveredCell = 40; }},
       {"a spin", [](CPuzzleView& v) { v.scene.pieces.angles[40][1] = 360; }},
-      {"a digit waiting without a spin", [](CPuzzleView& v) { v.session.pendingDigits[41] = 5; }},
-      {"the solver bar switched off", [](CPuzzleView& v) { v.session.settings.solverBar = 0; }},
-      {"the solver bar switched back on", [](CPuzzleView& v) { v.session.settings.solverBar = 1; }},
+      {"a digit waiting without a spin", [](CPuzzleView& v) { v.session.SetUpWaitingDigit(41, 5); }},
+      {"the solver bar switched off", [](CPuzzleView& v) { SetUpSetting(v.session, &SettingsRecord::solverBar, 0); }},
+      {"the solver bar switched back on",
+       [](CPuzzleView& v) { SetUpSetting(v.session, &SettingsRecord::solverBar, 1); }},
       {"a page opening", [](CPuzzleView& v) { v.scene.OpenPage("Page", -0.6f, 1.0f, 2.0f, 1.5f); }},
       {"the page closed and a popup opening",
        [](CPuzzleView& v) {
@@ -44,11 +45,11 @@ TEST_F(SceneRestTest, ADigitWaitingOnASolvedBoardLeavesItAtRest) {
   SetPuzzle({});
   Settle();
   Frames(30);
-  view->session.puzzle.board.solved = 1;
-  view->session.pendingDigits[41] = 5;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 1; });
+  view->session.SetUpWaitingDigit(41, 5);
   Frames(2);
   EXPECT_TRUE(AtRest());
-  EXPECT_EQ(view->session.pendingDigits[41], 5);
+  EXPECT_EQ(view->session.PendingDigits()[41], 5);
 }
 
 }  // namespace

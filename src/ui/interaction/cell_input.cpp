@@ -49,7 +49,7 @@ void RunDigitStep(const PlayContext& play, int digit) {
 
 void PressLeftButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
-  const PuzzleBoard& board = play.session.puzzle.board;
+  const PuzzleBoard& board = play.session.Puzzle().board;
   if (MayOpenNumberPopup(scene.hoveredCell, bool(scene.popupPanel), board.solved != 0, board.givenFlags))
     OpenPopup(scene, nullptr);
 }
@@ -57,7 +57,7 @@ void PressLeftButton(const PlayContext& play) {
 void PressRightButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
   const int cell = scene.hoveredCell;
-  PuzzleBoard& board = play.session.puzzle.board;
+  const PuzzleBoard& board = play.session.Puzzle().board;
   if (!MayOpenPencilPopup(cell, bool(scene.popupPanel), bool(scene.pagePanel), board.solved != 0, board.givenFlags))
     return;
   if (play.session.MoveShownDigitToMarks(cell)) StartPieceSpin(play, cell);

@@ -23,7 +23,7 @@ class FinishedGameTest : public BoardInPlayTest {
   void Press(PlatformKey key, int modifiers = 0) { view->OnKeyDown(key, modifiers, false); }
   // Types the five missing digits, each committed in a frame without time.
   void FinishByKeys() {
-    view->session.settings.animation = 0;
+    SetUpSetting(view->session, &SettingsRecord::animation, 0);
     for (int cell : {3, 4, 30, 40, 41}) {
       view->scene.hoveredCell = cell;
       Press(PlatformDigitKey(grid[cell]));
@@ -44,9 +44,9 @@ class FinishedGameTest : public BoardInPlayTest {
 };
 
 TEST_F(FinishedGameTest, AGameFinishedByKeysIsOneLineOfTheHistoryAndThePageSaysSo) {
-  view->session.settings.difficulty = 1;
-  view->session.settings.symmetryType = 4;
-  view->session.puzzle.board.elapsedSeconds = 83;
+  view->session.ChooseDifficulty(1);
+  view->session.ChoosePuzzleType(4);
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 83; });
   FinishByKeys();
   ASSERT_TRUE(view->scene.EndOfGamePageOpen());
   const HistoryReading reading = ReadHistoryFile(directory.c_str());
@@ -74,8 +74,7 @@ TEST_F(FinishedGameTest, AHistoryThatCannotTakeTheGameIsSaidOnThePageAndKept) {
   WriteBytes(ProgramFile(kHistoryFileName), foreign);
   for (const Case& c : cases) {
     SetPuzzle({3, 4, 30, 40, 41});
-    std::snprintf(view->session.playerFiles.history, sizeof view->session.playerFiles.history, "%s",
-                  c.folder.c_str());
+    view->session.SetUpHistoryFolder(c.folder.c_str());
     FinishByKeys();
     ASSERT_TRUE(view->scene.EndOfGamePageOpen()) << c.what;
     EXPECT_EQ(HistoryText(), std::string("Best 0:00  Average 0:00\n") + c.said) << c.what << ": this game alone";
@@ -84,8 +83,8 @@ TEST_F(FinishedGameTest, AHistoryThatCannotTakeTheGameIsSaidOnThePageAndKept) {
     EXPECT_FALSE(view->scene.pagePanel) << c.what;
     Press(PlatformLetterKey('n'), kCtrl);
     Click(kCommandGenerate);
-    EXPECT_FALSE(view->session.puzzle.board.solved) << c.what << ": a new puzzle in play";
-    EXPECT_FALSE(view->session.lastFinishedGame) << c.what;
+    EXPECT_FALSE(view->session.Puzzle().board.solved) << c.what << ": a new puzzle in play";
+    EXPECT_FALSE(view->session.LastFinishedGame()) << c.what;
     Frames(2);
   }
 }
@@ -93,9 +92,9 @@ TEST_F(FinishedGameTest, AHistoryThatCannotTakeTheGameIsSaidOnThePageAndKept) {
 // The history's lines lie inside the page, above its "OK", whatever their text: the scene
 // stretches with the window, so inside the page is inside it at every window size.
 TEST_F(FinishedGameTest, ThePagesLinesFitBetweenItsResultAndItsButton) {
-  view->session.settings.difficulty = 2;
-  view->session.settings.symmetryType = 1;
-  view->session.puzzle.board.elapsedSeconds = 99 * 3600 + 59 * 60 + 59;  // the widest time
+  view->session.ChooseDifficulty(2);
+  view->session.ChoosePuzzleType(1);
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 99 * 3600 + 59 * 60 + 59; });  // the widest time
   FinishByKeys();
   ASSERT_TRUE(view->scene.pagePanel);
   ScenePanel& page = *view->scene.pagePanel;

@@ -133,8 +133,8 @@ class PageCommandsTest : public SceneViewTest {
 constexpr float kHeading = 0.0072f;
 
 TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce) {
-  view->session.settings.difficulty = 2;
-  view->session.settings.symmetryType = 3;
+  view->session.ChooseDifficulty(2);
+  view->session.ChoosePuzzleType(3);
   OpenNewPuzzlePage(view->Play());
   ASSERT_TRUE(view->scene.pagePanel);
   const ScenePanel& page = *view->scene.pagePanel;
@@ -167,10 +167,10 @@ TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce)
 }
 
 TEST_F(PageCommandsTest, OptionsPageHoldsItsItemsInOrderWithTheSwitchesInForce) {
-  view->session.settings.showHints = 1;
-  view->session.settings.showBasicMistakes = 0;
-  view->session.settings.showAllMistakes = 1;
-  view->session.settings.sounds = 0;
+  SetUpSetting(view->session, &SettingsRecord::showHints, 1);
+  SetUpSetting(view->session, &SettingsRecord::showBasicMistakes, 0);
+  SetUpSetting(view->session, &SettingsRecord::showAllMistakes, 1);
+  SetUpSetting(view->session, &SettingsRecord::sounds, 0);
   OpenOptionsPage(view->Play());
   ASSERT_TRUE(view->scene.pagePanel);
   const ScenePanel& page = *view->scene.pagePanel;
@@ -276,11 +276,11 @@ TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
 }
 
 TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
-  view->session.settings.difficulty = 1;
-  view->session.settings.symmetryType = 0;
+  view->session.ChooseDifficulty(1);
+  view->session.ChoosePuzzleType(0);
   OpenNewPuzzlePage(view->Play());
   int32_t board[81];
-  std::memcpy(board, view->session.puzzle.board.cellDigits, sizeof board);
+  std::memcpy(board, view->session.Puzzle().board.cellDigits, sizeof board);
   for (int id : {kCommandHarder, kCommandEasier, kCommandCentral, kCommandCustomPuzzle, kCommandRotational}) {
     ASSERT_TRUE(RunPageCommand(view->Play(), id)) << id;
     ASSERT_TRUE(view->scene.pagePanel) << "the page stays open after " << id;
@@ -291,10 +291,11 @@ TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
     EXPECT_EQ(types, 1) << id;
     EXPECT_TRUE(Button(id)->selected) << id;
   }
-  EXPECT_EQ(view->session.settings.difficulty, 0);
-  EXPECT_EQ(view->session.settings.symmetryType, 1);
+  EXPECT_EQ(view->session.Settings().difficulty, 0);
+  EXPECT_EQ(view->session.Settings().symmetryType, 1);
   EXPECT_FALSE(SettingsFileWritten());
-  EXPECT_EQ(std::memcmp(board, view->session.puzzle.board.cellDigits, sizeof board), 0) << "a choice generates nothing";
+  EXPECT_EQ(std::memcmp(board, view->session.Puzzle().board.cellDigits, sizeof board), 0)
+      << "a choice generates nothing";
 }
 
 // Every click of a switch writes the settings file with the new state, and the page
@@ -326,7 +327,7 @@ TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
     for (int id = kCommandShowHints; id <= kCommandSolverBar; ++id)
       EXPECT_EQ(Button(id)->selected, Button(id)->text[0] == '{') << step.id << " button " << id;
     const SettingsRecord written = WrittenSettings();
-    EXPECT_EQ(std::memcmp(&written, &view->session.settings, sizeof written), 0) << step.id;
+    EXPECT_EQ(std::memcmp(&written, &view->session.Settings(), sizeof written), 0) << step.id;
     EXPECT_EQ(written.showHints, Button(kCommandShowHints)->selected) << step.id;
     EXPECT_EQ(written.showBasicMistakes, Button(kCommandShowBasicMistakes)->selected) << step.id;
     EXPECT_EQ(written.showAllMistakes, Button(kCommandShowAllMistakes)->selected) << step.id;
@@ -350,7 +351,7 @@ TEST_F(PageCommandsTest, BuiltInBackgroundsAreDataFilesWrittenAndLoaded) {
     ForgetSettingsFile();
     ASSERT_TRUE(RunPageCommand(view->Play(), id)) << id;
     const std::string want = directory + "textures/back" + std::to_string(id - 220) + ".jpg";
-    EXPECT_EQ(std::string(view->session.settings.backgroundPath), want);
+    EXPECT_EQ(std::string(view->session.Settings().backgroundPath), want);
     EXPECT_EQ(std::string(WrittenSettings().backgroundPath), want);
     const std::vector<uint8_t> shown = TextureImage(view->scene.backgroundTexture);
     EXPECT_FALSE(shown.empty()) << id;
@@ -365,7 +366,7 @@ TEST_F(PageCommandsTest, BuiltInBackgroundsAreDataFilesWrittenAndLoaded) {
 TEST_F(PageCommandsTest, NumberSetsReloadAllTenPieceTextures) {
   OpenOptionsPage(view->Play());
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandNumberSet2));
-  EXPECT_EQ(view->session.settings.numberSet, 1);
+  EXPECT_EQ(view->session.Settings().numberSet, 1);
   EXPECT_EQ(WrittenSettings().numberSet, 1);
   for (int set = 1; set >= 0; --set) {
     if (set == 0) {
@@ -387,7 +388,7 @@ TEST_F(PageCommandsTest, NumberSetsReloadAllTenPieceTextures) {
 
 TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
   OpenOptionsPage(view->Play());
-  const std::string old = view->session.settings.backgroundPath;
+  const std::string old = view->session.Settings().backgroundPath;
   const std::string chosen = directory + "textures/back2.jpg";
   DialogStandIn::answer = chosen;
   EXPECT_TRUE(BrowseBackground(view->Play(), &DialogStandIn::Open));
@@ -396,7 +397,7 @@ TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
             "JPEG files (*.jpg)|*.jpg|TGA files (*.tga)|*.tga|BMP files (*.bmp)|*.bmp|All Files (*.*)|*.*||");
   EXPECT_EQ(DialogStandIn::extension, "jpg");
   EXPECT_EQ(DialogStandIn::initialName, old);
-  EXPECT_EQ(std::string(view->session.settings.backgroundPath), chosen);
+  EXPECT_EQ(std::string(view->session.Settings().backgroundPath), chosen);
   EXPECT_EQ(std::string(WrittenSettings().backgroundPath), chosen);
   EXPECT_EQ(TextureImage(view->scene.backgroundTexture), PictureImage(chosen));
   EXPECT_TRUE(view->scene.pagePanel);
@@ -406,7 +407,7 @@ TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
 // background: its path, its texture and the settings file.
 TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
   OpenOptionsPage(view->Play());
-  const std::string old = view->session.settings.backgroundPath;
+  const std::string old = view->session.Settings().backgroundPath;
   const GLuint texture = view->scene.backgroundTexture;
   const std::vector<uint8_t> image = TextureImage(texture);
   ASSERT_FALSE(image.empty());
@@ -422,7 +423,7 @@ TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
   for (const Case& c : cases) {
     DialogStandIn::answer = c.answer;
     EXPECT_FALSE(BrowseBackground(view->Play(), &DialogStandIn::Open)) << c.what;
-    EXPECT_EQ(std::string(view->session.settings.backgroundPath), old) << c.what;
+    EXPECT_EQ(std::string(view->session.Settings().backgroundPath), old) << c.what;
     EXPECT_EQ(view->scene.backgroundTexture, texture) << c.what;
     EXPECT_EQ(TextureImage(view->scene.backgroundTexture), image) << c.what;
     EXPECT_FALSE(SettingsFileWritten()) << c.what;
@@ -434,15 +435,15 @@ TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
 // Ids that are no command of the open page run nothing and leave the page to the caller.
 TEST_F(PageCommandsTest, OnlyTheOpenPagesOwnCommandsRun) {
   EXPECT_FALSE(RunPageCommand(view->Play(), kCommandShowHints)) << "no page open";
-  EXPECT_EQ(view->session.settings.showHints, 0);
+  EXPECT_EQ(view->session.Settings().showHints, 0);
   OpenInstructionsPage(view->Play());
   for (int id : {kCommandClosePage, kCommandShowHints, kCommandHarder, kCommandGenerate, kCommandQuit, -1, 40,
                  kCommandDigitBase + 3}) {
     EXPECT_FALSE(RunPageCommand(view->Play(), id)) << id;
     EXPECT_TRUE(view->scene.pagePanel) << id;
   }
-  EXPECT_EQ(view->session.settings.showHints, 0);
-  EXPECT_EQ(view->session.settings.difficulty, 1);
+  EXPECT_EQ(view->session.Settings().showHints, 0);
+  EXPECT_EQ(view->session.Settings().difficulty, 1);
   EXPECT_FALSE(SettingsFileWritten());
   view->scene.ClosePage();
   OpenOptionsPage(view->Play());
@@ -479,13 +480,13 @@ TEST_F(PageCommandsTest, GenerateBuildsThePuzzleOfTheChosenTypeAndClosesThePage)
     const SettingsRecord written = WrittenSettings();
     EXPECT_EQ(written.symmetryType, type);
     EXPECT_EQ(written.difficulty, 0);
-    const PuzzleState& puzzle = view->session.puzzle;
+    const PuzzleState& puzzle = view->session.Puzzle();
     const PuzzleBoard& board = puzzle.board;
     EXPECT_FALSE(FileExists(kAutosaveFileName)) << "the autosave waits for the first entry";
     EXPECT_EQ(std::memcmp(puzzle.engineGrid, board.cellDigits, sizeof puzzle.engineGrid), 0) << type;
     for (int cell = 0; cell < 81; ++cell) {
       EXPECT_EQ(board.givenFlags[cell] != 0, board.cellDigits[cell] != 0) << type << " cell " << cell;
-      EXPECT_EQ(view->session.pendingDigits[cell], -1);
+      EXPECT_EQ(view->session.PendingDigits()[cell], -1);
     }
     if (type == kSymmetryCustom) {
       EXPECT_EQ(GivenCount(board), 0);
@@ -503,8 +504,8 @@ TEST_F(PageCommandsTest, GenerateAtHardGivesARotationalPuzzle) {
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandHarder));
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandRotational));
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandGenerate));
-  EXPECT_TRUE(GivensFollow(view->session.puzzle.board, 1));
-  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 1);
+  EXPECT_TRUE(GivensFollow(view->session.Puzzle().board, 1));
+  EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 1);
   EXPECT_EQ(WrittenSettings().difficulty, 2);
   Frames(30);
   Screenshot("pages_generated_rotational_hard");
