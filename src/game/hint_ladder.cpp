@@ -716,9 +716,9 @@ constexpr size_t kNumberLength = 1;
 constexpr size_t CellListLength(size_t cells) { return cells * kCellNameLength + (cells - 1) * 5; }
 // "so <81 cells> cannot hold 7".
 constexpr size_t kRemovalTail = 3 + CellListLength(81) + 15 + kNumberLength;
-// ". After 99 more removals, " and the longest placement clause, "r4c9 must be 2 (BUG+1)",
-// "7 fits only in r6c2 in column 6".
-constexpr size_t kLeadOnTail = 26 + 30 + 2;
+// ". After 810 more removals, " (a removal per candidate at the most) and the longest
+// placement clause, "r4c9 must be 2 (Simple colouring)", with the full stop.
+constexpr size_t kLeadOnTail = 28 + 34 + 1;
 // An alternating chain's links: " r3c6=2," or " r3c6 not 2,".
 constexpr size_t kChainLinks = kMaxChainLinks * 12;
 
@@ -756,7 +756,7 @@ size_t LongestHintSentence(Technique technique) {
       words = 160;
       break;
     case Technique::kSimpleColouring:
-      words = 80 + CellListLength(kMaxChainLinks);
+      words = 160 + CellListLength(kMaxChainLinks);
       break;
     case Technique::kXChain:
     case Technique::kXYChain:
