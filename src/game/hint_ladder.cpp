@@ -16,7 +16,7 @@ constexpr unsigned kEveryCandidate = 0x1ff;
 constexpr int kMaxStepsLooked = 81 * 10;
 constexpr int kNoUnit = -1;
 constexpr int kUnitKinds = 3;  // boxes, rows, columns
-constexpr int kCellNameLength = 4;  // "r3c7"
+constexpr size_t kCellNameLength = 4;  // "r3c7"
 
 // The board's entries against the solution they are checked by.
 struct BoardCheck {
@@ -711,16 +711,56 @@ void SayLogicStep(const PuzzleBoard& board, const ShownStep& shown, int rung, Hi
 
 // ---- The sentence bounds.
 
-constexpr size_t kNumberLength = 1;
 // A list of n cells: n names and n - 1 joins of at most five characters (" and ").
-constexpr size_t CellListLength(size_t cells) { return cells * kCellNameLength + (cells - 1) * 5; }
-// "so <81 cells> cannot hold 7".
-constexpr size_t kRemovalTail = 3 + CellListLength(81) + 15 + kNumberLength;
-// ". After 810 more removals, " (a removal per candidate at the most) and the longest
+constexpr size_t CellListLength(size_t cells) { return cells * (kCellNameLength + 5); }
+// ". After 729 more removals, " (a removal per candidate at the most) and the longest
 // placement clause, "r4c9 must be 2 (Simple colouring)", with the full stop.
 constexpr size_t kLeadOnTail = 28 + 34 + 1;
-// An alternating chain's links: " r3c6=2," or " r3c6 not 2,".
-constexpr size_t kChainLinks = kMaxChainLinks * 12;
+// The most cells a removal seen from two cells can act on: those two in one row and box
+// share seven other cells of the row and six of the box.
+constexpr size_t kSeenByTwo = 13;
+constexpr size_t kAlternatingLinkLength = 12;  // " r3c6 not 2,"
+constexpr size_t kForcingLinkLength = 8;       // " r3c6=2,"
+
+// A technique's rung-2 sentence: its words around the cells (digits and units at their
+// longest, with room to spare), the most cells it names, its chain's links at the most
+// the record holds, and whether a lead-on tail may follow.
+struct SentenceShape {
+  size_t words;
+  size_t cells;
+  size_t chainLength;
+  bool removal;
+};
+
+constexpr SentenceShape ShapeOf(Technique technique) {
+  switch (technique) {
+    case Technique::kNakedSingle: return {20, 1, 0, false};
+    case Technique::kHiddenSingle: return {35, 1, 0, false};
+    case Technique::kPointing:
+    case Technique::kClaiming: return {65, 3 + 6, 0, true};             // a line's other six cells
+    case Technique::kNakedPair:
+    case Technique::kNakedTriple:
+    case Technique::kNakedQuad: return {70, 4 + 7, 0, true};           // the unit's other cells
+    case Technique::kHiddenPair:
+    case Technique::kHiddenTriple:
+    case Technique::kHiddenQuad: return {70, 4 + 4, 0, true};          // its own cells
+    case Technique::kXWing: return {85, 2 * 7, 0, true};               // two cover lines
+    case Technique::kSwordfish: return {85, 3 * 6, 0, true};           // three cover lines
+    case Technique::kXYWing:
+    case Technique::kXYZWing: return {110, 6 + kSeenByTwo, 0, true};
+    case Technique::kSkyscraper:
+    case Technique::kTwoStringKite: return {150, 8 + kSeenByTwo, 0, true};
+    case Technique::kEmptyRectangle: return {115, 3, 0, true};
+    case Technique::kWWing: return {155, 4 + kSeenByTwo, 0, true};
+    case Technique::kUniqueRectangle: return {145, 5, 0, true};
+    case Technique::kBugPlusOne: return {120, 3, 0, false};
+    case Technique::kSimpleColouring: return {140, 2 * kMaxChainLinks + 2, 0, true};
+    case Technique::kXChain:
+    case Technique::kXYChain: return {70, 3 + kSeenByTwo, kMaxChainLinks * kAlternatingLinkLength, true};
+    case Technique::kForcingChain: return {100, 3, kMaxChainLinks * kForcingLinkLength, true};
+  }
+  return {0, 0, 0, false};
+}
 
 }  // namespace
 
@@ -746,28 +786,9 @@ void ClimbHintLadder(const PuzzleBoard& board, int rung, Hint* hint) {
 }
 
 size_t LongestHintSentence(Technique technique) {
-  // Each: the words around the lists, the lists at the most cells the step records allow
-  // (81 acted on, kMaxProofCells proving, kMaxChainLinks chained), and a lead-on tail.
-  size_t words = 0;
-  switch (technique) {
-    case Technique::kNakedSingle:
-    case Technique::kHiddenSingle:
-    case Technique::kBugPlusOne:
-      words = 160;
-      break;
-    case Technique::kSimpleColouring:
-      words = 160 + CellListLength(kMaxChainLinks);
-      break;
-    case Technique::kXChain:
-    case Technique::kXYChain:
-    case Technique::kForcingChain:
-      words = 120 + kChainLinks;
-      break;
-    default:
-      words = 240 + CellListLength(kMaxProofCells);
-      break;
-  }
-  return std::min(words + kRemovalTail + kLeadOnTail, kHintTextSize - 1);
+  const SentenceShape shape = ShapeOf(technique);
+  const size_t longest = shape.words + CellListLength(shape.cells) + shape.chainLength + (shape.removal ? kLeadOnTail : 1);
+  return std::min(longest, kHintTextSize - 1);
 }
 
 const char* HintTechniqueName(Technique technique) {

@@ -72,7 +72,9 @@ struct Hint {
 void ClimbHintLadder(const PuzzleBoard& board, int rung, Hint* hint);
 
 // The length, NUL excluded, that no rung-2 sentence of `technique` exceeds, a placement it
-// leads to included: the bound a view sizes its text for. Never above kHintTextSize - 1.
+// leads to included: the bound a view sizes its text for, from the most cells the
+// technique can name (a chain's links at the most its record holds, far more than a
+// real chain has). Never above kHintTextSize - 1.
 size_t LongestHintSentence(Technique technique);
 
 // The name a hint gives `technique` at the start of a sentence ("Hidden single",
