@@ -518,7 +518,7 @@ void SayLedPlacement(const LogicGrid& grid, const LogicStep& placement, Sentence
   }
 }
 
-// The units rung 1 shades for `step`, and the words that follow the technique's name.
+// The units rung 1 shades for `step` and names after the technique: where it acts.
 uint32_t WhereOf(const LogicGrid& grid, const LogicStep& step) {
   const int8_t* proof = step.proofCells;
   switch (step.technique) {
