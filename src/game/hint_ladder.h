@@ -32,7 +32,7 @@ enum class HintKind : uint8_t {
 
 // What rung 3 does to the board.
 enum class HintActionKind : uint8_t {
-  kNone,         // rungs 1 and 2, a solved or stuck board
+  kNone,         // rungs 1 and 2, a solved or stuck board, a step with nothing to make
   kEmptyCell,    // empty `cell`, a wrong entry
   kPlaceDigit,   // enter `digit` into `cell`, as its key would
   kRemoveMarks,  // take the pencil mark `digit` out of every cell of `cells`
@@ -54,14 +54,17 @@ struct Hint {
   int8_t rung = kFirstHintRung;    // the rung this record shows
   Technique technique = Technique::kNakedSingle;  // kStep only: the step named
   char sentence[kHintTextSize] = {};
-  uint32_t shadedUnits = 0;        // bit u for unit u: boxes 0..8, rows 9..17, columns 18..26
+  uint32_t shadedUnits = 0;        // kStep, every rung: bit u for unit u (boxes 0..8, rows
+                                   // 9..17, columns 18..26), where the step acts
   int8_t actedCells[81] = {};      // rung 2 and up, ascending
   int8_t actedCount = 0;
   int8_t provingCells[81] = {};    // rung 2 and up, in the step's proof order
   int8_t provingCount = 0;
   HintAction action;               // rung 3 only
   bool canClimb = false;           // another ask shows the next rung
-  bool offerSolve = false;         // kStuck: no step is left, "Solve" finishes the board
+  bool offerSolve = false;         // no step is left for rung 3 to make (kStuck, or a removal
+                                   // from unmarked cells that leads to no placement): the
+                                   // game offers "Solve"
 };
 
 // Writes into `hint` (the caller's) rung `rung` (taken into 1..3) of the hint for `board`
