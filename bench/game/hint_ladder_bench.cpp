@@ -70,8 +70,11 @@ int main(int argc, char** argv) {
           if (marks) AutoFillMarks(board.cellDigits, board.pencilMarks);
           Hint hint;
           for (int ask = 0; ask < kMaxAsks; ++ask) {
+            // As the game asks: its record recounts the board after each change.
+            state->board = board;
+            state->SyncEngineAndSolve();
             const auto start = Clock::now();
-            ClimbHintLadder(board, kLastHintRung, &hint);
+            ClimbHintLadder(state->board, state->solver, kLastHintRung, &hint);
             const double took = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
             times.push_back(took);
             if (took > worst.microseconds) worst = {took, hint.sentence};

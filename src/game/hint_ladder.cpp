@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/candidate_counter.h"
 #include "engine/exact_cover_solver.h"
 #include "engine/logic_scan.h"
 #include "engine/puzzle_kind.h"
 #include "engine/step_text_writer.h"
+#include "game/puzzle_command_rules.h"
 
 namespace {
 
-constexpr unsigned kEveryCandidate = 0x1ff;
 // More steps than any grid can take: a placement per cell and a removal per candidate.
 constexpr int kMaxStepsLooked = 81 * 10;
 constexpr int kNoUnit = -1;
@@ -30,29 +29,6 @@ bool IsEntry(const PuzzleBoard& board, int cell) {
   return board.givenFlags[cell] == 0 && board.cellDigits[cell] >= 1 && board.cellDigits[cell] <= 9;
 }
 
-// The exact-cover counter's count of the solutions of `digits` (0 = empty), up to `limit`.
-int CountSolutionsOf(const int32_t digits[81], int limit) {
-  uint16_t candidates[81];
-  for (int cell = 0; cell < 81; ++cell) {
-    const int digit = digits[cell];
-    candidates[cell] = static_cast<uint16_t>(digit >= 1 && digit <= 9 ? 1u << (digit - 1) : kEveryCandidate);
-  }
-  return CountCandidateSolutions(candidates, limit, nullptr);
-}
-
-// The first solution of the givens of `board` alone, by the exact-cover search that
-// "Solve" uses, so that the entries the ladder empties are those "Solve" would change;
-// false when they have none. One matrix per thread, every cell set afresh: a whole matrix
-// is too big for the stack and the ladder allocates nothing.
-bool SolveGivensAlone(const PuzzleBoard& board, int32_t solution[81]) {
-  static thread_local ExactCoverSolver givens;
-  for (int cell = 0; cell < 81; ++cell) givens.SetCellDigit(cell / 9, cell % 9, board.givenFlags[cell] ? board.cellDigits[cell] : 0);
-  givens.Solve();
-  if (givens.solutionCount == 0) return false;
-  std::copy(givens.solutionDigits, givens.solutionDigits + 81, solution);
-  return true;
-}
-
 void MarkEntriesAgainst(const PuzzleBoard& board, const int32_t solution[81], BoardCheck* check) {
   for (int cell = 0; cell < 81; ++cell) {
     check->wrong[cell] = IsEntry(board, cell) && board.cellDigits[cell] != solution[cell];
@@ -60,22 +36,23 @@ void MarkEntriesAgainst(const PuzzleBoard& board, const int32_t solution[81], Bo
   }
 }
 
-// A generated puzzle holds its one solution; a custom one is counted: while it has a
-// solution no entry is wrong, and without one every entry that differs from the first
-// solution of its givens alone is (a custom puzzle has none, so that is the empty grid's).
-BoardCheck CheckBoard(const PuzzleBoard& board) {
+// A generated puzzle holds its one solution. A custom one has the count of `solver`, the
+// board's: while it has a solution no entry is wrong, and without one the entries that
+// "Solve" would change are.
+BoardCheck CheckBoard(const PuzzleBoard& board, const ExactCoverSolver& solver) {
   BoardCheck check;
   if (!IsCustomPuzzle(board)) {
     MarkEntriesAgainst(board, board.solution, &check);
     check.hasSolution = check.oneSolution = check.wrongCount == 0;
     return check;
   }
-  const int count = CountSolutionsOf(board.cellDigits, 2);
-  check.hasSolution = count >= 1;
-  check.oneSolution = count == 1;
-  if (count >= 1) return check;
-  int32_t solution[81];
-  if (SolveGivensAlone(board, solution)) MarkEntriesAgainst(board, solution, &check);
+  check.hasSolution = solver.solutionCount >= 1;
+  check.oneSolution = solver.solutionCount == 1;
+  if (check.hasSolution) return check;
+  int32_t solved[81];
+  bool changes[81];
+  if (!PlanSolve(board.cellDigits, board.givenFlags, solver, false, solved, changes)) return check;
+  MarkEntriesAgainst(board, solved, &check);
   return check;
 }
 
@@ -764,11 +741,11 @@ constexpr SentenceShape ShapeOf(Technique technique) {
 
 }  // namespace
 
-void ClimbHintLadder(const PuzzleBoard& board, int rung, Hint* hint) {
+void ClimbHintLadder(const PuzzleBoard& board, const ExactCoverSolver& solver, int rung, Hint* hint) {
   *hint = Hint{};
   rung = std::clamp(rung, kFirstHintRung, kLastHintRung);
   hint->rung = static_cast<int8_t>(rung);
-  const BoardCheck check = CheckBoard(board);
+  const BoardCheck check = CheckBoard(board, solver);
   if (check.wrongCount > 0) return SayWrongEntry(board, check, rung, hint);
   const bool full = std::all_of(board.cellDigits, board.cellDigits + 81, [](int32_t d) { return d >= 1 && d <= 9; });
   if (full && check.hasSolution) {

@@ -5,6 +5,8 @@
 #include "engine/logical_solver.h"
 #include "engine/puzzle_board.h"
 
+class ExactCoverSolver;
+
 // The hint ladder: each ask climbs one rung of one hint about the board as it stands.
 // Wrong entries come first: rung 1 says that a digit is wrong, rung 2 lights the first
 // wrong cell in reading order, rung 3 empties it. Otherwise the hint is the logical
@@ -12,8 +14,8 @@
 // rung 1 names the technique and where (a unit shaded), rung 2 lights the cells it acts
 // on and those that prove it and says it in one sentence, rung 3 makes it. A removal
 // from cells where the player keeps no marks goes on to the placement it leads to, which
-// rung 3 then makes. The ladder is a pure rule over plain records: it reads the board,
-// never changes it, and allocates nothing.
+// rung 3 then makes. The ladder is a pure rule over plain records: it reads the board and
+// its solver and changes neither.
 
 // The lowest and highest rung.
 constexpr int kFirstHintRung = 1;
@@ -67,12 +69,13 @@ struct Hint {
                                    // game offers "Solve"
 };
 
-// Writes into `hint` (the caller's) rung `rung` (taken into 1..3) of the hint for `board`
-// (the caller's, read only). A generated puzzle's entries are checked against its stored
-// solution. A custom one (no givens) is counted: while the board has a solution nothing is
-// wrong, and when it has none, the entries that differ from the first solution of its
-// givens alone are, the one "Solve" puts in (for a board without givens, the empty grid's).
-void ClimbHintLadder(const PuzzleBoard& board, int rung, Hint* hint);
+// Writes into `hint` (the caller's) rung `rung` (taken into 1..3) of the hint for `board`,
+// whose solver `solver` holds its digits as last counted (both the caller's, read only).
+// A generated puzzle's entries are checked against its stored solution. A custom one (no
+// givens) by the solver's count: while the board has a solution nothing is wrong, and
+// without one the entries that "Solve" would change are (see PlanSolve). Allocates only
+// then, as PlanSolve does, for the matrix of the givens alone.
+void ClimbHintLadder(const PuzzleBoard& board, const ExactCoverSolver& solver, int rung, Hint* hint);
 
 // The length, NUL excluded, that no rung-2 sentence of `technique` exceeds, a placement it
 // leads to included: the bound a view sizes its text for, from the most cells the

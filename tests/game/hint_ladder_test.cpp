@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/candidate_counter.h"
+#include "engine/exact_cover_solver.h"
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
 #include "game/puzzle_command_rules.h"
@@ -88,6 +89,20 @@ void Pencil(PuzzleBoard* board, const std::string& cell, const std::string& digi
   for (char digit : digits) board->pencilMarks[CellOf(cell) * 9 + digit - '1'] = 1;
 }
 
+// Asks the ladder as the game does: its record `state` takes the board and recounts it,
+// then the ladder reads the board and its solver.
+void Ask(PuzzleState* state, const PuzzleBoard& board, int rung, Hint* hint) {
+  state->board = board;
+  state->SyncEngineAndSolve();
+  ClimbHintLadder(state->board, state->solver, rung, hint);
+}
+
+// The same on a new record, so that no earlier board's matrix counts.
+void AskAfresh(const PuzzleBoard& board, int rung, Hint* hint) {
+  const auto state = std::make_unique<PuzzleState>();
+  Ask(state.get(), board, rung, hint);
+}
+
 // ---- The ladder's table.
 
 struct Mark {
@@ -157,13 +172,13 @@ const LadderCase kLadderCases[] = {
     // A custom puzzle with its one solution is hinted as a generated one.
     {"custom, solvable", kPointingBoard, Kind::kCustom, {}, {}, 3, HintKind::kStep, kPointingLedOn.c_str(), "box 3",
      "r5c9 r6c9 r7c9", "r1c9 r3c9", "place r7c9=4", false},
-    // A custom puzzle without a solution: its entries against the first solution of its
-    // givens alone, of which it has none: the grid "Solve" puts in, whose first row is
-    // 9 8 7 6 5 4 3 2 1. The two 5s clash; the one "Solve" keeps is right.
+    // A custom puzzle without a solution (two 5s in row 1): its entries against the
+    // solution of its givens alone, of which it has none, that "Solve" would put in; the
+    // first it would change is wrong.
     {"custom, no solution", kEmptyBoard, Kind::kCustom, {{"r1c5", 5}, {"r1c6", 5}}, {}, 1, HintKind::kWrongEntry,
      "A digit on the board is wrong.", "", "", "", "none", true},
     {"custom, no solution", kEmptyBoard, Kind::kCustom, {{"r1c5", 5}, {"r1c6", 5}}, {}, 3, HintKind::kWrongEntry,
-     "The 5 in r1c6 is wrong.", "", "r1c6", "", "empty r1c6", false},
+     "The 5 in r1c5 is wrong.", "", "r1c5", "", "empty r1c5", false},
     // A custom board with many solutions and no step: stuck, "Solve" offered.
     {"stuck", kEmptyBoard, Kind::kCustom, {}, {}, 1, HintKind::kStuck, "No technique finds a next step.", "", "", "",
      "none", false, true},
@@ -183,7 +198,7 @@ TEST(HintLadder, EachRungSaysLightsAndDoesWhatTheBoardAndTheMarksCallFor) {
     for (const Entry& entry : test.entries) Enter(&board, entry.cell, entry.digit);
     for (const Mark& mark : test.marks) Pencil(&board, mark.cell, mark.digits);
     Hint hint;
-    ClimbHintLadder(board, test.rung, &hint);
+    AskAfresh(board, test.rung, &hint);
     EXPECT_EQ(static_cast<int>(hint.kind), static_cast<int>(test.hintKind));
     EXPECT_STREQ(hint.sentence, test.sentence);
     EXPECT_EQ(UnitNames(hint.shadedUnits), test.shaded);
@@ -204,7 +219,7 @@ TEST(HintLadder, ASolvedBoardSaysSoOnEveryRung) {
     std::memcpy(board.cellDigits, solution, sizeof solution);
     for (int rung = kFirstHintRung; rung <= kLastHintRung; ++rung) {
       Hint hint;
-      ClimbHintLadder(board, rung, &hint);
+      AskAfresh(board, rung, &hint);
       EXPECT_EQ(hint.kind, HintKind::kSolved);
       EXPECT_STREQ(hint.sentence, "Solved.");
       EXPECT_EQ(hint.action.kind, HintActionKind::kNone);
@@ -214,14 +229,41 @@ TEST(HintLadder, ASolvedBoardSaysSoOnEveryRung) {
   }
 }
 
+TEST(HintLadder, OnACustomBoardWithoutASolutionTheEntriesEmptiedAreThoseSolveWouldChange) {
+  PuzzleBoard board = BoardOf(kEmptyBoard, Kind::kCustom);
+  for (const Entry& entry : {Entry{"r1c5", 5}, Entry{"r1c6", 5}, Entry{"r4c1", 3}, Entry{"r9c9", 1}}) {
+    Enter(&board, entry.cell, entry.digit);
+  }
+  const auto state = std::make_unique<PuzzleState>();
+  state->board = board;
+  state->SyncEngineAndSolve();
+  ASSERT_EQ(state->solver.solutionCount, 0);
+  int32_t pending[81];
+  bool spins[81];
+  ASSERT_TRUE(PlanSolve(board.cellDigits, board.givenFlags, state->solver, false, pending, spins));
+  Hint hint;
+  ClimbHintLadder(state->board, state->solver, kLastHintRung, &hint);
+  ASSERT_EQ(hint.action.kind, HintActionKind::kEmptyCell);
+  const int emptied = hint.action.cell;
+  EXPECT_TRUE(spins[emptied]) << CellName(emptied);
+  for (int cell = 0; cell < emptied; ++cell) {
+    EXPECT_FALSE(board.cellDigits[cell] != 0 && spins[cell]) << CellName(cell) << " comes first in reading order";
+  }
+}
+
 TEST(HintLadder, TheBoardIsOnlyRead) {
   PuzzleBoard board = BoardOf(kPointingBoard, Kind::kGenerated);
   Enter(&board, "r1c5", 6);
   Pencil(&board, "r6c9", "5");
-  const PuzzleBoard before = board;
+  const auto state = std::make_unique<PuzzleState>();
+  state->board = board;
+  state->SyncEngineAndSolve();
+  const auto before = std::make_unique<PuzzleState>(*state);
   Hint hint;
-  for (int rung = kFirstHintRung; rung <= kLastHintRung; ++rung) ClimbHintLadder(board, rung, &hint);
-  EXPECT_EQ(std::memcmp(&before, &board, sizeof board), 0);
+  for (int rung = kFirstHintRung; rung <= kLastHintRung; ++rung) ClimbHintLadder(state->board, state->solver, rung, &hint);
+  EXPECT_EQ(std::memcmp(&before->board, &state->board, sizeof board), 0);
+  EXPECT_EQ(std::memcmp(before->solver.links, state->solver.links, sizeof before->solver.links), 0);
+  EXPECT_EQ(std::memcmp(before->solver.solutionDigits, state->solver.solutionDigits, sizeof before->solver.solutionDigits), 0);
 }
 
 // ---- The words of every technique.
@@ -329,8 +371,8 @@ TEST(HintLadderWords, EveryTechniqueIsNamedWhereItActsAndSaidInOneSentence) {
     AutoFillMarks(board.cellDigits, board.pencilMarks);  // so that no removal goes on to a placement
     Hint where;
     Hint said;
-    ClimbHintLadder(board, 1, &where);
-    ClimbHintLadder(board, 2, &said);
+    AskAfresh(board, 1, &where);
+    AskAfresh(board, 2, &said);
     EXPECT_EQ(where.technique, test.technique);
     EXPECT_STREQ(where.sentence, test.where);
     EXPECT_STREQ(said.sentence, test.sentence);
@@ -467,7 +509,7 @@ TEST_P(HintLadderClimb, RungThreeAloneSolvesEveryGeneratedPuzzleAndNeverContradi
         Hint hint;
         int asks = 0;
         for (; asks < kMaxAsks; ++asks) {
-          ClimbHintLadder(board, kLastHintRung, &hint);
+          Ask(state.get(), board, kLastHintRung, &hint);
           if (hint.kind == HintKind::kSolved || (hint.offerSolve && mayEndStuck)) break;
           ASSERT_FALSE(hint.offerSolve) << hint.sentence;
           ASSERT_NE(hint.kind, HintKind::kStuck) << "type " << type << " difficulty " << difficulty;
