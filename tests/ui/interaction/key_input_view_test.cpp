@@ -267,7 +267,7 @@ TEST_F(KeyboardTest, TheMenusKeysClickItsButtons) {
     Press(c.key, c.modifiers);
     EXPECT_EQ(bool(view->scene.pagePanel), c.title != nullptr) << int(c.key);
     if (c.title) {
-      EXPECT_STREQ(view->scene.pagePanel->labels[0].text, c.title);
+      EXPECT_STREQ(view->scene.pagePanel->Label(0).text, c.title);
     }
     ASSERT_EQ(Recorder().dialogs.size(), size_t(c.saveDialog || c.openDialog)) << int(c.key);
     if (!Recorder().dialogs.empty()) {
