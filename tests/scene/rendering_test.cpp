@@ -109,6 +109,23 @@ TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
   EXPECT_NE(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text[0], '1');  // still written
 }
 
+// The fades belong to the step before the drawing: a drawing, however often repeated,
+// shows the panels as the last step left them.
+TEST_F(RenderingTest, DrawingAloneMovesNoFade) {
+  Frame(100);
+  Frame(100);
+  ASSERT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), 0.4f);
+  const ScenePanel& menu = view->scene.mainMenuPanel;
+  int x, y;
+  Project(menu.OriginX() + 1.2f, menu.OriginY() - 1.3f, 0, &x, &y);
+  const std::vector<uint8_t> before = PixelAt(x, y);
+  for (int i = 0; i < 3; ++i) view->scene.Draw(view->session);
+  frame = gl->ReadRgb();
+  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), 0.4f);
+  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), 0.4f);
+  EXPECT_EQ(PixelAt(x, y), before);
+}
+
 TEST_F(RenderingTest, ClockLogoAndStatusAdvanceWithCappedFrameTime) {
   Frame(0);
   view->session.puzzle.board.elapsedSeconds = 186.95f;

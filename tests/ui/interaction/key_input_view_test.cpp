@@ -283,6 +283,20 @@ TEST_F(KeyboardTest, TheMenusKeysClickItsButtons) {
   }
 }
 
+// A page that a key waiting for a commit opens shows in the frame of that commit with the
+// frame's fade step, as a page opened between frames does.
+TEST_F(KeyboardTest, APageAWaitingKeyOpensFadesInFromTheFrameThatOpensIt) {
+  AnimationOff();
+  Select(3);
+  Press(Digit(grid[3]));
+  ASSERT_TRUE(view->session.EntriesAwaitCommit());
+  Press(PlatformKey::F1);
+  ASSERT_FALSE(view->scene.pagePanel);
+  Frame(50);
+  ASSERT_TRUE(view->scene.pagePanel);
+  EXPECT_FLOAT_EQ(view->scene.pagePanel->Alpha(), 0.2f);
+}
+
 TEST_F(KeyboardTest, KeysPressedWhileAnEntrySpinsActAfterItsCommitInOrder) {
   Select(3);
   Press(Digit(grid[3]));
