@@ -64,10 +64,12 @@ void CPuzzleView::RenderFrame(Drawing drawing) {
   const float frameSeconds = scene.frameClock.Advance(PlatformMilliseconds());
   scene.StepFrame(session, frameSeconds);
   ApplyWaitingKeys(Play(), keys);
+  // After the keys, so that a page one of them opens shows its first fade in this frame.
+  scene.StepPanels(frameSeconds);
   if (drawing == Drawing::AtRest)
-    scene.DrawAtRest(session, frameSeconds);
+    scene.DrawAtRest(session);
   else
-    scene.Draw(session, frameSeconds);
+    scene.Draw(session);
   scene.WriteStatusText(session);
   glFinish();
 }

@@ -10,7 +10,7 @@
 void PuzzleScene::StepFrame(GameSession& session, float frameSeconds) {
   session.AdvanceClock(frameSeconds);
   TurnLogo(frameSeconds);
-  solverBarPanel.visible = session.Settings().solverBar != 0;
+  solverBarPanel.SetShown(session.Settings().solverBar != 0);
   // Cell by cell, a commit comes right after its piece's fade, so that the pieces after it
   // take their colours from the board it leaves, and the piece shows its new digit in the
   // frame of the commit.
@@ -24,8 +24,15 @@ void PuzzleScene::StepFrame(GameSession& session, float frameSeconds) {
 }
 
 void PuzzleScene::TurnLogo(float frameSeconds) {
-  PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
-  if (logo) logo->rotY = AdvanceLogoTurn(logo->rotY, frameSeconds);
+  const PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
+  if (logo) mainMenuPanel.SetModelItemTurn(kLogoModelId, AdvanceLogoTurn(logo->rotY, frameSeconds));
+}
+
+void PuzzleScene::StepPanels(float frameSeconds) {
+  mainMenuPanel.Step(frameSeconds);
+  solverBarPanel.Step(frameSeconds);
+  pagePanel.Step(frameSeconds);
+  popupPanel.Step(frameSeconds);
 }
 
 CellTarget PuzzleScene::TargetOf(const GameSession& session, int cell) const {
@@ -56,6 +63,6 @@ int PuzzleScene::MovingPieces(const GameSession& session) const {
 bool PuzzleScene::PanelsAtRest(const GameSession& session) const {
   // The solver bar's fade target is the option, which the next step gives it.
   const bool solverBarShown = session.Settings().solverBar != 0;
-  return mainMenuPanel.FadeAtRest() && solverBarPanel.visible == solverBarShown && solverBarPanel.FadeAtRest() &&
+  return mainMenuPanel.FadeAtRest() && solverBarPanel.Shown() == solverBarShown && solverBarPanel.FadeAtRest() &&
          (!pagePanel || pagePanel->FadeAtRest()) && (!popupPanel || popupPanel->FadeAtRest());
 }

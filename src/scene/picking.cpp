@@ -22,7 +22,7 @@ int PuzzleScene::PickAt(int x, int y, const PuzzleBoard& board) {
 
   // A solved board takes no more input, so it offers nothing to pick.
   if (!board.solved) PickBoard(board);
-  DrawPanels(0, true, -1);
+  DrawPanels(true, -1);
 
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();

@@ -71,11 +71,11 @@ class PuzzleScene {
   void ReloadPieceTextures(const GameSession& session);
 
   // ---- The frame ----
-  // Before a frame is drawn: advances `session`'s clock, the logo and all fades by
-  // `frameSeconds`, committing each cell's entry right after its piece's fade when the
-  // piece is in a commit window (opening the end-of-game page when that solves the board
-  // and no page is open), then has the session write its files once for all of the
-  // frame's commits.
+  // Before a frame is drawn: advances `session`'s clock, the logo and the pieces' fades by
+  // `frameSeconds` and aims the solver bar's fade at its option, committing each cell's
+  // entry right after its piece's fade when the piece is in a commit window (opening the
+  // end-of-game page when that solves the board and no page is open), then has the session
+  // write its files once for all of the frame's commits.
   void StepFrame(GameSession& session, float frameSeconds);
   // Whether steps from now on would change nothing but `session`'s clock, the logo's turn
   // and the status text: every piece and every open panel at rest, no digit waiting to
@@ -84,9 +84,12 @@ class PuzzleScene {
   // Whether steps from now on would change nothing but the pieces, the clock, the logo's
   // turn and the status text: every open panel at rest.
   bool PanelsAtRest(const GameSession& session) const;
-  // Draws the whole scene of `session`'s game as the step left it: background, board and
-  // panels, the panels fading by 4 * `frameSeconds`.
-  void Draw(const GameSession& session, float frameSeconds);
+  // Advances the fades of the four panels by `frameSeconds`: the last step before a frame's
+  // drawing, after whatever opens or closes a panel for that frame.
+  void StepPanels(float frameSeconds);
+  // Draws the whole scene of `session`'s game as the steps left it: background, board and
+  // panels.
+  void Draw(const GameSession& session);
   // Keeps the whole frame just drawn, its panels at rest, for DrawAtRest (RestPicture), and
   // has the frame shown as one part of the window's size (`redrawn`).
   void KeepRestPicture();
@@ -98,7 +101,7 @@ class PuzzleScene {
   // panel moves or many pieces changed. Where the back buffer still holds the last such
   // frame (restPicture.inBackBuffer) only the boxes are drawn, over it. `redrawn` says what
   // was drawn.
-  void DrawAtRest(const GameSession& session, float frameSeconds);
+  void DrawAtRest(const GameSession& session);
   // Writes the status lines of `session`'s game into the solver bar; it shows them from
   // the next frame on.
   void WriteStatusText(const GameSession& session);
@@ -141,14 +144,14 @@ class PuzzleScene {
   // The scene, with only the pixels inside `within` written and only the cells whose box
   // in `cellBoxes` meets it sent, and of the panels only what meets `area`, the plane of
   // the panels that `within` shows; null for the whole.
-  void DrawScene(const GameSession& session, float frameSeconds, const PixelBox* within, const PixelBox* cellBoxes,
+  void DrawScene(const GameSession& session, const PixelBox* within, const PixelBox* cellBoxes,
                  const PanelArea* area);
   void DrawBoard(const GameSession& session, const PixelBox* within, const PixelBox* cellBoxes);
   void DrawCell(const GameSession& session, int cell);
   void DrawPencilMarks(const PuzzleBoard& board, int cell);
-  void DrawPanels(float fadeStep, bool picking, int hoveredId, const PanelArea* within = nullptr);
+  void DrawPanels(bool picking, int hoveredId, const PanelArea* within = nullptr) const;
   // Draw, with only the pixels inside `box` written and only the cells meeting it sent.
-  void DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds, const PixelBox* cellBoxes);
+  void DrawWithin(const PixelBox& box, const GameSession& session, const PixelBox* cellBoxes);
   // What the drawing of cell `cell` reads this frame.
   ShownPiece ShownPieceOf(const GameSession& session, int cell) const;
   // How many pieces still move or wait to commit.

@@ -112,17 +112,17 @@ void PuzzleScene::KeepRestPicture() {
   redrawn.Add({0, 0, viewport[2], viewport[3]});
 }
 
-void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
+void PuzzleScene::DrawAtRest(const GameSession& session) {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   const int width = viewport[2], height = viewport[3];
   if (!PanelsAtRest(session)) {
     restPicture.Forget();
-    Draw(session, frameSeconds);
+    Draw(session);
     return;
   }
   if (!restPicture.Holds(width, height)) {
-    Draw(session, frameSeconds);
+    Draw(session);
     if (MovingPieces(session) <= kMostPiecesRedrawn) KeepRestPicture();
     return;
   }
@@ -136,7 +136,7 @@ void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
   }
   if (changedCount > kMostPiecesRedrawn) {
     restPicture.Forget();
-    Draw(session, frameSeconds);
+    Draw(session);
     return;
   }
   redrawn = RedrawnBoxes();
@@ -146,14 +146,14 @@ void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
   // place when the back buffer holds that frame, else anywhere the picture may.
   const PixelBox logoNow = LogoBoxNow(width, height);
   DrawWithin(logoNow.Union(restPicture.inBackBuffer ? restPicture.backLogoBox : restPicture.logoBox), session,
-             frameSeconds, cellBoxes);
+             cellBoxes);
   restPicture.backLogoBox = logoNow;
   for (int i = 0; i < changedCount; ++i) {
     // Where the piece was in the picture and where it is now.
     const int cell = changed[i];
     const PixelBox box =
         cellBoxes[cell].Union(CellBox(restPicture.pieces[cell], cell, pieceRadius, project, width, height));
-    DrawWithin(box, session, frameSeconds, cellBoxes);
+    DrawWithin(box, session, cellBoxes);
     restPicture.Take(box);
     restPicture.pieces[cell] = shownPieces[cell];
   }
@@ -162,18 +162,17 @@ void PuzzleScene::DrawAtRest(const GameSession& session, float frameSeconds) {
   const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   if (!status || std::strcmp(status->text, restPicture.statusText) == 0) return;
   const PixelBox box = StatusTextBox(restPicture.statusText, width, height).Union(StatusTextBox(status->text, width, height));
-  DrawWithin(box, session, frameSeconds, cellBoxes);
+  DrawWithin(box, session, cellBoxes);
   restPicture.Update(box, shownStatusText);
 }
 
-void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, float frameSeconds,
-                             const PixelBox* cellBoxes) {
+void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, const PixelBox* cellBoxes) {
   if (box.Empty()) return;
   redrawn.Add(box);
   const PanelArea area = EyeToWindow().OnPanelPlane(box);
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-  DrawScene(session, frameSeconds, &box, cellBoxes, &area);
+  DrawScene(session, &box, cellBoxes, &area);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -240,7 +239,7 @@ PixelBox PuzzleScene::StatusTextBox(const char* text, int width, int height) {
   const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   if (!status || !text || !text[0]) return {};
   const TextCells cells = MeasureTextCells(text);
-  const double left = solverBarPanel.originX + status->x, baseline = solverBarPanel.originY - status->y;
+  const double left = solverBarPanel.OriginX() + status->x, baseline = solverBarPanel.OriginY() - status->y;
   const double right = left + 8.0 * status->size * cells.columns;
   const double top = baseline + 16.0 * status->size, bottom = baseline - 16.0 * status->size * (cells.lines - 1);
   const EyeToWindow project;

@@ -45,8 +45,8 @@ void PuzzleScene::LoadFontTexture(const GameSession& session) {
                  GL_UNSIGNED_BYTE, image.pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  mainMenuPanel.fontTexture = fontTexture;
-  solverBarPanel.fontTexture = fontTexture;
+  mainMenuPanel.SetFontTexture(fontTexture);
+  solverBarPanel.SetFontTexture(fontTexture);
 }
 
 bool PuzzleScene::PieceTexturePath(const GameSession& session, char (&out)[kProgramPathSize], int digit) {

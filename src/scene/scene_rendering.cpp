@@ -7,17 +7,17 @@
 #include "ui/panels/client_arrays.h"
 #include "ui/panels/permanent_panels.h"
 
-void PuzzleScene::Draw(const GameSession& session, float frameSeconds) {
+void PuzzleScene::Draw(const GameSession& session) {
   redrawn.whole = true;
-  DrawScene(session, frameSeconds, nullptr, nullptr, nullptr);
+  DrawScene(session, nullptr, nullptr, nullptr);
 }
 
-void PuzzleScene::DrawScene(const GameSession& session, float frameSeconds, const PixelBox* within,
+void PuzzleScene::DrawScene(const GameSession& session, const PixelBox* within,
                             const PixelBox* cellBoxes, const PanelArea* area) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawBackground();
   DrawBoard(session, within, cellBoxes);
-  DrawPanels(4 * frameSeconds, false, pickedId, area);
+  DrawPanels(false, pickedId, area);
   const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
   CopyPanelText(shownStatusText, sizeof shownStatusText, status ? status->text : "");
 }
@@ -99,19 +99,22 @@ void PuzzleScene::DrawPencilMarks(const PuzzleBoard& board, int cell) {
   mainMenuPanel.DrawText(text, -0.67f, 0.4f, 0.025f, 1, 1, 0, alpha);
 }
 
-void PuzzleScene::DrawPanels(float fadeStep, bool picking, int hoveredId, const PanelArea* within) {
-  mainMenuPanel.Draw(fadeStep, picking, hoveredId, within);
-  solverBarPanel.Draw(fadeStep, picking, hoveredId, within);
-  if (pagePanel) pagePanel->Draw(fadeStep, picking, hoveredId, within);
-  if (popupPanel) popupPanel->Draw(fadeStep, picking, hoveredId, within);
+void PuzzleScene::DrawPanels(bool picking, int hoveredId, const PanelArea* within) const {
+  const ScenePanel* panels[] = {&mainMenuPanel, &solverBarPanel, pagePanel.Get(), popupPanel.Get()};
+  for (const ScenePanel* panel : panels) {
+    if (!panel) continue;
+    if (picking)
+      panel->DrawPickingNames();
+    else
+      panel->Draw(hoveredId, within);
+  }
 }
 
 void PuzzleScene::WriteStatusText(const GameSession& session) {
-  PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
-  if (!status) return;
   const SettingsRecord& settings = session.Settings();
   const PuzzleState& puzzle = session.Puzzle();
-  ComposeStatusText(status->text, sizeof status->text, settings.difficulty,
-                    ShownPuzzleType(puzzle.board, settings.symmetryType), puzzle.board.solved != 0,
-                    puzzle.solver.solutionCount, puzzle.board.elapsedSeconds);
+  char text[kPanelLabelTextSize];
+  ComposeStatusText(text, sizeof text, settings.difficulty, ShownPuzzleType(puzzle.board, settings.symmetryType),
+                    puzzle.board.solved != 0, puzzle.solver.solutionCount, puzzle.board.elapsedSeconds);
+  solverBarPanel.SetLabelText(kStatusLabelId, text);
 }

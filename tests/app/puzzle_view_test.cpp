@@ -42,11 +42,11 @@ TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   EXPECT_EQ(std::memcmp(&view->session.Settings(), &defaults, sizeof defaults), 0);
   EXPECT_EQ(std::string(view->session.Settings().backgroundPath), directory + "textures/back1.jpg");
   // The permanent panels wait, transparent, for their items and font.
-  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.originX, -2.7f);
-  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.originY, -1.2f);
-  EXPECT_EQ(view->scene.mainMenuPanel.alpha, 0.0f);
-  EXPECT_TRUE(view->scene.mainMenuPanel.visible);
-  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 0);
+  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.OriginX(), -2.7f);
+  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.OriginY(), -1.2f);
+  EXPECT_EQ(view->scene.mainMenuPanel.Alpha(), 0.0f);
+  EXPECT_TRUE(view->scene.mainMenuPanel.Shown());
+  EXPECT_EQ(view->scene.mainMenuPanel.ButtonCount(), 0);
   EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 2);
 }
 
@@ -201,11 +201,11 @@ TEST_F(PuzzleViewGlTest, CreationWithoutAnAutosaveGeneratesAPuzzle) {
   EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 1);
   EXPECT_FALSE(view->session.Puzzle().board.solved);
   // The permanent panels got their items and the font texture.
-  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 9);
-  EXPECT_EQ(view->scene.solverBarPanel.buttonCount, 2);
+  EXPECT_EQ(view->scene.mainMenuPanel.ButtonCount(), 9);
+  EXPECT_EQ(view->scene.solverBarPanel.ButtonCount(), 2);
   EXPECT_NE(view->scene.fontTexture, 0u);
-  EXPECT_EQ(view->scene.mainMenuPanel.fontTexture, view->scene.fontTexture);
-  EXPECT_EQ(view->scene.solverBarPanel.fontTexture, view->scene.fontTexture);
+  EXPECT_EQ(view->scene.mainMenuPanel.FontTexture(), view->scene.fontTexture);
+  EXPECT_EQ(view->scene.solverBarPanel.FontTexture(), view->scene.fontTexture);
   ASSERT_NE(view->scene.mainMenuPanel.FindModelItem(0), nullptr);
   EXPECT_EQ(view->scene.mainMenuPanel.FindModelItem(0)->model, &view->scene.logoModel);
   // Nothing is written by starting.
@@ -265,7 +265,7 @@ TEST_F(PuzzleViewGlTest, TeardownFreesTheOpenPanels) {
   view->scene.FreeContent();
   EXPECT_FALSE(view->scene.pagePanel);
   EXPECT_FALSE(view->scene.popupPanel);
-  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 0);
+  EXPECT_EQ(view->scene.mainMenuPanel.ButtonCount(), 0);
   EXPECT_EQ(view->scene.pieceModels[3].displayList, 0u);
 }
 

@@ -23,7 +23,7 @@ class EntryCommitTest : public SceneViewTest {
     view->scene.pieces.angles[cell][0] = spin;
   }
   const PanelLabel* PageLabel(int index) {
-    return view->scene.pagePanel && index < view->scene.pagePanel->labelCount ? &view->scene.pagePanel->labels[index] : nullptr;
+    return view->scene.pagePanel && index < view->scene.pagePanel->LabelCount() ? &view->scene.pagePanel->Label(index) : nullptr;
   }
 };
 
@@ -80,24 +80,24 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
 
   ASSERT_TRUE(view->scene.pagePanel);
   const ScenePanel& page = *view->scene.pagePanel;
-  EXPECT_FLOAT_EQ(page.originX, -0.6f);
-  EXPECT_FLOAT_EQ(page.originY, 1.0f);
-  EXPECT_FLOAT_EQ(page.width, 2.0f);
-  EXPECT_FLOAT_EQ(page.height, 1.5f);
-  EXPECT_EQ(page.fontTexture, view->scene.fontTexture);
-  ASSERT_EQ(page.labelCount, 3);
-  EXPECT_STREQ(page.labels[0].text, "Game over");
-  EXPECT_STREQ(page.labels[1].text,
+  EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
+  EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
+  EXPECT_FLOAT_EQ(page.Width(), 2.0f);
+  EXPECT_FLOAT_EQ(page.Height(), 1.5f);
+  EXPECT_EQ(page.FontTexture(), view->scene.fontTexture);
+  ASSERT_EQ(page.LabelCount(), 3);
+  EXPECT_STREQ(page.Label(0).text, "Game over");
+  EXPECT_STREQ(page.Label(1).text,
                "Well done!\n\nPuzzle rating: Hard\nPuzzle type: vertical\nTime elapsed: 2:05");
-  EXPECT_FLOAT_EQ(page.labels[1].x, 0.12f);
-  EXPECT_FLOAT_EQ(page.labels[1].y, 0.4f);
+  EXPECT_FLOAT_EQ(page.Label(1).x, 0.12f);
+  EXPECT_FLOAT_EQ(page.Label(1).y, 0.4f);
   // The history's lines below: the first game of its kind, recorded.
-  EXPECT_EQ(page.labels[2].id, kEndOfGameHistoryLabelId);
-  EXPECT_STREQ(page.labels[2].text, "Best 2:05  Average 2:05\nNew best time! Recorded.");
-  ASSERT_EQ(page.buttonCount, 1);
-  EXPECT_EQ(page.buttons[0].id, 124);
-  EXPECT_STREQ(page.buttons[0].text, "OK");
-  EXPECT_FLOAT_EQ(page.buttons[0].height, 0.161f);
+  EXPECT_EQ(page.Label(2).id, kEndOfGameHistoryLabelId);
+  EXPECT_STREQ(page.Label(2).text, "Best 2:05  Average 2:05\nNew best time! Recorded.");
+  ASSERT_EQ(page.ButtonCount(), 1);
+  EXPECT_EQ(page.Button(0).id, 124);
+  EXPECT_STREQ(page.Button(0).text, "OK");
+  EXPECT_FLOAT_EQ(page.Button(0).height, 0.161f);
   Frames(3);
   Screenshot("scene_end_of_game");
 
@@ -149,7 +149,7 @@ TEST_F(EntryCommitTest, FramesWithoutACommitWriteNothing) {
 TEST_F(EntryCommitTest, DrawingAloneCommitsAndWritesNothing) {
   SetPuzzle({20});
   Enter(20, grid[20], 0);
-  for (int i = 0; i < 3; ++i) view->scene.Draw(view->session, 0.1f);
+  for (int i = 0; i < 3; ++i) view->scene.Draw(view->session);
   EXPECT_EQ(view->session.Puzzle().board.cellDigits[20], 0);
   EXPECT_EQ(view->session.PendingDigits()[20], grid[20]);
   EXPECT_FALSE(FileExists("autosave.qrx"));
@@ -182,7 +182,7 @@ TEST_F(EntryCommitTest, CustomPuzzleCountsAnyValidCompleteBoard) {
   Frame(100);
   EXPECT_TRUE(view->session.Puzzle().board.solved);
   ASSERT_TRUE(view->scene.pagePanel);
-  EXPECT_NE(std::string(view->scene.pagePanel->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
+  EXPECT_NE(std::string(view->scene.pagePanel->Label(1).text).find("Puzzle type: custom\n"), std::string::npos);
 }
 
 TEST_F(EntryCommitTest, AnOpenPageKeepsTheEndOfGamePageAway) {

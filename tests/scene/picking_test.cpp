@@ -17,7 +17,7 @@ class PickingTest : public SceneViewTest, public ::testing::WithParamInterface<W
     Frames(3);
   }
   void ButtonCentre(const ScenePanel& panel, const PanelButton& button, int* px, int* py) {
-    Project(panel.originX + button.x + button.width / 2, panel.originY - button.y + button.height / 2,
+    Project(panel.OriginX() + button.x + button.width / 2, panel.OriginY() - button.y + button.height / 2,
             0, px, py);
   }
 };
@@ -37,8 +37,8 @@ TEST_P(PickingTest, EveryPermanentButtonPicksItsIdAndKeepsTheHoveredCell) {
   view->scene.PickAt(x, y, view->session.Puzzle().board);
   int buttons = 0;
   for (const ScenePanel* panel : {&view->scene.mainMenuPanel, &view->scene.solverBarPanel})
-    for (int b = 0; b < panel->buttonCount; ++b, ++buttons) {
-      const PanelButton& button = panel->buttons[b];
+    for (int b = 0; b < panel->ButtonCount(); ++b, ++buttons) {
+      const PanelButton& button = panel->Button(b);
       ButtonCentre(*panel, button, &x, &y);
       EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), button.id) << button.text;
       EXPECT_EQ(view->scene.hoveredCell, 40) << button.text;
@@ -49,17 +49,17 @@ TEST_P(PickingTest, EveryPermanentButtonPicksItsIdAndKeepsTheHoveredCell) {
 TEST_P(PickingTest, LabelsAndPanelBackgroundPickWhatLiesBehind) {
   const ScenePanel& menu = view->scene.mainMenuPanel;
   const PanelLabel* name = nullptr;
-  for (int l = 0; l < menu.labelCount; ++l)
-    if (std::string(menu.labels[l].text) == "Quorix") name = &menu.labels[l];
+  for (int l = 0; l < menu.LabelCount(); ++l)
+    if (std::string(menu.Label(l).text) == "Quorix") name = &menu.Label(l);
   ASSERT_NE(name, nullptr);
   int x, y;
   ProjectCell(40, &x, &y);
   view->scene.PickAt(x, y, view->session.Puzzle().board);
   // On the product name, and on the panel between the logo and the name: nothing behind.
-  Project(menu.originX + name->x + 0.1f, menu.originY - name->y + 0.05f, 0, &x, &y);
+  Project(menu.OriginX() + name->x + 0.1f, menu.OriginY() - name->y + 0.05f, 0, &x, &y);
   EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), -1);
   EXPECT_EQ(view->scene.hoveredCell, -1);
-  Project(menu.originX + 0.65f, menu.originY - 0.4f, 0, &x, &y);
+  Project(menu.OriginX() + 0.65f, menu.OriginY() - 0.4f, 0, &x, &y);
   EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), -1);
 
   // A page over the board: its label and background let the piece behind be picked,
@@ -81,8 +81,8 @@ TEST_P(PickingTest, PopupButtonsPickWhileTheHoveredCellStaysFrozen) {
   view->scene.popupPanel.Open(view->scene.fontTexture, 4 * 0.45f - 1.35f, 2.07f - 4 * 0.45f, 0.5f, 0.5f);
   view->scene.popupPanel->AddButton(157, "7", 0.02f, 0.47f, 0.16f, 0.159f, false);
   const ScenePanel& popup = *view->scene.popupPanel;
-  const PanelButton& seven = popup.buttons[0];
-  Project(popup.originX + seven.x + seven.width / 2, popup.originY - seven.y + seven.height / 2, 0, &x, &y);
+  const PanelButton& seven = popup.Button(0);
+  Project(popup.OriginX() + seven.x + seven.width / 2, popup.OriginY() - seven.y + seven.height / 2, 0, &x, &y);
   EXPECT_EQ(view->scene.PickAt(x, y, view->session.Puzzle().board), 157);
   EXPECT_EQ(view->scene.hoveredCell, 40);
   ProjectCell(10, &x, &y);

@@ -59,11 +59,11 @@ TEST_F(RenderingTest, MistakeIsRed) {
 
 TEST_F(RenderingTest, PanelIsTranslucent) {
   Frames(5);
-  ASSERT_FLOAT_EQ(view->scene.mainMenuPanel.alpha, 1.0f);
+  ASSERT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), 1.0f);
   // On the menu between the name and the first button: black at 0.6 over the green.
   const ScenePanel& menu = view->scene.mainMenuPanel;
   int x, y;
-  Project(menu.originX + 1.2f, menu.originY - 1.3f, 0, &x, &y);
+  Project(menu.OriginX() + 1.2f, menu.OriginY() - 1.3f, 0, &x, &y);
   std::vector<uint8_t> panel = PixelAt(x, y);
   EXPECT_NEAR(panel[1], 64, 6);
   EXPECT_EQ(panel[0], 0);
@@ -75,11 +75,11 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
   view->scene.PickAt(x, y, view->session.Puzzle().board);
   const ScenePanel& menu = view->scene.mainMenuPanel;
   const PanelButton* options = nullptr;
-  for (int b = 0; b < menu.buttonCount; ++b)
-    if (menu.buttons[b].id == 102) options = &menu.buttons[b];
+  for (int b = 0; b < menu.ButtonCount(); ++b)
+    if (menu.Button(b).id == 102) options = &menu.Button(b);
   ASSERT_NE(options, nullptr);
   int bx, by;
-  Project(menu.originX + options->x + options->width / 2, menu.originY - options->y + options->height / 2, 0,
+  Project(menu.OriginX() + options->x + options->width / 2, menu.OriginY() - options->y + options->height / 2, 0,
           &bx, &by);
   Frames(5);
   std::vector<uint8_t> before = PixelAt(bx, by);
@@ -96,17 +96,34 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
 
 TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
   Frame(100);  // starts the clock: no time has passed yet
-  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.alpha, 0.0f);
+  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), 0.0f);
   const float expected[] = {0.4f, 0.8f, 1.0f};
   for (float alpha : expected) {
     Frame(100);
-    EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.alpha, alpha);
-    EXPECT_FLOAT_EQ(view->scene.solverBarPanel.alpha, alpha);
+    EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), alpha);
+    EXPECT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), alpha);
   }
   SetUpSetting(view->session, &SettingsRecord::solverBar, 0);
   Frames(3);
-  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.alpha, 0.0f);
+  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), 0.0f);
   EXPECT_NE(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text[0], '1');  // still written
+}
+
+// The fades belong to the step before the drawing: a drawing, however often repeated,
+// shows the panels as the last step left them.
+TEST_F(RenderingTest, DrawingAloneMovesNoFade) {
+  Frame(100);
+  Frame(100);
+  ASSERT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), 0.4f);
+  const ScenePanel& menu = view->scene.mainMenuPanel;
+  int x, y;
+  Project(menu.OriginX() + 1.2f, menu.OriginY() - 1.3f, 0, &x, &y);
+  const std::vector<uint8_t> before = PixelAt(x, y);
+  for (int i = 0; i < 3; ++i) view->scene.Draw(view->session);
+  frame = gl->ReadRgb();
+  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), 0.4f);
+  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), 0.4f);
+  EXPECT_EQ(PixelAt(x, y), before);
 }
 
 TEST_F(RenderingTest, ClockLogoAndStatusAdvanceWithCappedFrameTime) {

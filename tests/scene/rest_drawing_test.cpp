@@ -11,11 +11,11 @@ namespace {
 class RestDrawingTest : public SceneViewTest {
  protected:
   // One frame's step at the fixture's clock, as RenderFrame takes it.
-  float Step(uint32_t milliseconds) {
+  void Step(uint32_t milliseconds) {
     now += milliseconds;
     const float frameSeconds = view->scene.frameClock.Advance(now);
     view->scene.StepFrame(view->session, frameSeconds);
-    return frameSeconds;
+    view->scene.StepPanels(frameSeconds);
   }
   int DifferingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) const {
     int count = 0;
@@ -42,10 +42,10 @@ TEST_F(RestDrawingTest, EachFrameDrawnAtRestIsTheWholeFrame) {
   // 2.5 s of frames a tenth of a second apart: the logo turns a degree, the clock passes
   // a minute.
   for (int i = 0; i < 25; ++i) {
-    const float frameSeconds = Step(100);
-    view->scene.DrawAtRest(view->session, frameSeconds);
+    Step(100);
+    view->scene.DrawAtRest(view->session);
     const std::vector<uint8_t> atRest = gl->ReadRgb();
-    view->scene.Draw(view->session, frameSeconds);
+    view->scene.Draw(view->session);
     frame = gl->ReadRgb();
     ASSERT_EQ(DifferingPixels(atRest, frame), 0) << "frame " << i;
     view->scene.WriteStatusText(view->session);
@@ -73,11 +73,11 @@ TEST_F(RestDrawingTest, EachFrameDrawnOverThePictureWhilePiecesMoveIsTheWholeFra
 
   int frames = 0, overThePicture = 0;
   for (; frames < 600 && !view->SceneAtRest(); ++frames) {
-    const float frameSeconds = Step(16);
-    view->scene.DrawAtRest(view->session, frameSeconds);
+    Step(16);
+    view->scene.DrawAtRest(view->session);
     overThePicture += view->scene.restPicture.Holds(1024, 768);
     const std::vector<uint8_t> overPicture = gl->ReadRgb();
-    view->scene.Draw(view->session, frameSeconds);
+    view->scene.Draw(view->session);
     frame = gl->ReadRgb();
     ASSERT_EQ(DifferingPixels(overPicture, frame), 0) << "frame " << frames;
     view->scene.WriteStatusText(view->session);
@@ -99,18 +99,18 @@ TEST_F(RestDrawingTest, TheStatusBoxIsRedrawnOnlyWhenItsTextChanges) {
   EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 10.2f; });
   Step(100);
   view->scene.WriteStatusText(view->session);
-  const float frameSeconds = Step(100);
-  view->scene.DrawAtRest(view->session, frameSeconds);
+  Step(100);
+  view->scene.DrawAtRest(view->session);
   view->scene.WriteStatusText(view->session);
   const RestPicture& picture = view->scene.restPicture;
   ASSERT_TRUE(picture.Holds(1024, 768));
 
   // A red mark in the picture, on the status text's second glyph.
   const ScenePanel& bar = view->scene.solverBarPanel;
-  const PanelLabel* status = const_cast<ScenePanel&>(bar).FindLabel(kStatusLabelId);
+  const PanelLabel* status = bar.FindLabel(kStatusLabelId);
   ASSERT_NE(status, nullptr);
   int x, y;
-  Project(bar.originX + status->x + 12 * status->size, bar.originY - status->y + 8 * status->size, 0, &x, &y);
+  Project(bar.OriginX() + status->x + 12 * status->size, bar.OriginY() - status->y + 8 * status->size, 0, &x, &y);
   const uint8_t red[3] = {255, 0, 0};
   glBindTexture(GL_TEXTURE_2D, picture.texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, 768 - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, red);
@@ -119,14 +119,16 @@ TEST_F(RestDrawingTest, TheStatusBoxIsRedrawnOnlyWhenItsTextChanges) {
     return pixel[0] == 255 && pixel[1] == 0 && pixel[2] == 0;
   };
   for (int i = 0; i < 5; ++i) {
-    view->scene.DrawAtRest(view->session, Step(100));
+    Step(100);
+    view->scene.DrawAtRest(view->session);
     view->scene.WriteStatusText(view->session);
     frame = gl->ReadRgb();
     EXPECT_TRUE(markShown()) << "frame " << i << ": the status box was redrawn with the same text";
   }
   EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 11.5f; });
   view->scene.WriteStatusText(view->session);
-  view->scene.DrawAtRest(view->session, Step(100));
+  Step(100);
+  view->scene.DrawAtRest(view->session);
   frame = gl->ReadRgb();
   EXPECT_FALSE(markShown()) << "the new text did not replace the old";
 }
@@ -139,15 +141,14 @@ TEST_F(RestDrawingTest, TheLogoStaysInItsBoxAtEveryAngle) {
   Settle();
   Frames(100);
   view->scene.KeepRestPicture();
-  PanelModelItem* logo = view->scene.mainMenuPanel.FindModelItem(kLogoModelId);
-  ASSERT_NE(logo, nullptr);
+  ASSERT_NE(view->scene.mainMenuPanel.FindModelItem(kLogoModelId), nullptr);
   for (bool inParts : {false, true})
     for (int degrees = 0; degrees < 360; degrees += 5) {
-      logo->rotY = float(degrees);
-      view->scene.DrawAtRest(view->session, 0);
+      view->scene.mainMenuPanel.SetModelItemTurn(kLogoModelId, float(degrees));
+      view->scene.DrawAtRest(view->session);
       const std::vector<uint8_t> atRest = gl->ReadRgb();
       view->scene.restPicture.inBackBuffer = inParts;
-      view->scene.Draw(view->session, 0);
+      view->scene.Draw(view->session);
       frame = gl->ReadRgb();
       ASSERT_EQ(DifferingPixels(atRest, frame), 0) << "the logo turned " << degrees << " degrees, in parts " << inParts;
     }
@@ -162,10 +163,10 @@ TEST_F(RestDrawingTest, APictureOfAnotherSizeIsNotUsed) {
   view->scene.KeepRestPicture();
   view->OnSize(320, 240);
   EXPECT_FALSE(view->scene.restPicture.Holds(320, 240));
-  const float frameSeconds = Step(100);
-  view->scene.DrawAtRest(view->session, frameSeconds);
+  Step(100);
+  view->scene.DrawAtRest(view->session);
   const std::vector<uint8_t> atRest = gl->ReadRgb();
-  view->scene.Draw(view->session, frameSeconds);
+  view->scene.Draw(view->session);
   EXPECT_EQ(DifferingPixels(atRest, gl->ReadRgb()), 0);
 }
 

@@ -28,14 +28,13 @@ int SolutionDigit(const CPuzzleView& view, int cell) { return view.session.Puzzl
 
 bool ButtonCentre(const CPuzzleView& view, int commandId, float* x, float* y) {
   const PuzzleScene& scene = view.scene;
-  for (ScenePanel* panel : {scene.popupPanel.Get(), scene.pagePanel.Get(), const_cast<ScenePanel*>(&scene.mainMenuPanel),
-                            const_cast<ScenePanel*>(&scene.solverBarPanel)}) {
-    // FindButton is not const; it changes nothing.
+  for (const ScenePanel* panel : {scene.popupPanel.Get(), scene.pagePanel.Get(), &scene.mainMenuPanel,
+                                  &scene.solverBarPanel}) {
     const PanelButton* button = panel ? panel->FindButton(commandId) : nullptr;
     if (!button) continue;
     // A button's (x, y) is its lower-left corner below the panel's top-left one.
-    *x = panel->originX + button->x + button->width / 2;
-    *y = panel->originY - button->y + button->height / 2;
+    *x = panel->OriginX() + button->x + button->width / 2;
+    *y = panel->OriginY() - button->y + button->height / 2;
     return true;
   }
   return false;

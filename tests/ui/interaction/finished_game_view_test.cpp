@@ -101,13 +101,13 @@ TEST_F(FinishedGameTest, ThePagesLinesFitBetweenItsResultAndItsButton) {
   const PanelLabel* result = page.FindLabel(kEndOfGameResultLabelId);
   const PanelLabel* lines = page.FindLabel(kEndOfGameHistoryLabelId);
   ASSERT_TRUE(result && lines);
-  const PanelButton& ok = page.buttons[0];
+  const PanelButton& ok = page.Button(0);
   auto lineCount = [](const char* text) { return 1 + int(std::count(text, text + std::strlen(text), '\n')); };
   const float resultBottom = result->y + float(lineCount(result->text) - 1) * kGlyphHeight * result->size;
   EXPECT_GE(lines->y - kGlyphHeight * lines->size, resultBottom - 1e-4f) << "below the result text";
   const float linesBottom = lines->y + float(lineCount(lines->text) - 1) * kGlyphHeight * lines->size;
   EXPECT_LE(linesBottom, ok.y - ok.height) << "above OK";
-  EXPECT_LE(lines->x + float(kFinishedGameTextColumns) * kGlyphWidth * lines->size, page.width) << "any line";
+  EXPECT_LE(lines->x + float(kFinishedGameTextColumns) * kGlyphWidth * lines->size, page.Width()) << "any line";
   EXPECT_EQ(std::string(lines->text), "Best 99:59:59  Average 99:59:59\nNew best time! Recorded.");
 }
 

@@ -37,9 +37,9 @@ class InteractionTest : public BoardInPlayTest {
     ASSERT_EQ(view->scene.pickedId, cell);
   }
   void HoverButton(const ScenePanel& panel, int id) {
-    const PanelButton* b = const_cast<ScenePanel&>(panel).FindButton(id);
+    const PanelButton* b = panel.FindButton(id);
     ASSERT_NE(b, nullptr) << id;
-    HoverScene(panel.originX + b->x + b->width / 2, panel.originY - b->y + b->height / 2);
+    HoverScene(panel.OriginX() + b->x + b->width / 2, panel.OriginY() - b->y + b->height / 2);
     ASSERT_EQ(view->scene.pickedId, id);
   }
   void HoverDigit(int digit) {
@@ -48,7 +48,7 @@ class InteractionTest : public BoardInPlayTest {
   }
   // The main menu's background between the logo and the buttons: nothing to pick.
   void HoverNothing() {
-    HoverScene(view->scene.mainMenuPanel.originX + 0.65f, view->scene.mainMenuPanel.originY - 0.4f);
+    HoverScene(view->scene.mainMenuPanel.OriginX() + 0.65f, view->scene.mainMenuPanel.OriginY() - 0.4f);
     ASSERT_EQ(view->scene.pickedId, -1);
   }
   enum class Target { Quit, Solve, PageOk, PageTitle, Nothing };
@@ -58,7 +58,7 @@ class InteractionTest : public BoardInPlayTest {
       case Target::Solve: HoverButton(view->scene.solverBarPanel, kCommandSolve); break;
       case Target::PageOk: HoverButton(*view->scene.pagePanel, kCommandClosePage); break;
       case Target::PageTitle:
-        HoverScene(view->scene.pagePanel->originX + 0.3f, view->scene.pagePanel->originY - 0.15f);
+        HoverScene(view->scene.pagePanel->OriginX() + 0.3f, view->scene.pagePanel->OriginY() - 0.15f);
         break;
       case Target::Nothing: HoverNothing(); break;
     }
@@ -88,12 +88,12 @@ TEST_F(InteractionTest, LeftPressOpensTheNumberPopupOverTheHoveredCellWithoutASo
   const ScenePanel& popup = *view->scene.popupPanel;
   float x, y;
   PopupOrigin(40, &x, &y);
-  EXPECT_FLOAT_EQ(popup.originX, x);
-  EXPECT_FLOAT_EQ(popup.originY, y);
-  EXPECT_FLOAT_EQ(popup.width, kPopupWidth);
-  EXPECT_FLOAT_EQ(popup.height, kPopupHeight);
-  ASSERT_EQ(popup.buttonCount, 9);
-  for (int b = 0; b < 9; ++b) EXPECT_FALSE(popup.buttons[b].selected) << b;
+  EXPECT_FLOAT_EQ(popup.OriginX(), x);
+  EXPECT_FLOAT_EQ(popup.OriginY(), y);
+  EXPECT_FLOAT_EQ(popup.Width(), kPopupWidth);
+  EXPECT_FLOAT_EQ(popup.Height(), kPopupHeight);
+  ASSERT_EQ(popup.ButtonCount(), 9);
+  for (int b = 0; b < 9; ++b) EXPECT_FALSE(popup.Button(b).selected) << b;
   EXPECT_TRUE(Recorder().sounds.empty());
   Frames(3);
   Screenshot("interaction_number_popup");
@@ -184,8 +184,8 @@ TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
   EXPECT_EQ(view->session.PendingDigits()[41], 0);
   EXPECT_TRUE(Spinning(41));
   EXPECT_EQ(Marks(41), "27");
-  for (int b = 0; b < view->scene.popupPanel->buttonCount; ++b) {
-    const PanelButton& button = view->scene.popupPanel->buttons[b];
+  for (int b = 0; b < view->scene.popupPanel->ButtonCount(); ++b) {
+    const PanelButton& button = view->scene.popupPanel->Button(b);
     int digit = DigitOfCommand(button.id);
     EXPECT_EQ(button.selected, digit == 2 || digit == 7) << button.text;
   }
@@ -281,7 +281,7 @@ TEST_F(InteractionTest, AMenuButtonReachedStraightFromACellOpensThePopupUntilThe
   ASSERT_TRUE(view->scene.popupPanel);
   float x, y;
   PopupOrigin(30, &x, &y);
-  EXPECT_FLOAT_EQ(view->scene.popupPanel->originX, x);
+  EXPECT_FLOAT_EQ(view->scene.popupPanel->OriginX(), x);
   LeftUp();
   EXPECT_FALSE(view->scene.popupPanel);
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});

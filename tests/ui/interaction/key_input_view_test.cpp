@@ -267,7 +267,7 @@ TEST_F(KeyboardTest, TheMenusKeysClickItsButtons) {
     Press(c.key, c.modifiers);
     EXPECT_EQ(bool(view->scene.pagePanel), c.title != nullptr) << int(c.key);
     if (c.title) {
-      EXPECT_STREQ(view->scene.pagePanel->labels[0].text, c.title);
+      EXPECT_STREQ(view->scene.pagePanel->Label(0).text, c.title);
     }
     ASSERT_EQ(Recorder().dialogs.size(), size_t(c.saveDialog || c.openDialog)) << int(c.key);
     if (!Recorder().dialogs.empty()) {
@@ -281,6 +281,20 @@ TEST_F(KeyboardTest, TheMenusKeysClickItsButtons) {
       EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kHit}));
     }
   }
+}
+
+// A page that a key waiting for a commit opens shows in the frame of that commit with the
+// frame's fade step, as a page opened between frames does.
+TEST_F(KeyboardTest, APageAWaitingKeyOpensFadesInFromTheFrameThatOpensIt) {
+  AnimationOff();
+  Select(3);
+  Press(Digit(grid[3]));
+  ASSERT_TRUE(view->session.EntriesAwaitCommit());
+  Press(PlatformKey::F1);
+  ASSERT_FALSE(view->scene.pagePanel);
+  Frame(50);
+  ASSERT_TRUE(view->scene.pagePanel);
+  EXPECT_FLOAT_EQ(view->scene.pagePanel->Alpha(), 0.2f);
 }
 
 TEST_F(KeyboardTest, KeysPressedWhileAnEntrySpinsActAfterItsCommitInOrder) {

@@ -42,16 +42,16 @@ std::string Describe(const Item& item) {
 // The page's items kind by kind, each kind in the order it was added.
 std::vector<std::string> ItemsOf(const ScenePanel& page) {
   std::vector<std::string> items;
-  for (int i = 0; i < page.modelCount; ++i) {
-    const PanelModelItem& m = page.models[i];
+  for (int i = 0; i < page.ModelItemCount(); ++i) {
+    const PanelModelItem& m = page.ModelItem(i);
     items.push_back(Describe({'M', m.id, "", m.x, m.y, m.scale, m.z, false}));
   }
-  for (int i = 0; i < page.labelCount; ++i) {
-    const PanelLabel& l = page.labels[i];
+  for (int i = 0; i < page.LabelCount(); ++i) {
+    const PanelLabel& l = page.Label(i);
     items.push_back(Describe({'L', l.id, l.text, l.x, l.y, 0, l.size, false}));
   }
-  for (int i = 0; i < page.buttonCount; ++i) {
-    const PanelButton& b = page.buttons[i];
+  for (int i = 0; i < page.ButtonCount(); ++i) {
+    const PanelButton& b = page.Button(i);
     items.push_back(Describe({'B', b.id, b.text, b.x, b.y, b.width, b.height, b.selected}));
   }
   return items;
@@ -138,10 +138,10 @@ TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce)
   OpenNewPuzzlePage(view->Play());
   ASSERT_TRUE(view->scene.pagePanel);
   const ScenePanel& page = *view->scene.pagePanel;
-  EXPECT_FLOAT_EQ(page.originX, -0.6f);
-  EXPECT_FLOAT_EQ(page.originY, 1.0f);
-  EXPECT_FLOAT_EQ(page.width, 2.0f);
-  EXPECT_FLOAT_EQ(page.height, 1.8f);
+  EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
+  EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
+  EXPECT_FLOAT_EQ(page.Width(), 2.0f);
+  EXPECT_FLOAT_EQ(page.Height(), 1.8f);
   const std::vector<Item> want = {
       {'L', -1, "New Puzzle", 0.1f, 0.2f, 0, 0.008f, false},
       {'L', -1, "Difficulty", 0.15f, 0.35f, 0, kHeading, false},
@@ -160,8 +160,8 @@ TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce)
       {'L', -1, "Puzzle generation may take a couple\nof moments. Please, wait.", 0.1f, 1.67f, 0, 0.006f, false},
   };
   EXPECT_EQ(ItemsOf(page), Describe(want));
-  for (int i = 0; i < page.labelCount; ++i) {
-    EXPECT_FLOAT_EQ(page.labels[i].red + page.labels[i].green + page.labels[i].blue, 3) << "white label " << i;
+  for (int i = 0; i < page.LabelCount(); ++i) {
+    EXPECT_FLOAT_EQ(page.Label(i).red + page.Label(i).green + page.Label(i).blue, 3) << "white label " << i;
   }
   EXPECT_FALSE(SettingsFileWritten()) << "opening a page writes nothing";
 }
@@ -174,10 +174,10 @@ TEST_F(PageCommandsTest, OptionsPageHoldsItsItemsInOrderWithTheSwitchesInForce) 
   OpenOptionsPage(view->Play());
   ASSERT_TRUE(view->scene.pagePanel);
   const ScenePanel& page = *view->scene.pagePanel;
-  EXPECT_FLOAT_EQ(page.originX, -0.6f);
-  EXPECT_FLOAT_EQ(page.originY, 1.0f);
-  EXPECT_FLOAT_EQ(page.width, 2.0f);
-  EXPECT_FLOAT_EQ(page.height, 1.85f);
+  EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
+  EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
+  EXPECT_FLOAT_EQ(page.Width(), 2.0f);
+  EXPECT_FLOAT_EQ(page.Height(), 1.85f);
   const std::vector<Item> want = {
       {'L', -1, "Options", 0.1f, 0.2f, 0, 0.008f, false},
       {'B', 131, "{ Show hints", 0.28f, 0.4f, 0.7f, 0.159f, true},
@@ -204,10 +204,10 @@ TEST_F(PageCommandsTest, InstructionsPageKeepsEveryCharacterOfItsText) {
   OpenInstructionsPage(view->Play());
   ASSERT_TRUE(view->scene.pagePanel);
   const ScenePanel& page = *view->scene.pagePanel;
-  EXPECT_FLOAT_EQ(page.originX, -0.8f);
-  EXPECT_FLOAT_EQ(page.originY, 1.0f);
-  EXPECT_FLOAT_EQ(page.width, 2.5f);
-  EXPECT_FLOAT_EQ(page.height, 1.5f);
+  EXPECT_FLOAT_EQ(page.OriginX(), -0.8f);
+  EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
+  EXPECT_FLOAT_EQ(page.Width(), 2.5f);
+  EXPECT_FLOAT_EQ(page.Height(), 1.5f);
   const char* text =
       "    Fill in the blank squares in the grid.  Set\nthe mouse cursor  above  empty  square and hold\n"
       "the left mouse button to select a number.\n    Columns.  rows and  3x3 blocks may not have\n"
@@ -219,7 +219,7 @@ TEST_F(PageCommandsTest, InstructionsPageKeepsEveryCharacterOfItsText) {
       {'B', 124, "OK", 0.5f, 1.35f, 1.5f, 0.161f, false},
   };
   EXPECT_EQ(ItemsOf(page), Describe(want));
-  const PanelLabel& body = page.labels[1];
+  const PanelLabel& body = page.Label(1);
   EXPECT_FLOAT_EQ(body.red, 0.8f);
   EXPECT_FLOAT_EQ(body.green, 0.8f);
   EXPECT_FLOAT_EQ(body.blue, 1.0f);
@@ -229,22 +229,22 @@ TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
   OpenAboutPage(view->Play());
   ASSERT_TRUE(view->scene.pagePanel);
   ScenePanel& page = *view->scene.pagePanel;
-  EXPECT_FLOAT_EQ(page.originX, -0.6f);
-  EXPECT_FLOAT_EQ(page.originY, 1.1f);
-  EXPECT_FLOAT_EQ(page.width, 2.2f);
-  EXPECT_FLOAT_EQ(page.height, 1.5f);
-  ASSERT_EQ(page.modelCount, 1);
-  ASSERT_EQ(page.labelCount, 2);
-  ASSERT_EQ(page.buttonCount, 1);
-  const PanelModelItem logo = page.models[0];
+  EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
+  EXPECT_FLOAT_EQ(page.OriginY(), 1.1f);
+  EXPECT_FLOAT_EQ(page.Width(), 2.2f);
+  EXPECT_FLOAT_EQ(page.Height(), 1.5f);
+  ASSERT_EQ(page.ModelItemCount(), 1);
+  ASSERT_EQ(page.LabelCount(), 2);
+  ASSERT_EQ(page.ButtonCount(), 1);
+  const PanelModelItem logo = page.ModelItem(0);
   EXPECT_EQ(logo.id, 1);
   EXPECT_EQ(logo.model, &view->scene.logoModel);
   EXPECT_FLOAT_EQ(logo.x, -0.3f);
   EXPECT_FLOAT_EQ(logo.y, 0.7f);
   EXPECT_FLOAT_EQ(logo.z, 0);
   EXPECT_FLOAT_EQ(logo.scale, 0.07f);
-  EXPECT_STREQ(page.labels[0].text, "About");
-  const PanelLabel& about = page.labels[1];
+  EXPECT_STREQ(page.Label(0).text, "About");
+  const PanelLabel& about = page.Label(1);
   EXPECT_FLOAT_EQ(about.x, 0.5f);
   EXPECT_FLOAT_EQ(about.y, 0.4f);
   EXPECT_FLOAT_EQ(about.size, 0.006f);
@@ -263,16 +263,16 @@ TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
   EXPECT_NE(lines[5].find("@velmora.example"), std::string::npos);
   EXPECT_NE(lines[6].find("velmora.example"), std::string::npos);
   // Every line stays inside the page: 8 x size per character from x = 0.5.
-  for (const std::string& line : lines) EXPECT_LE(0.5f + 8 * 0.006f * float(line.size()), page.width) << line;
-  EXPECT_EQ(Describe({'B', page.buttons[0].id, page.buttons[0].text, page.buttons[0].x, page.buttons[0].y,
-                      page.buttons[0].width, page.buttons[0].height, page.buttons[0].selected}),
+  for (const std::string& line : lines) EXPECT_LE(0.5f + 8 * 0.006f * float(line.size()), page.Width()) << line;
+  EXPECT_EQ(Describe({'B', page.Button(0).id, page.Button(0).text, page.Button(0).x, page.Button(0).y,
+                      page.Button(0).width, page.Button(0).height, page.Button(0).selected}),
             Describe({'B', 124, "OK", 0.38f, 1.35f, 1.5f, 0.161f, false}));
   // Only the main menu's logo turns.
   Frames(5);
   ASSERT_TRUE(view->scene.pagePanel);
-  EXPECT_FLOAT_EQ(view->scene.pagePanel->models[0].rotX, 0);
-  EXPECT_FLOAT_EQ(view->scene.pagePanel->models[0].rotY, 0);
-  EXPECT_FLOAT_EQ(view->scene.pagePanel->models[0].rotZ, 0);
+  EXPECT_FLOAT_EQ(view->scene.pagePanel->ModelItem(0).rotX, 0);
+  EXPECT_FLOAT_EQ(view->scene.pagePanel->ModelItem(0).rotY, 0);
+  EXPECT_FLOAT_EQ(view->scene.pagePanel->ModelItem(0).rotZ, 0);
 }
 
 TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
@@ -338,10 +338,10 @@ TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
 TEST_F(PageCommandsTest, SolverBarSwitchFadesTheBarOut) {
   OpenOptionsPage(view->Play());
   Frames(5);
-  ASSERT_FLOAT_EQ(view->scene.solverBarPanel.alpha, 1);
+  ASSERT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), 1);
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandSolverBar));
   Frames(3);
-  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.alpha, 0);
+  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), 0);
   EXPECT_EQ(WrittenSettings().solverBar, 0);
 }
 

@@ -86,7 +86,7 @@ TEST_F(PuzzleKindTest, AFinishedCustomPuzzleEndsWhateverTypeThePageChose) {
     Finish(3);
     EXPECT_TRUE(Board().solved) << c.what;
     ASSERT_TRUE(view->scene.pagePanel) << c.what;
-    EXPECT_NE(std::string(view->scene.pagePanel->labels[1].text).find("Puzzle type: custom\n"), std::string::npos)
+    EXPECT_NE(std::string(view->scene.pagePanel->Label(1).text).find("Puzzle type: custom\n"), std::string::npos)
         << c.what;
     Frame(100);
     EXPECT_FLOAT_EQ(Board().elapsedSeconds, 42) << c.what << ": the clock stopped";
