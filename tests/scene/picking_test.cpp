@@ -113,7 +113,9 @@ TEST_P(PickingTest, PickingLeavesTheMatricesAsItFoundThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PickingTest,
-                         ::testing::Values(WindowShape{1024, 768}, WindowShape{800, 450},
+                         // The first window at 100 %, 150 % and 200 %, and other shapes.
+                         ::testing::Values(WindowShape{1024, 768}, WindowShape{1536, 1152},
+                                           WindowShape{2048, 1536}, WindowShape{800, 450},
                                            WindowShape{500, 700}),
                          [](const ::testing::TestParamInfo<WindowShape>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
