@@ -6,6 +6,7 @@
 GameSession::GameSession(const char* directory) : files_(directory) {
   settings_.SetDefaults(files_.DataDirectory());
   files_.ReadSettings(settings_);
+  additions_ = files_.ReadAdditionOptions();
 }
 
 void GameSession::NewPuzzle(RandomSource& random) {
@@ -37,6 +38,11 @@ bool GameSession::SavePuzzle(const char* path) const { return files_.SavePuzzle(
 void GameSession::ChangeSettings(const SettingsRecord& settings) {
   settings_ = settings;
   WriteSettings();
+}
+
+bool GameSession::ChangeAdditionOptions(const AdditionOptions& options) {
+  additions_ = options;
+  return files_.WriteAdditionOptions(additions_);
 }
 
 bool GameSession::CommitCell(int cell) {

@@ -23,14 +23,15 @@ class GameSession {
  public:
   // Takes `directory` (cut to nothing when it does not fit) as the program directory,
   // finds the data folder and the folders of the files it writes, removes the temporary
-  // files that writes of the settings, the autosave, a new history and a saved puzzle cut
-  // short by a crash left behind, and sets the settings defaults and reads the settings
-  // file. Nothing waits for a commit.
+  // files that writes of the settings, the options, the autosave, a new history and a saved
+  // puzzle cut short by a crash left behind, sets the settings defaults and reads the
+  // settings file and the options file beside it. Nothing waits for a commit.
   explicit GameSession(const char* directory);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // ---- New and loaded puzzles; each leaves nothing waiting for a commit and no history ----
+  // ---- New and loaded puzzles; each leaves nothing waiting for a commit, no history and
+  // no pause ----
   // A new puzzle of the type and difficulty in force, drawn from `random`. The scene's
   // fly-in takes the next draws.
   void NewPuzzle(RandomSource& random);
@@ -60,6 +61,11 @@ class GameSession {
   const PlayCounts& Counts() const { return play_.Counts(); }
   // The player's options as the settings file keeps them.
   const SettingsRecord& Settings() const { return settings_; }
+  // The options of the additions as the options file keeps them, the defaults for what it
+  // does not hold right.
+  const AdditionOptions& Additions() const { return additions_; }
+  // Reads the history file for the statistics page: its records, or why it cannot be read.
+  HistoryReading ReadHistory() const { return files_.ReadHistory(); }
   // The program directory, ending in '/', empty when unknown.
   const char* ProgramDirectory() const { return files_.ProgramDirectory(); }
   // The folder the data files (models, textures, font, sounds) are read from.
@@ -76,17 +82,34 @@ class GameSession {
   // The options become `settings` (a record the options pages can produce) and the
   // settings file is written at once; a failed write is silent and the game goes on.
   void ChangeSettings(const SettingsRecord& settings);
+  // The options of the additions become `options`, and the options file beside the
+  // settings file is written at once (atomically and durably, its unknown keys kept);
+  // settings.dat is not touched. False when the write failed: the options are in force
+  // all the same, and the file keeps what it held.
+  bool ChangeAdditionOptions(const AdditionOptions& options);
   // The "New Puzzle" page's choices, for the next puzzle and the end-of-game page alike;
   // the file follows with "Generate" or with the next commit's write.
   void ChooseDifficulty(int difficulty) { settings_.difficulty = uint8_t(difficulty); }
   void ChoosePuzzleType(int symmetryType) { settings_.symmetryType = uint8_t(symmetryType); }
 
-  // ---- Play; each change is a step of the history ----
-  // Adds a frame's time to the playing time, unless the puzzle is solved.
+  // ---- The pause: the clock stands and every board input below is refused ----
+  // The game pauses (the scene hides the board). True when it is paused now, also when it
+  // was already; false, changing nothing, on a solved board. Entries made before the pause
+  // still commit; the commit that solves the board ends the pause. No file keeps a pause:
+  // a game loaded or started afresh is never paused.
+  bool Pause() { return play_.Pause(); }
+  // The pause ends and the clock goes on from where it stood; false when not paused.
+  bool Resume() { return play_.Resume(); }
+  // Whether the game is paused.
+  bool Paused() const { return play_.Paused(); }
+
+  // ---- Play; each change is a step of the history. While paused, every operation here
+  // changes nothing: the clock stands, the rest answer false ----
+  // Adds a frame's time to the playing time, unless the puzzle is solved or paused.
   void AdvanceClock(float seconds) { play_.AdvanceClock(seconds); }
   // Whether `cell` takes digits and marks from the keys: a cell 0..80 that is not a
-  // given, on a board that is not solved. (The mouse meets no such cell: no popup opens
-  // on a given, and a solved board offers no cell to pick.)
+  // given, on a board that is not solved nor paused. (The mouse meets no such cell: no
+  // popup opens on a given, and a solved board offers no cell to pick.)
   bool TakesInput(int cell) const { return play_.TakesInput(cell); }
   // `digit` (1..9) waits to go into `cell` (0..80), whose nine pencil marks go at once.
   // True when it was taken, and the cell's piece spins; false, changing nothing, for a
@@ -100,19 +123,22 @@ class GameSession {
   // waits to be emptied. True when it showed one, and its piece spins; an empty cell
   // changes nothing.
   bool MoveShownDigitToMarks(int cell) { return play_.MoveShownDigitToMarks(cell); }
-  // Turns pencil mark `digit` (1..9) of `cell` (0..80) over; nothing for a given and for
-  // values out of range. Nothing is written here: WriteFilesDue takes it to the autosave.
-  void ToggleMark(int cell, int digit) { play_.ToggleMark(cell, digit); }
+  // Turns pencil mark `digit` (1..9) of `cell` (0..80) over; false, changing nothing, for
+  // a given and for values out of range. Nothing is written here: WriteFilesDue takes it
+  // to the autosave.
+  bool ToggleMark(int cell, int digit) { return play_.ToggleMark(cell, digit); }
   // "Auto fill": every empty cell gets the marks of all its candidates among the shown
-  // digits, every filled cell loses its marks. Nothing spins; WriteFilesDue writes it.
-  void AutoFill() { play_.AutoFill(); }
+  // digits, every filled cell loses its marks; true unless paused. Nothing spins;
+  // WriteFilesDue writes it.
+  bool AutoFill() { return play_.AutoFill(); }
   // "Solve": unless the puzzle is solved, every cell waits for its digit of the board's
   // solution, or, when the board has none, of the solution of its givens alone, and
   // `spins[i]` says whether cell i's piece spins (its shown digit differs). False,
   // changing nothing, on a solved puzzle and when the givens have no solution.
   bool PlanSolve(bool spins[81]) { return play_.PlanSolve(spins); }
-  // The hints feature counts each hint it gives here.
-  void CountHint() { play_.CountHint(); }
+  // The hints feature counts each hint it gives here; false, counting nothing, while
+  // paused, when no hint is to be shown.
+  bool CountHint() { return play_.CountHint(); }
 
   // ---- Undo and redo ----
   // Takes the newest step back: each of its cells gets its marks of before the step at
@@ -120,11 +146,11 @@ class GameSession {
   // `spins[i]` says whether cell i's piece spins, which it does for such a cell. So the
   // commits, the recount and the files follow as they follow an entry. On a solved board
   // only a newest "Solve" is taken back, and the board is no longer solved: the clock goes
-  // on from where it stopped. False, changing nothing, when there is no step and on a
-  // board that the player's own entries solved.
+  // on from where it stopped. False, changing nothing, when there is no step, while paused
+  // and on a board that the player's own entries solved.
   bool Undo(bool spins[81]) { return play_.Undo(spins); }
   // Makes the newest undone step again, as Undo takes one back; false, changing nothing,
-  // on a solved board and when nothing was undone.
+  // on a solved board, while paused and when nothing was undone.
   bool Redo(bool spins[81]) { return play_.Redo(spins); }
 
   // ---- The commit ----
@@ -133,7 +159,7 @@ class GameSession {
   // Whether any cell does.
   bool EntriesAwaitCommit() const { return play_.EntriesAwaitCommit(); }
   // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
-  // which stops the clock and finishes the game: its record has reached the history file
+  // which stops the clock, ends a pause and finishes the game: its record has reached the history file
   // on the disk, or failed to, before this returns (LastFinishedGame says which). True when
   // the board is solved now, and the end-of-game page is due. The other files follow with
   // WriteFilesDue.
@@ -184,6 +210,7 @@ class GameSession {
   PlayState play_;
   PlayerFiles files_;
   SettingsRecord settings_;
+  AdditionOptions additions_;
   bool commitsUnsaved_ = false;  // a commit's autosave and settings are still to be written
   std::optional<FinishedGame> lastFinishedGame_;
 };

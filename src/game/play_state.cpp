@@ -24,6 +24,7 @@ void PlayState::StartAfresh() {
   std::fill(std::begin(pendingDigits_), std::end(pendingDigits_), kNoWaitingDigit);
   history_.Clear();
   counts_ = PlayCounts();
+  paused_ = false;
 }
 
 void PlayState::NewPuzzle(int symmetryType, int difficulty, RandomSource& random) {
@@ -53,16 +54,35 @@ void PlayState::StatesOfAllCells(CellState states[81]) const {
   for (int cell = 0; cell < 81; ++cell) states[cell] = StateOf(cell);
 }
 
+bool PlayState::Pause() {
+  // A finished game has no clock to stop and no board to hide.
+  if (puzzle_.board.solved) return false;
+  paused_ = true;
+  return true;
+}
+
+bool PlayState::Resume() {
+  const bool wasPaused = paused_;
+  paused_ = false;
+  return wasPaused;
+}
+
 void PlayState::AdvanceClock(float seconds) {
-  if (!puzzle_.board.solved) puzzle_.board.elapsedSeconds += seconds;
+  if (!puzzle_.board.solved && !paused_) puzzle_.board.elapsedSeconds += seconds;
 }
 
 bool PlayState::TakesInput(int cell) const {
-  return IsCell(cell) && !puzzle_.board.givenFlags[cell] && !puzzle_.board.solved;
+  return IsCell(cell) && !puzzle_.board.givenFlags[cell] && !puzzle_.board.solved && !paused_;
+}
+
+bool PlayState::CountHint() {
+  if (paused_) return false;
+  ++counts_.hintsUsed;
+  return true;
 }
 
 bool PlayState::ChooseDigit(int cell, int digit) {
-  if (!IsCell(cell) || !IsDigit(digit) || puzzle_.board.givenFlags[cell]) return false;
+  if (paused_ || !IsCell(cell) || !IsDigit(digit) || puzzle_.board.givenFlags[cell]) return false;
   const CellState before = StateOf(cell);
   pendingDigits_[cell] = digit;
   std::memset(&puzzle_.board.pencilMarks[cell * 9], 0, 9);
@@ -71,7 +91,7 @@ bool PlayState::ChooseDigit(int cell, int digit) {
 }
 
 bool PlayState::EmptyCell(int cell) {
-  if (!IsCell(cell) || puzzle_.board.givenFlags[cell]) return false;
+  if (paused_ || !IsCell(cell) || puzzle_.board.givenFlags[cell]) return false;
   const CellState before = StateOf(cell);
   if (before.digit == 0) return false;
   pendingDigits_[cell] = 0;
@@ -80,7 +100,7 @@ bool PlayState::EmptyCell(int cell) {
 }
 
 bool PlayState::MoveShownDigitToMarks(int cell) {
-  if (!IsCell(cell)) return false;
+  if (paused_ || !IsCell(cell)) return false;
   const int shown = puzzle_.board.cellDigits[cell];
   if (!IsDigit(shown)) return false;
   const CellState before = StateOf(cell);
@@ -90,22 +110,26 @@ bool PlayState::MoveShownDigitToMarks(int cell) {
   return true;
 }
 
-void PlayState::ToggleMark(int cell, int digit) {
-  if (!IsCell(cell) || !IsDigit(digit) || puzzle_.board.givenFlags[cell]) return;
+bool PlayState::ToggleMark(int cell, int digit) {
+  if (paused_ || !IsCell(cell) || !IsDigit(digit) || puzzle_.board.givenFlags[cell]) return false;
   const CellState before = StateOf(cell);
   uint8_t& mark = puzzle_.board.pencilMarks[cell * 9 + digit - 1];
   mark = !mark;
   history_.Record(UndoStep{{ChangeOf(cell, before)}});
+  return true;
 }
 
-void PlayState::AutoFill() {
+bool PlayState::AutoFill() {
+  if (paused_) return false;
   CellState before[81];
   StatesOfAllCells(before);
   AutoFillMarks(puzzle_.board.cellDigits, puzzle_.board.pencilMarks);
   history_.Record(ChangedCells(before));
+  return true;
 }
 
 bool PlayState::PlanSolve(bool spins[81]) {
+  if (paused_) return false;
   const PuzzleBoard& board = puzzle_.board;
   CellState before[81];
   StatesOfAllCells(before);
@@ -129,6 +153,7 @@ UndoStep PlayState::ChangedCells(const CellState before[81]) const {
 }
 
 bool PlayState::Undo(bool spins[81]) {
+  if (paused_) return false;
   // A "Solve" clicked by mistake gives the game back; a board the player solved is final.
   if (puzzle_.board.solved && !history_.NewestIsSolve()) return false;
   const UndoStep* step = history_.Undo();
@@ -140,7 +165,7 @@ bool PlayState::Undo(bool spins[81]) {
 }
 
 bool PlayState::Redo(bool spins[81]) {
-  if (puzzle_.board.solved) return false;
+  if (paused_ || puzzle_.board.solved) return false;
   const UndoStep* step = history_.Redo();
   if (!step) return false;
   RestoreCells(*step, &CellChange::after, spins);
@@ -174,5 +199,7 @@ bool PlayState::CommitCell(int cell) {
   history_.EntryCommitted(cell);
   Recount();
   board.solved = BoardIsSolved(board, puzzle_.solver.solutionDigits) ? 1 : 0;
+  // An entry made before the pause may still finish the game: a finished game is not paused.
+  if (board.solved) paused_ = false;
   return board.solved != 0;
 }

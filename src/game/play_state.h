@@ -29,7 +29,8 @@ class PlayState {
   const UndoHistory& History() const { return history_; }
   const PlayCounts& Counts() const { return counts_; }
 
-  // ---- New and loaded boards; each leaves nothing waiting, no history and no counts ----
+  // ---- New and loaded boards; each leaves nothing waiting, no history, no counts and no
+  // pause ----
   // A new puzzle of `symmetryType` and `difficulty`, drawn from `random`.
   void NewPuzzle(int symmetryType, int difficulty, RandomSource& random);
   // `board` becomes the puzzle in play as a loaded one does, its solutions recounted.
@@ -37,9 +38,17 @@ class PlayState {
   // Copies the board into the engine and recounts its solutions.
   void Recount() { puzzle_.SyncEngineAndSolve(); }
 
+  // ---- The pause; GameSession's operations of the same names tell each rule in full ----
+  // The game pauses: true when it is paused now; false, changing nothing, once solved.
+  bool Pause();
+  // The pause ends; false when the game was not paused.
+  bool Resume();
+  // Whether the game is paused.
+  bool Paused() const { return paused_; }
+
   // ---- Play; each change is a step of the history. GameSession's operations of the same
-  // names tell each rule in full.
-  // Adds a frame's time to the playing time, unless the puzzle is solved.
+  // names tell each rule in full. While paused each changes nothing and answers false.
+  // Adds a frame's time to the playing time, unless the puzzle is solved or paused.
   void AdvanceClock(float seconds);
   // Whether `cell` takes digits and marks from the keys.
   bool TakesInput(int cell) const;
@@ -49,18 +58,18 @@ class PlayState {
   bool EmptyCell(int cell);
   // The digit `cell` shows is pencilled in and the cell waits to be emptied; false otherwise.
   bool MoveShownDigitToMarks(int cell);
-  // Turns pencil mark `digit` of `cell` over; nothing for a given or a value out of range.
-  void ToggleMark(int cell, int digit);
+  // Turns pencil mark `digit` of `cell` over; false for a given or a value out of range.
+  bool ToggleMark(int cell, int digit);
   // "Auto fill": the marks of every empty cell's candidates, none on a filled cell.
-  void AutoFill();
+  bool AutoFill();
   // "Solve": every cell waits for its digit of the solution; `spins` the pieces that turn.
   bool PlanSolve(bool spins[81]);
   // Takes the newest step back; `spins` the pieces that turn.
   bool Undo(bool spins[81]);
   // Makes the newest undone step again; `spins` the pieces that turn.
   bool Redo(bool spins[81]);
-  // The hints feature counts each hint it gives here.
-  void CountHint() { ++counts_.hintsUsed; }
+  // The hints feature counts each hint it gives here; false, counting nothing, while paused.
+  bool CountHint();
 
   // ---- The commit ----
   // Whether `cell` has a digit waiting that a commit would take: never once solved.
@@ -68,7 +77,7 @@ class PlayState {
   // Whether any cell does.
   bool EntriesAwaitCommit() const;
   // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
-  // which stops the clock. True when the board is solved now.
+  // which stops the clock and ends a pause. True when the board is solved now.
   bool CommitCell(int cell);
 
   // ---- Setting a position up (tests, benchmarks): each changes what it names alone ----
@@ -82,7 +91,8 @@ class PlayState {
   void ForgetHistory() { history_.Clear(); }
 
  private:
-  // Nothing waits for a commit any more; the undo history and the counts start again.
+  // Nothing waits for a commit any more; the undo history and the counts start again, and
+  // a pause ends.
   void StartAfresh();
   // What `cell` holds for the history: its waiting digit, else the one shown, and its marks.
   CellState StateOf(int cell) const;
@@ -102,4 +112,6 @@ class PlayState {
   UndoHistory history_;
   // The hints and undos of the game in play.
   PlayCounts counts_;
+  // The clock stands and the board takes no input; in memory only, as no file keeps it.
+  bool paused_ = false;
 };

@@ -42,7 +42,7 @@ void PlayerFiles::FindFileFolders() {
 
 void PlayerFiles::RemoveLeftoverTemporaryFiles() const {
   // An unknown folder stays alone: an empty one would mean the current directory.
-  if (folders_.settings[0]) RemoveStaleTemporaryFiles(folders_.settings, {kSettingsFileName});
+  if (folders_.settings[0]) RemoveStaleTemporaryFiles(folders_.settings, {kSettingsFileName, kAdditionOptionsFileName});
   if (!folders_.autosave[0]) return;
   RemoveStaleTemporaryFiles(folders_.autosave, {kAutosaveFileName, kSaveNoteFileName});
   char note[kProgramPathSize];
@@ -59,6 +59,18 @@ void PlayerFiles::WriteSettings(const SettingsRecord& settings) const {
   char path[kProgramPathSize];
   if (PlayerFilePath(path, folders_.settings, kSettingsFileName) && PlatformCreatePrivateDirectory(folders_.settings))
     settings.SaveSettings(path);
+}
+
+AdditionOptions PlayerFiles::ReadAdditionOptions() const {
+  char path[kProgramPathSize];
+  if (!PlayerFilePath(path, folders_.settings, kAdditionOptionsFileName)) return AdditionOptions();
+  return LoadAdditionOptions(path);
+}
+
+bool PlayerFiles::WriteAdditionOptions(const AdditionOptions& options) const {
+  char path[kProgramPathSize];
+  return PlayerFilePath(path, folders_.settings, kAdditionOptionsFileName) &&
+         PlatformCreatePrivateDirectory(folders_.settings) && SaveAdditionOptions(path, options);
 }
 
 bool PlayerFiles::ReadAutosave(PuzzleBoard& board) {

@@ -2,6 +2,7 @@
 #include "engine/puzzle_board.h"
 #include "game/autosave_keeper.h"
 #include "game/finished_game_record.h"
+#include "io/addition_options.h"
 #include "io/history_file.h"
 #include "io/player_file_folders.h"
 #include "io/program_path.h"
@@ -16,8 +17,8 @@ class PlayerFiles {
  public:
   // Takes `directory` (cut to nothing when it does not fit) as the program directory,
   // finds the data folder and the folders of the files it writes, and removes the
-  // temporary files that writes of the settings, the autosave, a new history and a saved
-  // puzzle cut short by a crash left behind.
+  // temporary files that writes of the settings, the options, the autosave, a new history
+  // and a saved puzzle cut short by a crash left behind.
   explicit PlayerFiles(const char* directory);
   PlayerFiles(const PlayerFiles&) = delete;
   PlayerFiles& operator=(const PlayerFiles&) = delete;
@@ -39,6 +40,14 @@ class PlayerFiles {
   void ReadSettings(SettingsRecord& settings) const;
   // Writes the settings file, creating its folder (mode 0700) when missing.
   void WriteSettings(const SettingsRecord& settings) const;
+  // The options of the additions from the options file beside the settings file; the
+  // defaults for what is missing, unknown or damaged, and when the folder is unknown.
+  AdditionOptions ReadAdditionOptions() const;
+  // Writes the options file beside the settings file, keeping the file's unknown keys
+  // (SaveAdditionOptions), creating its folder likewise; false when that fails.
+  bool WriteAdditionOptions(const AdditionOptions& options) const;
+  // Reads the history file (ReadHistoryFile): its records, or why it cannot be read.
+  HistoryReading ReadHistory() const { return ReadHistoryFile(folders_.history); }
 
   // ---- Autosave ----
   // Reads the autosave into `board` (untouched on failure), which the file then holds;
@@ -71,8 +80,8 @@ class PlayerFiles {
  private:
   // Fills dataDirectory_ and folders_ for the program directory.
   void FindFileFolders();
-  // Removes what writes cut short by a crash left beside the settings, the autosave and the
-  // history, and beside the player's file that a save's note names.
+  // Removes what writes cut short by a crash left beside the settings and the options, the
+  // autosave and the history, and beside the player's file that a save's note names.
   void RemoveLeftoverTemporaryFiles() const;
 
   char programDirectory_[kProgramPathSize] = {};

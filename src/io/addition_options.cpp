@@ -114,14 +114,61 @@ std::string FormatValue(const OptionRow& row, const AdditionOptions& options) {
   return text;
 }
 
-void ReadLine(Text line, AdditionOptions* options) {
-  if (line.length == 0 || line.start[0] == '#') return;
+// A line of the file split at its first '=', both parts trimmed.
+struct KeyValue {
+  Text key;
+  Text value;
+};
+
+// The key and value of `line`; false for an empty line, a comment or a line without '='.
+bool SplitLine(Text line, KeyValue* split) {
+  if (line.length == 0 || line.start[0] == '#') return false;
   const char* equals = static_cast<const char*>(std::memchr(line.start, '=', line.length));
-  if (!equals) return;
-  const Text key = Trimmed(line.start, size_t(equals - line.start));
-  const Text value = Trimmed(equals + 1, line.length - size_t(equals - line.start) - 1);
+  if (!equals) return false;
+  const size_t keyLength = size_t(equals - line.start);
+  *split = {Trimmed(line.start, keyLength), Trimmed(equals + 1, line.length - keyLength - 1)};
+  return true;
+}
+
+// The option of `key`; none for a key the game does not know.
+const OptionRow* FindOption(Text key) {
   for (const OptionRow& row : kOptionRows)
-    if (Equals(key, row.key)) ReadValue(row, value, options);
+    if (Equals(key, row.key)) return &row;
+  return nullptr;
+}
+
+void ReadLine(Text line, AdditionOptions* options) {
+  KeyValue split;
+  if (!SplitLine(line, &split)) return;
+  if (const OptionRow* row = FindOption(split.key)) ReadValue(*row, split.value, options);
+}
+
+// Whether `bytes` may be an options file at all: not too big, no zero byte.
+bool MayBeOptionsFile(const uint8_t* bytes, size_t length) {
+  return length <= kMaxAdditionOptionsFileBytes && !(length > 0 && std::memchr(bytes, '\0', length));
+}
+
+// Calls `visit` with each line of `bytes` (LF or CR LF), trimmed.
+template <class Visit>
+void ForEachLine(const uint8_t* bytes, size_t length, Visit visit) {
+  const char* text = reinterpret_cast<const char*>(bytes);
+  while (length > 0) {
+    const char* end = static_cast<const char*>(std::memchr(text, '\n', length));
+    const size_t lineLength = end ? size_t(end - text) : length;
+    visit(Trimmed(text, lineLength));
+    const size_t consumed = end ? lineLength + 1 : lineLength;
+    text += consumed;
+    length -= consumed;
+  }
+}
+
+// The bytes of the options file at `path` into `bytes`, with one byte more than the
+// largest file to tell a file of that size from a bigger one; false when it cannot be read.
+bool ReadOptionsFile(const char* path, std::unique_ptr<uint8_t[]>* bytes, size_t* length) {
+  const size_t capacity = kMaxAdditionOptionsFileBytes + 1;
+  bytes->reset(new uint8_t[capacity]);
+  *length = 0;
+  return path && ReadSmallFile(path, bytes->get(), capacity, length);
 }
 
 }  // namespace
@@ -134,29 +181,36 @@ std::string EncodeAdditionOptions(const AdditionOptions& options) {
 
 AdditionOptions DecodeAdditionOptions(const uint8_t* bytes, size_t length) {
   AdditionOptions options;
-  if (length > kMaxAdditionOptionsFileBytes || (length > 0 && std::memchr(bytes, '\0', length))) return options;
-  const char* text = reinterpret_cast<const char*>(bytes);
-  while (length > 0) {
-    const char* end = static_cast<const char*>(std::memchr(text, '\n', length));
-    const size_t lineLength = end ? size_t(end - text) : length;
-    ReadLine(Trimmed(text, lineLength), &options);
-    const size_t consumed = end ? lineLength + 1 : lineLength;
-    text += consumed;
-    length -= consumed;
-  }
+  if (!MayBeOptionsFile(bytes, length)) return options;
+  ForEachLine(bytes, length, [&](Text line) { ReadLine(line, &options); });
   return options;
 }
 
+std::string EncodeAdditionOptionsKeeping(const AdditionOptions& options, const uint8_t* previous, size_t length) {
+  std::string text = EncodeAdditionOptions(options);
+  if (!previous || !MayBeOptionsFile(previous, length)) return text;
+  bool full = false;
+  ForEachLine(previous, length, [&](Text line) {
+    KeyValue split;
+    if (full || !SplitLine(line, &split) || split.key.length == 0 || FindOption(split.key)) return;
+    // A file the next start would refuse as too big would lose every option, not one.
+    full = text.size() + line.length + 1 > kMaxAdditionOptionsFileBytes;
+    if (!full) text.append(line.start, line.length).push_back('\n');
+  });
+  return text;
+}
+
 AdditionOptions LoadAdditionOptions(const char* path) {
-  // One byte more than the largest file, to tell a file of that size from a bigger one.
-  const size_t capacity = kMaxAdditionOptionsFileBytes + 1;
-  std::unique_ptr<uint8_t[]> bytes(new uint8_t[capacity]);
+  std::unique_ptr<uint8_t[]> bytes;
   size_t length = 0;
-  if (!ReadSmallFile(path, bytes.get(), capacity, &length)) return AdditionOptions();
+  if (!ReadOptionsFile(path, &bytes, &length)) return AdditionOptions();
   return DecodeAdditionOptions(bytes.get(), length);
 }
 
 bool SaveAdditionOptions(const char* path, const AdditionOptions& options) {
-  const std::string text = EncodeAdditionOptions(options);
+  std::unique_ptr<uint8_t[]> previous;
+  size_t length = 0;
+  const bool read = ReadOptionsFile(path, &previous, &length);
+  const std::string text = EncodeAdditionOptionsKeeping(options, read ? previous.get() : nullptr, length);
   return WriteFileAtomically(path, text.data(), text.size());
 }

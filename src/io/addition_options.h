@@ -42,5 +42,14 @@ std::string EncodeAdditionOptions(const AdditionOptions& options);
 AdditionOptions DecodeAdditionOptions(const uint8_t* bytes, size_t length);
 // The options stored at `path`; the defaults when the file is missing or cannot be read.
 AdditionOptions LoadAdditionOptions(const char* path);
-// Writes `options` to `path`, replacing the file atomically; false when that fails.
+// The text of `options` followed by the lines of `previous` (the file's `length` bytes as
+// they were; none when null) whose key the game does not know, as they stood, in their
+// order: what a newer game or the player stored there survives a write by this one.
+// Comments, lines without a key and the known keys' old values go. Bytes that are not an
+// options file (as DecodeAdditionOptions judges) keep nothing, and the kept lines stop
+// where the text would outgrow kMaxAdditionOptionsFileBytes.
+std::string EncodeAdditionOptionsKeeping(const AdditionOptions& options, const uint8_t* previous, size_t length);
+// Writes `options` to `path` with the unknown keys of the file there
+// (EncodeAdditionOptionsKeeping), replacing it atomically and durably (WriteFileAtomically);
+// false when that fails.
 bool SaveAdditionOptions(const char* path, const AdditionOptions& options);

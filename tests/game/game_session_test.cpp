@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #endif
 
 #include "engine/symmetry_orbits.h"
+#include "io/addition_options.h"
 #include "io/history_file.h"
 #include "io/puzzle_file.h"
 #include "io/save_note.h"
@@ -864,15 +866,16 @@ TEST_F(GameSessionTest, AFinishThatCannotBeRecordedSaysSoAndKeepsTheFile) {
 
 #ifndef _WIN32
 // What writes of the player's files left when a crash cut them short goes at the next start:
-// the temporary files of the settings, the autosave and a first history, named after
-// their writer's process, which runs no more.
+// the temporary files of the settings, the options, the autosave and a first history,
+// named after their writer's process, which runs no more.
 TEST_F(GameSessionTest, AStartRemovesWhatWritesCutShortLeftOfEachPlayerFile) {
   const pid_t writer = fork();
   if (writer == 0) _exit(0);
   waitpid(writer, nullptr, 0);
-  for (const char* name : {kSettingsFileName, kAutosaveFileName, kHistoryFileName})
+  const char* const names[] = {kSettingsFileName, kAdditionOptionsFileName, kAutosaveFileName, kHistoryFileName};
+  for (const char* name : names)
     WriteBytes(scratch.File((std::string(name) + ".tmp" + std::to_string(long(writer)) + "-1").c_str()), {1, 2});
-  ASSERT_EQ(scratch.Entries().size(), 3u);
+  ASSERT_EQ(scratch.Entries().size(), std::size(names));
   session = std::make_unique<GameSession>((scratch.path() + "/").c_str());
   EXPECT_EQ(scratch.Entries(), std::vector<std::string>{});
 }

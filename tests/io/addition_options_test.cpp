@@ -75,6 +75,51 @@ TEST(AdditionOptions, EachOptionFallsBackOnItsOwnAndUnknownKeysAreIgnored) {
   EXPECT_FALSE(Decode(huge).pauseOnFocusLoss) << "a file above the limit";
 }
 
+// A write keeps the keys this game does not know, so that the options of a newer game (or
+// the ones a player or a packager wrote by hand) outlive a session of this one; what the
+// game knows it writes afresh.
+TEST(AdditionOptions, AWriteKeepsTheLinesOfUnknownKeysAndNothingElseOfTheOldFile) {
+  AdditionOptions options;
+  options.pauseOnFocusLoss = true;
+  const std::string written = EncodeAdditionOptions(options);
+  struct Case {
+    const char* what;
+    std::string previous;
+    std::string kept;  // what follows the options' own text
+  } cases[] = {
+      {"no file", "", ""},
+      {"the game's own text", EncodeAdditionOptions(AdditionOptions()), ""},
+      {"unknown keys in their order, trimmed, CR LF gone",
+       "zoom = 2\r\npause_on_focus_loss=no\n  theme=dark  \nzoom=3", "zoom = 2\ntheme=dark\nzoom=3\n"},
+      {"comments, blank lines and lines without a key go", "# mine\n\nnonsense\n=lost\nkept=1\n", "kept=1\n"},
+      {"a known key's old or damaged value goes", "window=bad\npause_on_focus_loss=maybe\n", ""},
+      {"a file with a zero byte keeps nothing", std::string("zoom=2\n\0x", 9), ""},
+      {"a file above the limit keeps nothing", "zoom=2\n" + std::string(kMaxAdditionOptionsFileBytes, '#'), ""},
+  };
+  for (const Case& c : cases) {
+    const std::string text = EncodeAdditionOptionsKeeping(
+        options, reinterpret_cast<const uint8_t*>(c.previous.data()), c.previous.size());
+    EXPECT_EQ(text, written + c.kept) << c.what;
+    EXPECT_TRUE(Decode(text).pauseOnFocusLoss) << c.what << ": the new value is the one read back";
+  }
+  EXPECT_EQ(EncodeAdditionOptionsKeeping(options, nullptr, 0), written);
+}
+
+// Kept lines never make a file the next start would refuse as too big, losing every option.
+TEST(AdditionOptions, KeptLinesStopBeforeTheFileOutgrowsTheLimit) {
+  const std::string line = "unknown=" + std::string(100, 'x') + "\n";
+  std::string previous;
+  while (previous.size() + line.size() <= kMaxAdditionOptionsFileBytes) previous += line;
+  AdditionOptions options;
+  options.pauseOnFocusLoss = true;
+  const std::string text = EncodeAdditionOptionsKeeping(
+      options, reinterpret_cast<const uint8_t*>(previous.data()), previous.size());
+  EXPECT_LE(text.size(), kMaxAdditionOptionsFileBytes);
+  EXPECT_GT(text.size(), kMaxAdditionOptionsFileBytes - line.size()) << "as many lines as fit";
+  EXPECT_EQ(text.back(), '\n') << "whole lines only";
+  EXPECT_TRUE(Decode(text).pauseOnFocusLoss);
+}
+
 TEST(AdditionOptions, TheFileIsReplacedWholeAndAMissingOneGivesTheDefaults) {
   ScratchDirectory dir;
   const std::string path = dir.File(kAdditionOptionsFileName);
@@ -86,6 +131,11 @@ TEST(AdditionOptions, TheFileIsReplacedWholeAndAMissingOneGivesTheDefaults) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), EncodeAdditionOptions(options));
   EXPECT_TRUE(LoadAdditionOptions(path.c_str()).pauseOnFocusLoss);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{kAdditionOptionsFileName});
+  WriteBytes(path, {'z', '=', '1', '\n', 'p', 'a', 'u', 's', 'e', '_', 'o', 'n', '\n'});
+  options.pauseOnFocusLoss = false;
+  ASSERT_TRUE(SaveAdditionOptions(path.c_str(), options));
+  const std::vector<uint8_t> again = ReadBytes(path);
+  EXPECT_EQ(std::string(again.begin(), again.end()), EncodeAdditionOptions(options) + "z=1\n") << "the unknown key kept";
   EXPECT_FALSE(SaveAdditionOptions(dir.File("missing/options.txt").c_str(), options));
   EXPECT_FALSE(LoadAdditionOptions(nullptr).pauseOnFocusLoss);
 }
