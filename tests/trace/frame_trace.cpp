@@ -87,11 +87,15 @@ class ProgramFolder {
     std::memcpy(pattern, kProgramFolderPattern, sizeof pattern);
     if (!mkdtemp(pattern)) return;
     path_ = pattern;
-    for (const char* folder : kDataFolders)
-      if (symlink((std::string(QUORIX_BIN_DIR) + "/" + folder).c_str(), (path_ + "/" + folder).c_str()) != 0) {
-        std::perror(folder);
+    for (const char* folder : kDataFolders) {
+      const std::string data = std::string(QUORIX_BIN_DIR) + "/" + folder;
+      if (access(data.c_str(), R_OK) != 0 || symlink(data.c_str(), (path_ + "/" + folder).c_str()) != 0) {
+        std::perror(data.c_str());
+        RemoveTree(path_);
         path_.clear();
+        return;
       }
+    }
   }
   ~ProgramFolder() {
     if (!path_.empty()) RemoveTree(path_);
@@ -199,7 +203,7 @@ bool PlayGame(const Options& options, std::vector<std::string>* lines, std::vect
   GlTestContext gl(kWidth, kHeight);
   if (!gl.ok()) return std::fprintf(stderr, "frame_trace: no GL context\n"), false;
   ProgramFolder folder;
-  if (!folder.ok()) return std::fprintf(stderr, "frame_trace: no program folder\n"), false;
+  if (!folder.ok()) return std::fprintf(stderr, "frame_trace: no program folder with the game's data\n"), false;
   auto view = std::make_unique<CPuzzleView>(folder.Directory().c_str());
   SeedGame(*view, kSeed);
   view->OnCreate();
