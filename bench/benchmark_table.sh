@@ -69,7 +69,7 @@ table_lines() {
 
 for bench in $benches; do
   program=$build/bin/$bench
-  [ -x "$program" ] || { echo "benchmark_table.sh: no $program" >&2; exit 1; }
+  [ -x "$program" ] || { echo "benchmark_table.sh: no $program (the drawing ones need QUORIX_TESTS=ON)" >&2; exit 1; }
   "$program" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_color=false --benchmark_counters_tabular=false 2>/dev/null | table_lines "$bench"
 done
