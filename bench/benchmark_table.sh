@@ -59,9 +59,11 @@ table_lines() {
       if (unit == "s") return value * 1000000
       return value
     }
+    # Four significant digits, without an exponent.
+    function figure(value) { return sprintf(value >= 1000 ? "%.0f" : "%.4g", value) }
     $1 ~ /_median$/ && NF >= 6 {
       name = substr($1, 1, length($1) - 7)
-      line = sprintf("%s %s real_us=%.4g cpu_us=%.4g", binary, name, us($2, $3), us($4, $5))
+      line = sprintf("%s %s real_us=%s cpu_us=%s", binary, name, figure(us($2, $3)), figure(us($4, $5)))
       for (i = 7; i <= NF; i++) if ($i ~ /=/) line = line " " $i
       print line
     }'
