@@ -52,16 +52,19 @@ benches=${BENCHES:-bench_engine_solve bench_engine_logic bench_io bench_scene be
 # Google Benchmark's console lines of the medians, "NAME_median  R UNIT  C UNIT  ITERATIONS
 # [COUNTER=V ...]", as table lines in microseconds.
 table_lines() {
-  awk -v binary="$1" '
+  awk -v binary="$1" -v repetitions="$repetitions" '
     function us(value, unit) {
       if (unit == "ns") return value / 1000
       if (unit == "ms") return value * 1000
       if (unit == "s") return value * 1000000
       return value
     }
-    $1 ~ /_median$/ && NF >= 6 {
-      name = substr($1, 1, length($1) - 7)
-      line = sprintf("%s %s real_us=%.4g cpu_us=%.4g", binary, name, us($2, $3), us($4, $5))
+    # Four significant digits, without an exponent.
+    function figure(value) { return sprintf(value >= 1000 ? "%.0f" : "%.4g", value) }
+    # One run gives no medians: its own line stands for itself.
+    (repetitions == 1 ? $1 ~ /^BM_/ : $1 ~ /_median$/) && NF >= 6 {
+      name = repetitions == 1 ? $1 : substr($1, 1, length($1) - 7)
+      line = sprintf("%s %s real_us=%s cpu_us=%s", binary, name, figure(us($2, $3)), figure(us($4, $5)))
       for (i = 7; i <= NF; i++) if ($i ~ /=/) line = line " " $i
       print line
     }'
@@ -69,7 +72,7 @@ table_lines() {
 
 for bench in $benches; do
   program=$build/bin/$bench
-  [ -x "$program" ] || { echo "benchmark_table.sh: no $program" >&2; exit 1; }
+  [ -x "$program" ] || { echo "benchmark_table.sh: no $program (the drawing ones need QUORIX_TESTS=ON)" >&2; exit 1; }
   "$program" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_color=false --benchmark_counters_tabular=false 2>/dev/null | table_lines "$bench"
 done

@@ -7,12 +7,12 @@
 // seed, so a build plays the same frames to the bit, run after run and whatever Mesa's
 // thread count; a change that should change nothing is checked against a recording.
 //
-//   frame_trace [--detail FRAME] [--screenshot FRAME]
-//       prints the trace; --detail adds every piece's floats after that frame's line,
-//       --screenshot writes that frame as <test outputs>/frame_trace_FRAME.png
-//   frame_trace --compare FILE [--ignore FIELD]...
-//       plays the game and compares its lines with FILE's, leaving out the FIELDs named;
-//       on a difference prints the first differing line of each and ends with status 1
+//   frame_trace [--compare FILE [--ignore FIELD]...] [--detail FRAME] [--screenshot FRAME]
+//       prints the trace, or with --compare plays the game and compares its lines with
+//       FILE's, leaving out the FIELDs named: on a difference it prints the first differing
+//       line of each and ends with status 1. --detail prints, after the trace or the
+//       comparison, every piece's floats at that frame; --screenshot writes that frame as
+//       <test outputs>/frame_trace_FRAME.png.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -87,11 +87,15 @@ class ProgramFolder {
     std::memcpy(pattern, kProgramFolderPattern, sizeof pattern);
     if (!mkdtemp(pattern)) return;
     path_ = pattern;
-    for (const char* folder : kDataFolders)
-      if (symlink((std::string(QUORIX_BIN_DIR) + "/" + folder).c_str(), (path_ + "/" + folder).c_str()) != 0) {
-        std::perror(folder);
+    for (const char* folder : kDataFolders) {
+      const std::string data = std::string(QUORIX_BIN_DIR) + "/" + folder;
+      if (access(data.c_str(), R_OK) != 0 || symlink(data.c_str(), (path_ + "/" + folder).c_str()) != 0) {
+        std::perror(data.c_str());
+        RemoveTree(path_);
         path_.clear();
+        return;
       }
+    }
   }
   ~ProgramFolder() {
     if (!path_.empty()) RemoveTree(path_);
@@ -145,6 +149,7 @@ struct TraceWorld {
   const CPuzzleView* view;
   PlayerScriptEvents* script;
   std::vector<std::string> lines;
+  std::vector<std::string> details;  // the pieces of the frame --detail names
   long frame = 0;
 
   static TraceWorld& Of(void* context) { return *static_cast<TraceWorld*>(context); }
@@ -184,7 +189,7 @@ struct TraceWorld {
     line += " colours=" + Hex(HashBytes(pieces.colours, sizeof pieces.colours));
     line += " status=\"" + OneLine(ReadShownStatusText(*view)) + "\"";
     lines.push_back(line);
-    if (frame == options->detailFrame) PrintPieces(pieces, &lines);
+    if (frame == options->detailFrame) PrintPieces(pieces, &details);
     if (frame == options->screenshotFrame)
       WritePng(std::string(QUORIX_TEST_OUTPUT_DIR) + "/frame_trace_" + std::to_string(frame) + ".png", gl->width,
                gl->height, 3, pixels.data());
@@ -193,18 +198,18 @@ struct TraceWorld {
 };
 
 // Plays the script's game from a fresh program folder; false, saying why, when it cannot.
-bool PlayGame(const Options& options, std::vector<std::string>* lines) {
+bool PlayGame(const Options& options, std::vector<std::string>* lines, std::vector<std::string>* details) {
   PlatformOverrideClock(&TraceClock);
   GlTestContext gl(kWidth, kHeight);
   if (!gl.ok()) return std::fprintf(stderr, "frame_trace: no GL context\n"), false;
   ProgramFolder folder;
-  if (!folder.ok()) return std::fprintf(stderr, "frame_trace: no program folder\n"), false;
+  if (!folder.ok()) return std::fprintf(stderr, "frame_trace: no program folder with the game's data\n"), false;
   auto view = std::make_unique<CPuzzleView>(folder.Directory().c_str());
   SeedGame(*view, kSeed);
   view->OnCreate();
   view->OnSize(kWidth, kHeight);
   PlayerScriptEvents script(*view, kWidth, kHeight);
-  TraceWorld world{&options, &gl, &folder, view.get(), &script, {}};
+  TraceWorld world{&options, &gl, &folder, view.get(), &script, {}, {}, 0};
   const FrameLoopIo io = world.Io();
   FrameLoop loop;
   const uint32_t end = PlayerScriptEnd();
@@ -213,6 +218,7 @@ bool PlayGame(const Options& options, std::vector<std::string>* lines) {
   view.reset();
   PlatformOverrideClock(nullptr);
   *lines = std::move(world.lines);
+  *details = std::move(world.details);
   return true;
 }
 
@@ -233,6 +239,8 @@ int Compare(const Options& options, const std::vector<std::string>& lines) {
   }
   std::printf("frame_trace: line %zu differs from %s\n  recorded: %s\n  now:      %s\n", difference.line,
               options.compareWith.c_str(), difference.expected.c_str(), difference.actual.c_str());
+  std::printf("frame_trace: --detail %zu prints that frame's pieces, --screenshot %zu writes its picture\n",
+              difference.line - 1, difference.line - 1);
   return 1;
 }
 
@@ -241,9 +249,7 @@ int Compare(const Options& options, const std::vector<std::string>& lines) {
 int main(int argc, char** argv) {
   Options options;
   if (!ReadOptions(argc, argv, &options)) {
-    std::fprintf(stderr,
-                 "usage: frame_trace [--detail FRAME] [--screenshot FRAME]\n"
-                 "       frame_trace --compare FILE [--ignore FIELD]...\n");
+    std::fprintf(stderr, "usage: frame_trace [--compare FILE [--ignore FIELD]...] [--detail FRAME] [--screenshot FRAME]\n");
     return 2;
   }
   // No display and no sound card: SDL's offscreen driver gives a real Mesa context, the
@@ -251,9 +257,13 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-  std::vector<std::string> lines;
-  if (!PlayGame(options, &lines)) return 1;
-  if (!options.compareWith.empty()) return Compare(options, lines);
-  for (const std::string& line : lines) std::printf("%s\n", line.c_str());
-  return 0;
+  std::vector<std::string> lines, details;
+  if (!PlayGame(options, &lines, &details)) return 1;
+  int status = 0;
+  if (options.compareWith.empty())
+    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+  else
+    status = Compare(options, lines);
+  for (const std::string& line : details) std::printf("%s\n", line.c_str());
+  return status;
 }

@@ -16,6 +16,8 @@ constexpr uint32_t kToDigit = 200;
 constexpr uint32_t kToRelease = 400;
 constexpr uint32_t kEndAfterLastStep = 4000;
 constexpr int kLeft = 0, kRight = 1;
+// Where a hover goes on a board with no open cell left.
+constexpr int kCentreCell = 40;
 
 void Hover(std::vector<PlayerStep>& s, uint32_t at, PlayerAct act, int what = 0) { s.push_back({at, act, what}); }
 
@@ -146,7 +148,7 @@ PlatformEvent PlayerScriptEvents::EventOf(const PlayerStep& step) {
   switch (step.act) {
     case PlayerAct::HoverOpenCell: {
       const std::vector<int> open = OpenCells(view_);
-      hoveredCell_ = step.what < int(open.size()) ? open[step.what] : open.empty() ? 40 : open.back();
+      hoveredCell_ = step.what < int(open.size()) ? open[step.what] : open.empty() ? kCentreCell : open.back();
       CellCentreInScene(hoveredCell_, &x, &y, &z);
       return MoveTo(x, y, z);
     }
