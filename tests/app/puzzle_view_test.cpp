@@ -30,10 +30,10 @@ class PuzzleViewTest : public ::testing::Test {
 TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
   EXPECT_EQ(std::string(view->session.programDirectory), directory);
-  EXPECT_EQ(view->scene.pickedId, -1);
-  EXPECT_EQ(view->scene.hoveredCell, -1);
-  EXPECT_FALSE(view->scene.pagePanel);
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_EQ(view->scene.PointedId(), -1);
+  EXPECT_EQ(view->scene.HoveredCell(), -1);
+  EXPECT_FALSE(view->scene.PagePanel());
+  EXPECT_FALSE(view->scene.PopupPanel());
   EXPECT_EQ(view->window, nullptr);
   // With no settings file the options are the defaults, with the background beside the
   // program (the default values themselves are the settings record's own tests).
@@ -42,11 +42,11 @@ TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   EXPECT_EQ(std::memcmp(&view->session.settings, &defaults, sizeof defaults), 0);
   EXPECT_EQ(std::string(view->session.settings.backgroundPath), directory + "textures/back1.jpg");
   // The permanent panels wait, transparent, for their items and font.
-  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.originX, -2.7f);
-  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.originY, -1.2f);
-  EXPECT_EQ(view->scene.mainMenuPanel.alpha, 0.0f);
-  EXPECT_TRUE(view->scene.mainMenuPanel.visible);
-  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 0);
+  EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().originX, -2.7f);
+  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().originY, -1.2f);
+  EXPECT_EQ(view->scene.MainMenuPanel().alpha, 0.0f);
+  EXPECT_TRUE(view->scene.MainMenuPanel().visible);
+  EXPECT_EQ(view->scene.MainMenuPanel().buttonCount, 0);
   EXPECT_EQ(view->session.puzzle.solver.solutionCount, 2);
 }
 
@@ -201,13 +201,13 @@ TEST_F(PuzzleViewGlTest, CreationWithoutAnAutosaveGeneratesAPuzzle) {
   EXPECT_EQ(view->session.puzzle.solver.solutionCount, 1);
   EXPECT_FALSE(view->session.puzzle.board.solved);
   // The permanent panels got their items and the font texture.
-  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 9);
-  EXPECT_EQ(view->scene.solverBarPanel.buttonCount, 2);
-  EXPECT_NE(view->scene.fontTexture, 0u);
-  EXPECT_EQ(view->scene.mainMenuPanel.fontTexture, view->scene.fontTexture);
-  EXPECT_EQ(view->scene.solverBarPanel.fontTexture, view->scene.fontTexture);
-  ASSERT_NE(view->scene.mainMenuPanel.FindModelItem(0), nullptr);
-  EXPECT_EQ(view->scene.mainMenuPanel.FindModelItem(0)->model, &view->scene.logoModel);
+  EXPECT_EQ(view->scene.MainMenuPanel().buttonCount, 9);
+  EXPECT_EQ(view->scene.SolverBarPanel().buttonCount, 2);
+  EXPECT_NE(view->scene.FontTexture(), 0u);
+  EXPECT_EQ(view->scene.MainMenuPanel().fontTexture, view->scene.FontTexture());
+  EXPECT_EQ(view->scene.SolverBarPanel().fontTexture, view->scene.FontTexture());
+  ASSERT_NE(view->scene.Logo(), nullptr);
+  EXPECT_EQ(view->scene.Logo()->model, &view->scene.LogoModel());
   // Nothing is written by starting.
   EXPECT_TRUE(std::filesystem::is_empty(directory));
 }
@@ -260,13 +260,13 @@ TEST_F(PuzzleViewGlTest, SizeSetsTheViewportAndTheFixedProjection) {
 TEST_F(PuzzleViewGlTest, TeardownFreesTheOpenPanels) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
   view->OnCreate();
-  view->scene.pagePanel.Open(view->scene.fontTexture, 0, 0, 1, 1);
-  view->scene.popupPanel.Open(view->scene.fontTexture, 0, 0, 1, 1);
+  view->scene.OpenPage("", 0, 0, 1, 1);
+  view->scene.OpenPopup(0, 0, 1, 1);
   view->scene.FreeContent();
-  EXPECT_FALSE(view->scene.pagePanel);
-  EXPECT_FALSE(view->scene.popupPanel);
-  EXPECT_EQ(view->scene.mainMenuPanel.buttonCount, 0);
-  EXPECT_EQ(view->scene.pieceModels[3].displayList, 0u);
+  EXPECT_FALSE(view->scene.PagePanel());
+  EXPECT_FALSE(view->scene.PopupPanel());
+  EXPECT_EQ(view->scene.MainMenuPanel().buttonCount, 0);
+  EXPECT_EQ(view->scene.PieceFor(3).displayList, 0u);
 }
 
 TEST_F(PuzzleViewTest, ConstructionRemovesTemporariesThatEndedWritersLeft) {

@@ -6,6 +6,7 @@
 #include "io/puzzle_file.h"
 #include "io/settings_record.h"
 #include "scene_view_fixture.h"
+#include "ui/interaction/game_step.h"
 #include "ui/panels/command_ids.h"
 #include "ui/panels/permanent_panels.h"
 
@@ -20,10 +21,10 @@ class EntryCommitTest : public SceneViewTest {
   // Sets cell `cell` to wait for `digit` with a spin of `spin` degrees about x.
   void Enter(int cell, int digit, float spin) {
     view->session.pendingDigits[cell] = digit;
-    view->scene.pieces.angles[cell][0] = spin;
+    view->scene.SpinPiece(cell, 0, spin);
   }
   const PanelLabel* PageLabel(int index) {
-    return view->scene.pagePanel && index < view->scene.pagePanel->labelCount ? &view->scene.pagePanel->labels[index] : nullptr;
+    return view->scene.PagePanel() && index < view->scene.PagePanel()->labelCount ? &view->scene.PagePanel()->labels[index] : nullptr;
   }
 };
 
@@ -53,7 +54,7 @@ TEST_F(EntryCommitTest, SpinCommitsWhenEdgeOnAtEachFrameRate) {
       Frame(target - now);
     }
     EXPECT_EQ(frame - 1, c.frame) << c.rate;
-    EXPECT_NEAR(view->scene.pieces.angles[20][0], c.angle, 1.0f) << c.rate;
+    EXPECT_NEAR(view->scene.Pieces().angles[20][0], c.angle, 1.0f) << c.rate;
     EXPECT_EQ(view->session.pendingDigits[20], -1) << c.rate;
   }
 }
@@ -67,7 +68,7 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   Frame(100);
   EXPECT_EQ(view->session.puzzle.board.cellDigits[20], grid[20]);
   EXPECT_FALSE(view->session.puzzle.board.solved);
-  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.PagePanel());
 
   Enter(60, grid[60], 0);
   Frame(100);
@@ -75,16 +76,16 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 125.7f);
   Frame(100);
   EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 125.7f);  // stopped
-  EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
+  EXPECT_STREQ(view->scene.StatusLabel()->text,
                "Hard, vertical symmtr\nPuzzle solved.\nTime elapsed: 2:05");
 
-  ASSERT_TRUE(view->scene.pagePanel);
-  const ScenePanel& page = *view->scene.pagePanel;
+  ASSERT_TRUE(view->scene.PagePanel());
+  const ScenePanel& page = *view->scene.PagePanel();
   EXPECT_FLOAT_EQ(page.originX, -0.6f);
   EXPECT_FLOAT_EQ(page.originY, 1.0f);
   EXPECT_FLOAT_EQ(page.width, 2.0f);
   EXPECT_FLOAT_EQ(page.height, 1.5f);
-  EXPECT_EQ(page.fontTexture, view->scene.fontTexture);
+  EXPECT_EQ(page.fontTexture, view->scene.FontTexture());
   ASSERT_EQ(page.labelCount, 3);
   EXPECT_STREQ(page.labels[0].text, "Game over");
   EXPECT_STREQ(page.labels[1].text,
@@ -148,11 +149,11 @@ TEST_F(EntryCommitTest, FramesWithoutACommitWriteNothing) {
 TEST_F(EntryCommitTest, DrawingAloneCommitsAndWritesNothing) {
   SetPuzzle({20});
   Enter(20, grid[20], 0);
-  for (int i = 0; i < 3; ++i) view->scene.Draw(view->session, 0.1f);
+  for (int i = 0; i < 3; ++i) view->scene.Draw(view->session);
   EXPECT_EQ(view->session.puzzle.board.cellDigits[20], 0);
   EXPECT_EQ(view->session.pendingDigits[20], grid[20]);
   EXPECT_FALSE(FileExists("autosave.qrx"));
-  view->scene.StepFrame(view->session, 0.1f);
+  StepGame(view->Play(), 0.1f);
   EXPECT_EQ(view->session.puzzle.board.cellDigits[20], grid[20]);
   EXPECT_TRUE(FileExists("autosave.qrx"));
 }
@@ -162,7 +163,7 @@ TEST_F(EntryCommitTest, WrongCompleteBoardIsNotSolved) {
   Enter(20, grid[20] % 9 + 1, 0);
   Frame(100);
   EXPECT_FALSE(view->session.puzzle.board.solved);
-  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.PagePanel());
   EXPECT_EQ(view->session.puzzle.solver.solutionCount, 0);
   Frame(100);
   EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 0.2f);
@@ -178,17 +179,17 @@ TEST_F(EntryCommitTest, CustomPuzzleCountsAnyValidCompleteBoard) {
   Enter(20, grid[20], 0);
   Frame(100);
   EXPECT_TRUE(view->session.puzzle.board.solved);
-  ASSERT_TRUE(view->scene.pagePanel);
-  EXPECT_NE(std::string(view->scene.pagePanel->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
+  ASSERT_TRUE(view->scene.PagePanel());
+  EXPECT_NE(std::string(view->scene.PagePanel()->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
 }
 
 TEST_F(EntryCommitTest, AnOpenPageKeepsTheEndOfGamePageAway) {
   SetPuzzle({20});
-  ScenePanel* options = view->scene.pagePanel.Open(view->scene.fontTexture, -1, 1, 2, 2);
+  ScenePanel* options = view->scene.OpenPage("", -1, 1, 2, 2);
   Enter(20, grid[20], 0);
   Frame(100);
   EXPECT_TRUE(view->session.puzzle.board.solved);
-  EXPECT_EQ(view->scene.pagePanel.Get(), options);
+  EXPECT_EQ(view->scene.PagePanel().Get(), options);
 }
 
 TEST_F(EntryCommitTest, PendingZeroEmptiesTheCellAndRecounts) {
@@ -208,7 +209,7 @@ TEST_F(EntryCommitTest, SeveralCommitsInOneFrameEachRunInCellOrder) {
   Frame(100);
   for (int cell : {1, 2, 3}) EXPECT_EQ(view->session.puzzle.board.cellDigits[cell], grid[cell]);
   EXPECT_TRUE(view->session.puzzle.board.solved);
-  ASSERT_TRUE(view->scene.pagePanel);
+  ASSERT_TRUE(view->scene.PagePanel());
   // The frame's files hold the last of its commits.
   auto saved = std::make_unique<PuzzleBoard>();
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));

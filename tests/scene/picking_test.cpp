@@ -26,77 +26,77 @@ TEST_P(PickingTest, EveryCellPicksAtItsProjectedCentre) {
   for (int cell = 0; cell < 81; ++cell) {
     int x, y;
     ProjectCell(cell, &x, &y);
-    EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), cell) << "at " << x << "," << y;
-    EXPECT_EQ(view->scene.hoveredCell, cell);
+    EXPECT_EQ(PickAt(x, y), cell) << "at " << x << "," << y;
+    EXPECT_EQ(view->scene.HoveredCell(), cell);
   }
 }
 
 TEST_P(PickingTest, EveryPermanentButtonPicksItsIdAndKeepsTheHoveredCell) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  PickAt(x, y);
   int buttons = 0;
-  for (const ScenePanel* panel : {&view->scene.mainMenuPanel, &view->scene.solverBarPanel})
+  for (const ScenePanel* panel : {&view->scene.MainMenuPanel(), &view->scene.SolverBarPanel()})
     for (int b = 0; b < panel->buttonCount; ++b, ++buttons) {
       const PanelButton& button = panel->buttons[b];
       ButtonCentre(*panel, button, &x, &y);
-      EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), button.id) << button.text;
-      EXPECT_EQ(view->scene.hoveredCell, 40) << button.text;
+      EXPECT_EQ(PickAt(x, y), button.id) << button.text;
+      EXPECT_EQ(view->scene.HoveredCell(), 40) << button.text;
     }
   EXPECT_EQ(buttons, 11);
 }
 
 TEST_P(PickingTest, LabelsAndPanelBackgroundPickWhatLiesBehind) {
-  const ScenePanel& menu = view->scene.mainMenuPanel;
+  const ScenePanel& menu = view->scene.MainMenuPanel();
   const PanelLabel* name = nullptr;
   for (int l = 0; l < menu.labelCount; ++l)
     if (std::string(menu.labels[l].text) == "Quorix") name = &menu.labels[l];
   ASSERT_NE(name, nullptr);
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  PickAt(x, y);
   // On the product name, and on the panel between the logo and the name: nothing behind.
   Project(menu.originX + name->x + 0.1f, menu.originY - name->y + 0.05f, 0, &x, &y);
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), -1);
-  EXPECT_EQ(view->scene.hoveredCell, -1);
+  EXPECT_EQ(PickAt(x, y), -1);
+  EXPECT_EQ(view->scene.HoveredCell(), -1);
   Project(menu.originX + 0.65f, menu.originY - 0.4f, 0, &x, &y);
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), -1);
+  EXPECT_EQ(PickAt(x, y), -1);
 
   // A page over the board: its label and background let the piece behind be picked,
   // and the hovered cell stays frozen while the page is open.
-  view->scene.pagePanel.Open(view->scene.fontTexture, -1.0f, 1.0f, 2.0f, 2.0f);
-  view->scene.pagePanel->AddLabel(-1, "Game over", 0.2f, 1.0f, 1, 1, 1, 0.05f);
+  view->scene.OpenPage("", -1.0f, 1.0f, 2.0f, 2.0f);
+  view->scene.PagePanel()->AddLabel(-1, "Game over", 0.2f, 1.0f, 1, 1, 1, 0.05f);
   float cx, cy, cz;
   CellCentreInScene(30, &cx, &cy, &cz);
   ProjectCell(30, &x, &y);
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), 30);
-  EXPECT_EQ(view->scene.hoveredCell, -1);
+  EXPECT_EQ(PickAt(x, y), 30);
+  EXPECT_EQ(view->scene.HoveredCell(), -1);
 }
 
 TEST_P(PickingTest, PopupButtonsPickWhileTheHoveredCellStaysFrozen) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  PickAt(x, y);
   // A popup over cell 40 as cell input lays it out, with its digit 7 button.
-  view->scene.popupPanel.Open(view->scene.fontTexture, 4 * 0.45f - 1.35f, 2.07f - 4 * 0.45f, 0.5f, 0.5f);
-  view->scene.popupPanel->AddButton(157, "7", 0.02f, 0.47f, 0.16f, 0.159f, false);
-  const ScenePanel& popup = *view->scene.popupPanel;
+  view->scene.OpenPopup(4 * 0.45f - 1.35f, 2.07f - 4 * 0.45f, 0.5f, 0.5f);
+  view->scene.PopupPanel()->AddButton(157, "7", 0.02f, 0.47f, 0.16f, 0.159f, false);
+  const ScenePanel& popup = *view->scene.PopupPanel();
   const PanelButton& seven = popup.buttons[0];
   Project(popup.originX + seven.x + seven.width / 2, popup.originY - seven.y + seven.height / 2, 0, &x, &y);
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), 157);
-  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_EQ(PickAt(x, y), 157);
+  EXPECT_EQ(view->scene.HoveredCell(), 40);
   ProjectCell(10, &x, &y);
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), 10);
-  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_EQ(PickAt(x, y), 10);
+  EXPECT_EQ(view->scene.HoveredCell(), 40);
 }
 
 TEST_P(PickingTest, SolvedBoardPicksNoCell) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  PickAt(x, y);
   view->session.puzzle.board.solved = 1;
-  EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), -1);
-  EXPECT_EQ(view->scene.hoveredCell, -1);
+  EXPECT_EQ(PickAt(x, y), -1);
+  EXPECT_EQ(view->scene.HoveredCell(), -1);
 }
 
 TEST_P(PickingTest, PickingLeavesTheMatricesAsItFoundThem) {
@@ -104,7 +104,7 @@ TEST_P(PickingTest, PickingLeavesTheMatricesAsItFoundThem) {
   glGetDoublev(GL_PROJECTION_MATRIX, before);
   int x, y;
   ProjectCell(10, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  PickAt(x, y);
   glGetDoublev(GL_PROJECTION_MATRIX, after);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(before[i], after[i]);
   GLint mode;
@@ -136,7 +136,7 @@ TEST_F(RealDataPickingTest, EveryCellPicksAtItsProjectedCentreWithTheGamesPieces
   for (int cell = 0; cell < 81; ++cell) {
     int x, y;
     ProjectCell(cell, &x, &y);
-    EXPECT_EQ(view->scene.PickAt(x, y, view->session.puzzle.board), cell);
+    EXPECT_EQ(PickAt(x, y), cell);
   }
 }
 

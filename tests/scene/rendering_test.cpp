@@ -1,7 +1,6 @@
 #include <cstring>
 #include <string>
 
-#include "assets/texture_loader.h"
 #include "scene_view_fixture.h"
 #include "ui/panels/permanent_panels.h"
 
@@ -34,12 +33,12 @@ TEST_F(RenderingTest, BackgroundShowsWhereNothingCoversIt) {
 TEST_F(RenderingTest, HoveredPieceIsLighterThanItsNeighbours) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
+  PickAt(x, y);
   Frames(40);
   Screenshot("scene_hovered_40");
   int hovered = Brightness(CellPixel(40));
   for (int neighbour : {31, 39, 41, 49}) EXPECT_GT(hovered, Brightness(CellPixel(neighbour)) + 60) << neighbour;
-  EXPECT_FLOAT_EQ(view->scene.pieces.offsets[40][2], 0.05f);  // raised
+  EXPECT_FLOAT_EQ(view->scene.Pieces().offsets[40][2], 0.05f);  // raised
 }
 
 TEST_F(RenderingTest, MistakeIsRed) {
@@ -59,9 +58,9 @@ TEST_F(RenderingTest, MistakeIsRed) {
 
 TEST_F(RenderingTest, PanelIsTranslucent) {
   Frames(5);
-  ASSERT_FLOAT_EQ(view->scene.mainMenuPanel.alpha, 1.0f);
+  ASSERT_FLOAT_EQ(view->scene.MainMenuPanel().alpha, 1.0f);
   // On the menu between the name and the first button: black at 0.6 over the green.
-  const ScenePanel& menu = view->scene.mainMenuPanel;
+  const ScenePanel& menu = view->scene.MainMenuPanel();
   int x, y;
   Project(menu.originX + 1.2f, menu.originY - 1.3f, 0, &x, &y);
   std::vector<uint8_t> panel = PixelAt(x, y);
@@ -72,8 +71,8 @@ TEST_F(RenderingTest, PanelIsTranslucent) {
 TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.puzzle.board);
-  const ScenePanel& menu = view->scene.mainMenuPanel;
+  PickAt(x, y);
+  const ScenePanel& menu = view->scene.MainMenuPanel();
   const PanelButton* options = nullptr;
   for (int b = 0; b < menu.buttonCount; ++b)
     if (menu.buttons[b].id == 102) options = &menu.buttons[b];
@@ -83,7 +82,7 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
           &bx, &by);
   Frames(5);
   std::vector<uint8_t> before = PixelAt(bx, by);
-  EXPECT_EQ(view->scene.PickAt(bx, by, view->session.puzzle.board), 102);
+  EXPECT_EQ(PickAt(bx, by), 102);
   Frame(100);
   Screenshot("scene_button_glow");
   // The text of the button (a plain quad without the font image) turns from white to amber.
@@ -91,38 +90,38 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
   EXPECT_GT(before[2], 120);
   EXPECT_GT(glowing[0], 200);
   EXPECT_LT(glowing[2], 60);
-  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_EQ(view->scene.HoveredCell(), 40);
 }
 
 TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
   Frame(100);  // starts the clock: no time has passed yet
-  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.alpha, 0.0f);
+  EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().alpha, 0.0f);
   const float expected[] = {0.4f, 0.8f, 1.0f};
   for (float alpha : expected) {
     Frame(100);
-    EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.alpha, alpha);
-    EXPECT_FLOAT_EQ(view->scene.solverBarPanel.alpha, alpha);
+    EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().alpha, alpha);
+    EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().alpha, alpha);
   }
   view->session.settings.solverBar = 0;
   Frames(3);
-  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.alpha, 0.0f);
-  EXPECT_NE(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text[0], '1');  // still written
+  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().alpha, 0.0f);
+  EXPECT_NE(view->scene.StatusLabel()->text[0], '1');  // still written
 }
 
 TEST_F(RenderingTest, ClockLogoAndStatusAdvanceWithCappedFrameTime) {
   Frame(0);
   view->session.puzzle.board.elapsedSeconds = 186.95f;
-  float logo = view->scene.mainMenuPanel.FindModelItem(kLogoModelId)->rotY;
+  float logo = view->scene.Logo()->rotY;
   EXPECT_FLOAT_EQ(logo, -15.0f);
   Frame(5000);  // a stall counts as 0.1 s
   EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 187.05f);
-  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.FindModelItem(kLogoModelId)->rotY, -14.6f);
-  EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
+  EXPECT_FLOAT_EQ(view->scene.Logo()->rotY, -14.6f);
+  EXPECT_STREQ(view->scene.StatusLabel()->text,
                "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
   view->session.puzzle.board.solved = 1;
   Frame(100);
   EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 187.05f);
-  EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
+  EXPECT_STREQ(view->scene.StatusLabel()->text,
                "Normal, asymmetric\nPuzzle solved.\nTime elapsed: 3:07");
 }
 
@@ -177,7 +176,7 @@ TEST_F(MovedFolderTest, ShowsTheBuiltInBackgroundFromTheDataFolder) {
   const std::vector<std::vector<uint8_t>> moved = {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)};
   EXPECT_EQ(std::string(view->session.settings.backgroundPath), storedBackground) << "the settings keep their bytes";
   // The same frame with the picture named where it is.
-  LoadTexture(QUORIX_BIN_DIR "/textures/back3.jpg", &view->scene.backgroundTexture);
+  view->scene.ReloadBackground(QUORIX_BIN_DIR "/textures/back3.jpg");
   Frames(5);
   const std::vector<std::vector<uint8_t>> direct = {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)};
   EXPECT_EQ(moved, direct);  // an untextured background shows grey

@@ -15,8 +15,8 @@ TEST_F(SceneRestTest, WhatStillMovesKeepsTheSceneFromRestUntilItArrives) {
     const char* what;
     void (*change)(CPuzzleView& view);
   } cases[] = {
-      {"a piece starting to rise under the mouse", [](CPuzzleView& v) { v.scene.hoveredCell = 40; }},
-      {"a spin", [](CPuzzleView& v) { v.scene.pieces.angles[40][1] = 360; }},
+      {"a piece starting to rise under the mouse", [](CPuzzleView& v) { v.scene.Hover(40); }},
+      {"a spin", [](CPuzzleView& v) { v.scene.SpinPiece(40, 1, 360); }},
       {"a digit waiting without a spin", [](CPuzzleView& v) { v.session.pendingDigits[41] = 5; }},
       {"the solver bar switched off", [](CPuzzleView& v) { v.session.settings.solverBar = 0; }},
       {"the solver bar switched back on", [](CPuzzleView& v) { v.session.settings.solverBar = 1; }},
@@ -24,7 +24,7 @@ TEST_F(SceneRestTest, WhatStillMovesKeepsTheSceneFromRestUntilItArrives) {
       {"the page closed and a popup opening",
        [](CPuzzleView& v) {
          v.scene.ClosePage();
-         v.scene.popupPanel.Open(v.scene.fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
+         v.scene.OpenPopup(0.45f, 0.72f, 0.5f, 0.5f);
        }},
   };
   SetPuzzle({41});

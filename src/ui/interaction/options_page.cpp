@@ -1,6 +1,5 @@
 #include "ui/interaction/options_page.h"
 
-#include "assets/texture_loader.h"
 #include "io/built_in_background.h"
 #include "ui/interaction/option_rules.h"
 #include "ui/interaction/page_commands.h"
@@ -52,7 +51,7 @@ constexpr int kBrowsedPathSize = 4096;
 bool ChangeBackground(const PlayContext& play, const char* path) {
   if (!SetBackgroundPath(play.session.settings, path)) return false;
   play.session.WriteSettings();
-  LoadTexture(play.session.settings.backgroundPath, &play.scene.backgroundTexture);
+  play.scene.ReloadBackground(play.session.settings.backgroundPath);
   return true;
 }
 
@@ -69,7 +68,7 @@ void ChooseNumberSet(const PlayContext& play, int set) {
 
 void Switch(const PlayContext& play, int id) {
   FlipSwitch(play.session.settings, id);
-  if (play.scene.pagePanel) ShowOptionStates(*play.scene.pagePanel, play.session.settings);
+  if (play.scene.PagePanel()) ShowOptionStates(*play.scene.PagePanel(), play.session.settings);
   play.session.WriteSettings();
 }
 
