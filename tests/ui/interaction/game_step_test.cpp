@@ -1,6 +1,8 @@
 // A frame's step of the game and its scene, without GL: which entries the scene's fades
-// bring due and in which order the game commits them, what the commits open and write, and
-// that each piece fades by the board the commits before it left.
+// bring due and in which order the game commits them, what the commits open and write,
+// that each piece fades by the board the commits before it left, and when the steps leave
+// the scene at rest (the loop then draws few frames, so each thing that still moves must
+// keep the scene from rest until the steps have carried it there).
 #include "ui/interaction/game_step.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,20 @@ class GameStepTest : public ::testing::Test {
     now += milliseconds;
     StepGame(Play(), scene.AdvanceFrameClock(now));
   }
+  // What a frame changes but for its drawing: the step, then the panels' fades.
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      Step(100);
+      scene.FadePanels(0.1f);
+    }
+  }
+  // One frame with animation off: every colour sits on its target.
+  void Settle() {
+    session->settings.animation = 0;
+    Frames(1);
+    session->settings.animation = 1;
+  }
+  bool AtRest() const { return scene.AtRest(*session); }
   PlayContext Play() { return {*session, scene, random, nullptr}; }
   PuzzleBoard& Board() { return session->puzzle.board; }
   bool FileExists(const char* name) const { return std::filesystem::exists(scratch.File(name)); }
@@ -223,6 +239,47 @@ TEST_F(GameStepTest, PendingZeroEmptiesTheCellAndRecounts) {
   EXPECT_EQ(session->puzzle.engineGrid[33], 0);
   EXPECT_EQ(session->puzzle.solver.solutionCount, 1);
   EXPECT_FALSE(Board().solved);
+}
+
+TEST_F(GameStepTest, WhatStillMovesKeepsTheSceneFromRestUntilItArrives) {
+  struct Case {
+    const char* what;
+    void (*change)(GameSession& session, PuzzleScene& scene);
+  } cases[] = {
+      {"a piece starting to rise under the mouse", [](GameSession&, PuzzleScene& scene) { scene.Hover(40); }},
+      {"a spin", [](GameSession&, PuzzleScene& scene) { scene.SpinPiece(40, 1, 360); }},
+      {"a digit waiting without a spin", [](GameSession& session, PuzzleScene&) { session.pendingDigits[41] = 5; }},
+      {"the solver bar switched off", [](GameSession& session, PuzzleScene&) { session.settings.solverBar = 0; }},
+      {"the solver bar switched back on", [](GameSession& session, PuzzleScene&) { session.settings.solverBar = 1; }},
+      {"a page opening", [](GameSession&, PuzzleScene& scene) { scene.OpenPage("Page", -0.6f, 1.0f, 2.0f, 1.5f); }},
+      {"the page closed and a popup opening",
+       [](GameSession&, PuzzleScene& scene) {
+         scene.ClosePage();
+         scene.OpenPopup(0.45f, 0.72f, 0.5f, 0.5f);
+       }},
+  };
+  SetPuzzle({41});
+  Settle();
+  Frames(30);  // the permanent panels have faded in
+  ASSERT_TRUE(AtRest());
+  for (const Case& c : cases) {
+    c.change(*session, scene);
+    EXPECT_FALSE(AtRest()) << c.what;
+    Frames(100);
+    EXPECT_TRUE(AtRest()) << c.what << ", ten seconds later";
+  }
+}
+
+// Once the board is solved a waiting digit is never committed, so it moves nothing.
+TEST_F(GameStepTest, ADigitWaitingOnASolvedBoardLeavesItAtRest) {
+  SetPuzzle({});
+  Settle();
+  Frames(30);
+  Board().solved = 1;
+  session->pendingDigits[41] = 5;
+  Frames(2);
+  EXPECT_TRUE(AtRest());
+  EXPECT_EQ(session->pendingDigits[41], 5);
 }
 
 }  // namespace
