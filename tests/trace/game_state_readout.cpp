@@ -1,0 +1,42 @@
+#include "game_state_readout.h"
+
+#include <cstring>
+
+#include "app/puzzle_view.h"
+
+void SeedGame(CPuzzleView& view, uint32_t seed) { view.random.Seed(seed); }
+
+PieceReadout ReadPieces(const CPuzzleView& view) {
+  const PieceAnimation& pieces = view.scene.pieces;
+  PieceReadout readout;
+  std::memcpy(readout.offsets, pieces.offsets, sizeof readout.offsets);
+  std::memcpy(readout.angles, pieces.angles, sizeof readout.angles);
+  std::memcpy(readout.colours, pieces.colours, sizeof readout.colours);
+  return readout;
+}
+
+std::string ReadShownStatusText(const CPuzzleView& view) { return view.scene.shownStatusText; }
+
+std::vector<int> OpenCells(const CPuzzleView& view) {
+  std::vector<int> cells;
+  for (int cell = 0; cell < 81; ++cell)
+    if (view.session.puzzle.board.cellDigits[cell] == 0 && view.session.pendingDigits[cell] < 0) cells.push_back(cell);
+  return cells;
+}
+
+int SolutionDigit(const CPuzzleView& view, int cell) { return view.session.puzzle.board.solution[cell]; }
+
+bool ButtonCentre(const CPuzzleView& view, int commandId, float* x, float* y) {
+  const PuzzleScene& scene = view.scene;
+  for (ScenePanel* panel : {scene.popupPanel.Get(), scene.pagePanel.Get(), const_cast<ScenePanel*>(&scene.mainMenuPanel),
+                            const_cast<ScenePanel*>(&scene.solverBarPanel)}) {
+    // FindButton is not const; it changes nothing.
+    const PanelButton* button = panel ? panel->FindButton(commandId) : nullptr;
+    if (!button) continue;
+    // A button's (x, y) is its lower-left corner below the panel's top-left one.
+    *x = panel->originX + button->x + button->width / 2;
+    *y = panel->originY - button->y + button->height / 2;
+    return true;
+  }
+  return false;
+}
