@@ -193,6 +193,8 @@ class PuzzleScene {
   const RestPicture& KeptPicture() const { return restPicture_; }
   // What the last frame drew, for showing only that.
   const RedrawnBoxes& Redrawn() const { return redrawn_; }
+  // The status text the last frame drew (the label holds the next one by then).
+  const char* ShownStatusText() const { return shownStatusText_; }
 
  private:
   // What cell `cell`'s piece fades towards under `session`'s options and the hovered cell.
