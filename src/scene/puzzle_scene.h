@@ -118,7 +118,7 @@ class PuzzleScene {
   // pieces changed.
   RestFrame PlanRestFrame(const GameSession& session) const;
   // Draws `frame`: the whole frame, or the picture (unless the back buffer still holds the
-  // last part frame, restPicture.inBackBuffer) and the boxes over it, each with only the
+  // last part frame, NoteFrameShown) and the boxes over it, each with only the
   // pixels inside it written and only what lies there sent. Changes nothing.
   void DrawRestFrame(const GameSession& session, const RestFrame& frame) const;
   // After the drawing of `frame` (a whole frame by default): keeps what it showed, the
