@@ -47,8 +47,8 @@ class CPuzzleView {
   // leaves alone a hovered cell that the keys chose.
   void OnMouseMove(int x, int y);
   // Button presses and releases in client pixels. They act on the last picking result, as
-  // the scene's hover took it; a press acts on what lies under the pointer, so when the keys moved the selection since
-  // that pass, it picks at its own pixel first.
+  // the scene's hover took it; a press acts on what lies under the pointer, so when the
+  // keys moved the selection since that pass, it picks at its own pixel first.
   void OnLeftButtonDown(int x, int y);
   void OnLeftButtonUp(int x, int y);
   void OnRightButtonDown(int x, int y);
