@@ -65,8 +65,8 @@ class PuzzleScene {
   // Loads the digit texture of `session`'s number set into each of the ten piece models,
   // in place of the old one. A picture that cannot be read leaves its piece untextured.
   void ReloadPieceTextures(const GameSession& session);
-  // Loads the picture at `path` into the background texture, in place of the old one; one
-  // that cannot be read leaves the texture as it was.
+  // Loads the picture at `path` into the background texture, in place of the old one
+  // (LoadTexture: a picture that cannot be read leaves a texture without an image).
   void ReloadBackground(const char* path);
   // Rebuilds each of the ten piece models with `build` (stand-in pieces); the radius that
   // the boxes of the frames at rest use stays that of the models loaded.
@@ -174,14 +174,19 @@ class PuzzleScene {
   int PointedId() const { return pointedId_; }
   // Whether the keys set the hovered cell since the last Hover.
   bool HoverFromKeys() const { return hoverFromKeys_; }
+  // The pieces as the last step left them; the scene's step and operations change them.
   const PieceAnimation& Pieces() const { return pieces_; }
+  // The page and the popup slots; OpenPage, OpenPopup and their Close change what they
+  // hold, and the pages' commands fill and set the items of the panel held.
   const PanelSlot& PagePanel() const { return pagePanel_; }
   const PanelSlot& PopupPanel() const { return popupPanel_; }
+  // The two permanent panels, which only the scene changes.
   const ScenePanel& MainMenuPanel() const { return mainMenuPanel_; }
   const ScenePanel& SolverBarPanel() const { return solverBarPanel_; }
   // The solver bar's status label and the menu's logo item; null before the content.
   const PanelLabel* StatusLabel() const;
   const PanelModelItem* Logo() const;
+  // The textures and the logo's model, which the scene owns (the pages show the logo too).
   GLuint FontTexture() const { return fontTexture_; }
   GLuint BackgroundTexture() const { return backgroundTexture_; }
   const Model3ds& LogoModel() const { return logoModel_; }
@@ -189,7 +194,9 @@ class PuzzleScene {
   const Model3ds& PieceFor(int digit) const {
     return pieceModels_[digit >= 0 && digit < kPieceModelCount ? digit : 0];
   }
+  // The renderer's frame clock, which AdvanceFrameClock moves.
   const FrameClock& Clock() const { return frameClock_; }
+  // The picture the frames at rest draw over, which KeepShownFrame and KeepRestPicture keep.
   const RestPicture& KeptPicture() const { return restPicture_; }
   // What the last frame drew, for showing only that.
   const RedrawnBoxes& Redrawn() const { return redrawn_; }
