@@ -66,15 +66,12 @@ void CPuzzleView::RenderFrame(Drawing drawing) {
   const float frameSeconds = scene.AdvanceFrameClock(PlatformMilliseconds());
   StepGame(Play(), frameSeconds);
   ApplyWaitingKeys(Play(), keys);
+  // Planned before the panels' fades: a panel that starts to move in this frame has the
+  // frame drawn whole.
+  const RestFrame frame = drawing == Drawing::AtRest ? scene.PlanRestFrame(session) : RestFrame();
   scene.FadePanels(frameSeconds);
-  if (drawing == Drawing::AtRest) {
-    const RestFrame frame = scene.PlanRestFrame(session);
-    scene.DrawRestFrame(session, frame);
-    scene.KeepShownFrame(session, frame);
-  } else {
-    scene.Draw(session);
-    scene.KeepShownFrame(session);
-  }
+  scene.DrawRestFrame(session, frame);
+  scene.KeepShownFrame(session, frame);
   scene.WriteStatusText(session);
   glFinish();
 }

@@ -116,6 +116,8 @@ class PuzzleScene {
   // kept as the new picture when few pieces still move, when no picture of this window is
   // kept; the whole frame alone, forgetting the picture, when a panel moves or many
   // pieces changed.
+  // Planned before the frame's FadePanels, so that a panel starting to move in the frame
+  // has it drawn whole.
   RestFrame PlanRestFrame(const GameSession& session) const;
   // Draws `frame`: the whole frame, or the picture (unless the back buffer still holds the
   // last part frame, NoteFrameShown) and the boxes over it, each with only the
