@@ -8,6 +8,7 @@
 
 
 #include "bench_game.h"
+#include "session_setup.h"
 #include "resident_memory.h"
 #include "scene/board_geometry.h"
 #include "app/puzzle_view.h"
@@ -26,14 +27,14 @@ struct Scene : BenchGame {
   Scene() : BenchGame(kWidth, kHeight) {
     for (int cell = 0; cell < 81; cell += 4)
       for (int digit = 1; digit <= 7; digit += 2)
-        view->session.puzzle.board.pencilMarks[cell * 9 + digit - 1] = 1;
+        EditBoard(view->session, [&](PuzzleBoard& b) { b.pencilMarks[cell * 9 + digit - 1] = 1; });
     view->scene.Hover(40);
     view->scene.OpenEndOfGamePage(view->session);
-    view->scene.OpenPopup(0.45f, 0.72f, 0.5f, 0.5f);
+    ScenePanel* popup = view->scene.OpenPopup(0.45f, 0.72f, 0.5f, 0.5f);
     for (int digit = 1; digit <= 9; ++digit) {
       char text[2] = {char('0' + digit), 0};
-      view->scene.PopupPanel()->AddButton(150 + digit, text, 0.02f + 0.15f * float((digit - 1) % 3),
-                                        0.17f + 0.15f * float((digit - 1) / 3), 0.16f, 0.159f, false);
+      popup->AddButton(150 + digit, text, 0.02f + 0.15f * float((digit - 1) % 3), 0.17f + 0.15f * float((digit - 1) / 3),
+                       0.16f, 0.159f, false);
     }
     for (int i = 0; i < 10; ++i) view->RenderFrame();
   }
@@ -95,7 +96,7 @@ void BM_PickAt(benchmark::State& state) {
   int cell = 0, px, py;
   for (auto _ : state) {
     CellPixel(cell, &px, &py);
-    benchmark::DoNotOptimize(scene.view->scene.Pick(px, py, scene.view->session.puzzle.board));
+    benchmark::DoNotOptimize(scene.view->scene.Pick(px, py, scene.view->session.Puzzle().board));
     cell = (cell + 1) % 81;
   }
 }
@@ -130,7 +131,7 @@ void BM_NumberSetSwitchMemoryGrowth(benchmark::State& state) {
   CPuzzleView& view = *scene.view;
   int cell = 0, px, py;
   auto cycle = [&] {
-    view.session.settings.numberSet = uint8_t(1 - view.session.settings.numberSet);
+    SetUpSetting(view.session, &SettingsRecord::numberSet, uint8_t(1 - view.session.Settings().numberSet));
     view.scene.ReloadPieceTextures(view.session);
     CellPixel(cell, &px, &py);
     view.OnMouseMove(px, py);

@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include "bench_game.h"
+#include "session_setup.h"
 #include "platform/platform.h"
 #include "app/puzzle_view.h"
 #include "ui/panels/command_ids.h"
@@ -35,7 +36,7 @@ struct Game : BenchGame {
   // The frames step a clock of our own, and the commands play no sound.
   static void Configure(CPuzzleView& view) {
     PlatformOverrideClock(&FakeClock);
-    view.session.settings.sounds = 0;
+    SetUpSetting(view.session, &SettingsRecord::sounds, 0);
   }
   void Frame() {
     g_now += kFrameMilliseconds;
@@ -46,7 +47,7 @@ struct Game : BenchGame {
   }
   int FirstEmptyCell() const {
     for (int cell = 0; cell < 81; ++cell)
-      if (!view->session.puzzle.board.givenFlags[cell]) return cell;
+      if (!view->session.Puzzle().board.givenFlags[cell]) return cell;
     return -1;
   }
 };
@@ -64,10 +65,10 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
   Game& game = TheGame();
   CPuzzleView& view = *game.view;
   view.scene.ClosePage();
-  view.session.puzzle.board.solved = 0;
+  EditBoard(view.session, [&](PuzzleBoard& b) { b.solved = 0; });
   view.scene.Hover(game.FirstEmptyCell());
   // Animation off: the frame right after the release commits the entry.
-  view.session.settings.animation = 0;
+  SetUpSetting(view.session, &SettingsRecord::animation, 0);
   int digit = 1;
   double slowest = 0;
   for (auto _ : state) {
@@ -81,7 +82,7 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
   }
   // Beside Solve's slowest frame: the slowest of these, on the same machine and load.
   state.counters["slowest_frame_ms"] = slowest;
-  view.session.settings.animation = 1;
+  SetUpSetting(view.session, &SettingsRecord::animation, 1);
 }
 BENCHMARK(BM_DigitEntryReleaseToCommitFrame)->Unit(benchmark::kMillisecond);
 
@@ -89,9 +90,9 @@ BENCHMARK(BM_DigitEntryReleaseToCommitFrame)->Unit(benchmark::kMillisecond);
 CPuzzleView* KeyboardReady(Game& game) {
   CPuzzleView& view = *game.view;
   view.scene.ClosePage();
-  view.session.puzzle.board.solved = 0;
+  EditBoard(view.session, [&](PuzzleBoard& b) { b.solved = 0; });
   view.scene.Hover(game.FirstEmptyCell());
-  view.session.settings.animation = 0;
+  SetUpSetting(view.session, &SettingsRecord::animation, 0);
   return &view;
 }
 
@@ -104,7 +105,7 @@ void BM_DigitKeyToCommitFrame(benchmark::State& state) {
     game.Frame();
     digit = digit % 9 + 1;
   }
-  view->session.settings.animation = 1;
+  SetUpSetting(view->session, &SettingsRecord::animation, 1);
 }
 BENCHMARK(BM_DigitKeyToCommitFrame)->Unit(benchmark::kMillisecond);
 
@@ -125,7 +126,7 @@ void BM_UndoOrRedoKeyToCommitFrame(benchmark::State& state) {
     game.Frame();
     undo = !undo;
   }
-  view->session.settings.animation = 1;
+  SetUpSetting(view->session, &SettingsRecord::animation, 1);
 }
 BENCHMARK(BM_UndoOrRedoKeyToCommitFrame)->Unit(benchmark::kMillisecond);
 
@@ -142,8 +143,8 @@ void BM_SolveHardPuzzleToEndOfGamePage(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     view.scene.ClosePage();
-    view.session.settings.symmetryType = 0;
-    view.session.settings.difficulty = kHardDifficulty;
+    view.session.ChoosePuzzleType(0);
+    view.session.ChooseDifficulty(kHardDifficulty);
     view.session.NewPuzzle(view.random);
     view.scene.StartFlyIn(view.random);
     game.Frames(int(state.range(0)));  // the pieces fly in, and come to rest

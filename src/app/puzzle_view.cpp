@@ -44,7 +44,7 @@ void CPuzzleView::OnMouseMove(int x, int y) {
   pointerY = y;
   if (moved || !scene.HoverFromKeys()) HoverAt(x, y);
 }
-void CPuzzleView::HoverAt(int x, int y) { scene.Hover(scene.Pick(x, y, session.puzzle.board)); }
+void CPuzzleView::HoverAt(int x, int y) { scene.Hover(scene.Pick(x, y, session.Puzzle().board)); }
 void CPuzzleView::PickIfKeysSelected(int x, int y) {
   if (scene.HoverFromKeys()) HoverAt(x, y);
 }
@@ -67,7 +67,8 @@ void CPuzzleView::RenderFrame(Drawing drawing) {
   StepGame(Play(), frameSeconds);
   ApplyWaitingKeys(Play(), keys);
   // Planned before the panels' fades: a panel that starts to move in this frame has the
-  // frame drawn whole.
+  // frame drawn whole. The fades come after the keys, so that a page one of them opens
+  // shows its first fade in this frame.
   const RestFrame frame = drawing == Drawing::AtRest ? scene.PlanRestFrame(session) : RestFrame();
   scene.FadePanels(frameSeconds);
   scene.DrawRestFrame(session, frame);

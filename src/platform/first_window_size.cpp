@@ -17,3 +17,13 @@ WindowClientSize FirstWindowClientSize(int width, int height, int dpi, int roomW
   const int fitted = int(std::clamp<int64_t>(scaled, 1, largest));
   return {stepWidth * fitted, stepHeight * fitted};
 }
+
+ScreenArea FirstWindowPlacement(int width, int height, int dpi, const ScreenArea& workArea, const WindowFrame& frame) {
+  // At least one pixel: FirstWindowClientSize takes a room of 0 as no limit at all.
+  const int roomWidth = std::max(1, workArea.width - frame.left - frame.right);
+  const int roomHeight = std::max(1, workArea.height - frame.top - frame.bottom);
+  const WindowClientSize size = FirstWindowClientSize(width, height, dpi, roomWidth, roomHeight);
+  const int x = workArea.x + frame.left + std::max(0, (roomWidth - size.width) / 2);
+  const int y = workArea.y + frame.top + std::max(0, (roomHeight - size.height) / 2);
+  return {x, y, size.width, size.height};
+}

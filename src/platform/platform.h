@@ -49,9 +49,14 @@ constexpr int kPlatformDefaultWindowHeight = 768;
 
 // Opens a resizable top-level window, its client area `width` x `height`, with a current
 // double-buffered RGBA OpenGL compatibility context (24 colour bits, 32 depth bits or the
-// closest the system offers) and asks for vsync. On Windows the size is meant at 100 %:
-// it is scaled to the monitor's DPI and shrunk, keeping its shape, to the work area, and a
-// move to a monitor of another scale resizes the window as the system suggests. Returns
+// closest the system offers) and asks for vsync. The size is meant at 100 %: it is scaled
+// to the display's scale and shrunk, keeping its shape, to the work area (the desktop less
+// its taskbar or panels), the window's frame included, and the window is placed inside it.
+// On Windows the scale is the monitor's DPI, and a move to a monitor of another scale
+// resizes the window as the system suggests. On Linux under X it is GDK_SCALE, else the
+// Xft.dpi resource, else 100 %, on the display SDL opens the window on; under Wayland the
+// compositor scales the window itself. Where the work area is not known (SDL cannot say)
+// the window keeps the size asked for. Returns
 // null when there is no real display (also under SDL's offscreen or dummy video drivers)
 // or no usable context; one line on stderr says why. On Linux only the displays that
 // DISPLAY and WAYLAND_DISPLAY name are tried (unless SDL_VIDEODRIVER names a driver): one

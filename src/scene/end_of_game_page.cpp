@@ -28,13 +28,13 @@ float HistoryTextY(const char* result) {
 void PuzzleScene::OpenEndOfGamePage(const GameSession& session) {
   ScenePanel* page = OpenPage("Game over", -0.6f, 1.0f, 2.0f, 1.5f);
   char result[kPanelLabelTextSize];
-  const PuzzleBoard& board = session.puzzle.board;
-  ComposeEndOfGameText(result, sizeof result, session.settings.difficulty,
-                       ShownPuzzleType(board, session.settings.symmetryType), board.elapsedSeconds);
+  const PuzzleBoard& board = session.Puzzle().board;
+  ComposeEndOfGameText(result, sizeof result, session.Settings().difficulty,
+                       ShownPuzzleType(board, session.Settings().symmetryType), board.elapsedSeconds);
   page->AddLabel(kEndOfGameResultLabelId, result, kResultTextX, kResultTextY, 0.8f, 0.8f, 1, kResultTextSize);
-  if (session.lastFinishedGame) {
+  if (session.LastFinishedGame()) {
     char lines[kPanelLabelTextSize];
-    ComposeFinishedGameText(lines, sizeof lines, *session.lastFinishedGame);
+    ComposeFinishedGameText(lines, sizeof lines, *session.LastFinishedGame());
     page->AddLabel(kEndOfGameHistoryLabelId, lines, kResultTextX, HistoryTextY(result), 0.8f, 0.8f, 1,
                    kHistoryTextSize);
   }

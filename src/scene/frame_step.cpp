@@ -9,16 +9,16 @@
 #include "ui/panels/permanent_panels.h"
 
 PieceStep PuzzleScene::BeginStep(const GameSession& session, float frameSeconds) {
-  PanelModelItem* logo = mainMenuPanel_.FindModelItem(kLogoModelId);
-  if (logo) logo->rotY = AdvanceLogoTurn(logo->rotY, frameSeconds);
-  solverBarPanel_.visible = session.settings.solverBar != 0;
+  const PanelModelItem* logo = Logo();
+  if (logo) mainMenuPanel_.SetModelItemTurn(kLogoModelId, AdvanceLogoTurn(logo->rotY, frameSeconds));
+  solverBarPanel_.SetShown(session.Settings().solverBar != 0);
   PieceStep step;
   step.fadeFactor = FadeFactor(frameSeconds);
   return step;
 }
 
 int PuzzleScene::StepToNextCommit(const GameSession& session, PieceStep& step) {
-  const bool animation = session.settings.animation != 0;
+  const bool animation = session.Settings().animation != 0;
   while (step.nextCell < 81) {
     const int cell = step.nextCell++;
     FadePiece(pieces_.colours[cell], pieces_.offsets[cell], pieces_.angles[cell], TargetOf(session, cell),
@@ -32,17 +32,16 @@ int PuzzleScene::StepToNextCommit(const GameSession& session, PieceStep& step) {
 }
 
 void PuzzleScene::FadePanels(float frameSeconds) {
-  const float step = 4 * frameSeconds;
-  mainMenuPanel_.Fade(step);
-  solverBarPanel_.Fade(step);
-  if (pagePanel_) pagePanel_->Fade(step);
-  if (popupPanel_) popupPanel_->Fade(step);
+  mainMenuPanel_.Step(frameSeconds);
+  solverBarPanel_.Step(frameSeconds);
+  pagePanel_.Step(frameSeconds);
+  popupPanel_.Step(frameSeconds);
 }
 
 CellTarget PuzzleScene::TargetOf(const GameSession& session, int cell) const {
-  const PuzzleBoard& board = session.puzzle.board;
+  const PuzzleBoard& board = session.Puzzle().board;
   return TargetForCell(board.cellDigits, board.solution, board.givenFlags, cell, hoveredCell_,
-                       ColourRulesOf(session.settings, board));
+                       ColourRulesOf(session.Settings(), board));
 }
 
 bool PuzzleScene::AtRest(const GameSession& session) const {
@@ -61,7 +60,7 @@ int PuzzleScene::MovingPieces(const GameSession& session) const {
 
 bool PuzzleScene::PanelsAtRest(const GameSession& session) const {
   // The solver bar's fade target is the option, which the next step gives it.
-  const bool solverBarShown = session.settings.solverBar != 0;
-  return mainMenuPanel_.FadeAtRest() && solverBarPanel_.visible == solverBarShown && solverBarPanel_.FadeAtRest() &&
+  const bool solverBarShown = session.Settings().solverBar != 0;
+  return mainMenuPanel_.FadeAtRest() && solverBarPanel_.Shown() == solverBarShown && solverBarPanel_.FadeAtRest() &&
          (!pagePanel_ || pagePanel_->FadeAtRest()) && (!popupPanel_ || popupPanel_->FadeAtRest());
 }

@@ -92,8 +92,9 @@ class PuzzleScene {
   // and including the first whose entry is due (its piece in a commit window), and returns
   // that cell for the caller to commit before the next call; -1 once all 81 are faded.
   int StepToNextCommit(const GameSession& session, PieceStep& step);
-  // The panels' fades of a frame of `frameSeconds`, by 4 * `frameSeconds`: after the
-  // frame's keys, before its drawing, so that a page a key opens fades in that frame.
+  // One step of `frameSeconds` for the fades of the four panels (ScenePanel::Step): the last
+  // step before a frame's drawing, after the frame's keys and whatever else opens or closes
+  // a panel for it, so that a page a waiting key opens shows its first fade in that frame.
   void FadePanels(float frameSeconds);
   // Whether steps from now on would change nothing but `session`'s clock, the logo's turn
   // and the status text: every piece and every open panel at rest, no digit waiting to
@@ -143,6 +144,9 @@ class PuzzleScene {
   ScenePanel* OpenPage(const char* title, float x, float y, float width, float height);
   // Closes the page at once, with no sound; nothing when none is open.
   void ClosePage() { pagePanel_.Close(); }
+  // The page held, for the pages' commands to change its items (a choice's selection, a
+  // switch's mark); null when none is open.
+  ScenePanel* PageToChange() { return pagePanel_.Get(); }
   // Opens the end-of-game page of `session`'s game in the page slot.
   void OpenEndOfGamePage(const GameSession& session);
   // Whether the page open is the end-of-game page.
@@ -178,8 +182,9 @@ class PuzzleScene {
   bool HoverFromKeys() const { return hoverFromKeys_; }
   // The pieces as the last step left them; the scene's step and operations change them.
   const PieceAnimation& Pieces() const { return pieces_; }
-  // The page and the popup slots; OpenPage, OpenPopup and their Close change what they
-  // hold, and the pages' commands fill and set the items of the panel held.
+  // The page and the popup slots, read only; OpenPage, OpenPopup and their Close change
+  // what they hold, and the pages' commands fill the panel that OpenPage and OpenPopup
+  // return and set its items through PageToChange.
   const PanelSlot& PagePanel() const { return pagePanel_; }
   const PanelSlot& PopupPanel() const { return popupPanel_; }
   // The two permanent panels, which only the scene changes.
@@ -251,11 +256,9 @@ class PuzzleScene {
   int hoveredCell_ = -1;
   // Whether the keys set the hovered cell since the last Hover.
   bool hoverFromKeys_ = false;
-  // The permanent panels. Their drawing and their Find operations are not const yet, so
-  // the scene's const drawing reaches them as mutable; it draws them with no fade step
-  // (FadePanels took it), which changes nothing.
-  mutable ScenePanel mainMenuPanel_;
-  mutable ScenePanel solverBarPanel_;
+  // The permanent panels.
+  ScenePanel mainMenuPanel_;
+  ScenePanel solverBarPanel_;
   // The optional panels; each slot owns its panel.
   PanelSlot pagePanel_;
   PanelSlot popupPanel_;

@@ -271,7 +271,7 @@ PixelBox PuzzleScene::StatusTextBox(const char* text, int width, int height) con
   const PanelLabel* status = StatusLabel();
   if (!status || !text || !text[0]) return {};
   const TextCells cells = MeasureTextCells(text);
-  const double left = solverBarPanel_.originX + status->x, baseline = solverBarPanel_.originY - status->y;
+  const double left = solverBarPanel_.OriginX() + status->x, baseline = solverBarPanel_.OriginY() - status->y;
   const double right = left + 8.0 * status->size * cells.columns;
   const double top = baseline + 16.0 * status->size, bottom = baseline - 16.0 * status->size * (cells.lines - 1);
   const EyeToWindow project;

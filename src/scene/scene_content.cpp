@@ -16,9 +16,9 @@ PuzzleScene::PuzzleScene() {
 
 void PuzzleScene::LoadContent(const GameSession& session) {
   // A portable folder moved since its settings were written still shows its own picture.
-  const SettingsRecord& settings = session.settings;
+  const SettingsRecord& settings = session.Settings();
   char background[kProgramPathSize];
-  BackgroundToShow(settings.backgroundPath, PlatformPathExists(settings.backgroundPath), session.dataDirectory,
+  BackgroundToShow(settings.backgroundPath, PlatformPathExists(settings.backgroundPath), session.DataDirectory(),
                    background, sizeof background);
   LoadTexture(background, &backgroundTexture_);
   LoadFontTexture(session);
@@ -45,13 +45,13 @@ void PuzzleScene::LoadFontTexture(const GameSession& session) {
                  GL_UNSIGNED_BYTE, image.pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  mainMenuPanel_.fontTexture = fontTexture_;
-  solverBarPanel_.fontTexture = fontTexture_;
+  mainMenuPanel_.SetFontTexture(fontTexture_);
+  solverBarPanel_.SetFontTexture(fontTexture_);
 }
 
 bool PuzzleScene::PieceTexturePath(const GameSession& session, char (&out)[kProgramPathSize], int digit) {
   char name[32];
-  std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(session.settings.numberSet));
+  std::snprintf(name, sizeof name, "textures/%u%u.jpg", unsigned(digit), unsigned(session.Settings().numberSet));
   // A path that does not fit comes back empty: no texture rather than some other file.
   return session.DataPath(out, name);
 }

@@ -52,14 +52,14 @@ ShownPiece PuzzleScene::ShownPieceOf(const GameSession& session, int cell) const
   std::memcpy(piece.colour, pieces_.colours[cell], sizeof piece.colour);
   std::memcpy(piece.offset, pieces_.offsets[cell], sizeof piece.offset);
   std::memcpy(piece.angles, pieces_.angles[cell], sizeof piece.angles);
-  const PuzzleBoard& board = session.puzzle.board;
+  const PuzzleBoard& board = session.Puzzle().board;
   piece.digit = board.cellDigits[cell];
   std::memcpy(piece.pencilMarks, &board.pencilMarks[cell * 9], sizeof piece.pencilMarks);
   return piece;
 }
 
 void PuzzleScene::DrawCell(const GameSession& session, int cell) const {
-  const bool animation = session.settings.animation != 0;
+  const bool animation = session.Settings().animation != 0;
   const float* colour = pieces_.colours[cell];
   const float* offset = pieces_.offsets[cell];
   const float* angles = pieces_.angles[cell];
@@ -78,9 +78,9 @@ void PuzzleScene::DrawCell(const GameSession& session, int cell) const {
     glTranslatef(offset[0], offset[1], offset[2]);
   }
   glColor4fv(colour);
-  PieceFor(session.puzzle.board.cellDigits[cell]).Draw();
+  PieceFor(session.Puzzle().board.cellDigits[cell]).Draw();
   if (animation) glPopMatrix();
-  DrawPencilMarks(session.puzzle.board, cell);
+  DrawPencilMarks(session.Puzzle().board, cell);
   glPopMatrix();
 }
 
@@ -94,13 +94,14 @@ void PuzzleScene::DrawPencilMarks(const PuzzleBoard& board, int cell) const {
 }
 
 void PuzzleScene::DrawPanels(bool picking, const PanelArea* within) const {
-  // No fade step here: FadePanels took the frame's before the drawing. Picking glows no
-  // button.
-  const int hoveredId = picking ? -1 : pointedId_;
-  mainMenuPanel_.Draw(0, picking, hoveredId, within);
-  solverBarPanel_.Draw(0, picking, hoveredId, within);
-  if (pagePanel_) pagePanel_->Draw(0, picking, hoveredId, within);
-  if (popupPanel_) popupPanel_->Draw(0, picking, hoveredId, within);
+  const ScenePanel* panels[] = {&mainMenuPanel_, &solverBarPanel_, pagePanel_.Get(), popupPanel_.Get()};
+  for (const ScenePanel* panel : panels) {
+    if (!panel) continue;
+    if (picking)
+      panel->DrawPickingNames();
+    else
+      panel->Draw(pointedId_, within);
+  }
 }
 
 const PanelLabel* PuzzleScene::StatusLabel() const { return solverBarPanel_.FindLabel(kStatusLabelId); }
@@ -108,11 +109,10 @@ const PanelLabel* PuzzleScene::StatusLabel() const { return solverBarPanel_.Find
 const PanelModelItem* PuzzleScene::Logo() const { return mainMenuPanel_.FindModelItem(kLogoModelId); }
 
 void PuzzleScene::WriteStatusText(const GameSession& session) {
-  PanelLabel* status = solverBarPanel_.FindLabel(kStatusLabelId);
-  if (!status) return;
-  const SettingsRecord& settings = session.settings;
-  const PuzzleState& puzzle = session.puzzle;
-  ComposeStatusText(status->text, sizeof status->text, settings.difficulty,
-                    ShownPuzzleType(puzzle.board, settings.symmetryType), puzzle.board.solved != 0,
-                    puzzle.solver.solutionCount, puzzle.board.elapsedSeconds);
+  const SettingsRecord& settings = session.Settings();
+  const PuzzleState& puzzle = session.Puzzle();
+  char text[kPanelLabelTextSize];
+  ComposeStatusText(text, sizeof text, settings.difficulty, ShownPuzzleType(puzzle.board, settings.symmetryType),
+                    puzzle.board.solved != 0, puzzle.solver.solutionCount, puzzle.board.elapsedSeconds);
+  solverBarPanel_.SetLabelText(kStatusLabelId, text);
 }

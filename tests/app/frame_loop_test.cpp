@@ -185,9 +185,9 @@ TEST_F(FrameLoopTest, QuietBoardDrawsFewFramesEachTheOneEveryFrameDrawingShows) 
   inParts.showsParts = true;
   ASSERT_TRUE(Run(false, &inParts, kEnd));
   ASSERT_TRUE(Run(false, &quiet, kEnd));
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 5);  // the entry was committed
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[40], 5);  // the entry was committed
   ASSERT_TRUE(Run(true, &continuous, kEnd));
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 5);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[40], 5);
 
   // Drawing every frame: 50 a second throughout.
   EXPECT_EQ(continuous.FramesBetween(kStart, kEnd), int((kEnd - kStart) / kPeriod));
@@ -229,11 +229,11 @@ TEST_F(FrameLoopTest, KeysBringBackEveryFrameAsTheMouseDoes) {
       {13040, Key(PlatformDigitKey(7))},
   };
   if (!Run(false, &quiet, kEnd)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
-  const PuzzleBoard& board = view->session.puzzle.board;
+  const PuzzleBoard& board = view->session.Puzzle().board;
   EXPECT_EQ(board.cellDigits[40], 5);
   EXPECT_EQ(board.cellDigits[41], 7);  // the keys that waited for the commit
   ASSERT_TRUE(Run(true, &continuous, kEnd));
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[41], 7);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[41], 7);
   EXPECT_EQ(quiet.FramesBetween(6000, 7000), 10);
   EXPECT_EQ(quiet.FramesBetween(7000, 7500), 25);    // the piece left behind fades back
   EXPECT_EQ(quiet.FramesBetween(12000, 13000), 10);
@@ -253,9 +253,9 @@ TEST_F(FrameLoopTest, AStallWhileWaitingAdvancesTheClockByOneCappedStep) {
   quiet.stallAfter = continuous.stallAfter = 8000;
   quiet.stallMilliseconds = continuous.stallMilliseconds = kStall;
   if (!Run(false, &quiet, kEnd)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
-  const float quietClock = view->session.puzzle.board.elapsedSeconds;
+  const float quietClock = view->session.Puzzle().board.elapsedSeconds;
   ASSERT_TRUE(Run(true, &continuous, kEnd));
-  const float everyFrameClock = view->session.puzzle.board.elapsedSeconds;
+  const float everyFrameClock = view->session.Puzzle().board.elapsedSeconds;
   EXPECT_LT(quietClock, float(kEnd - kStart - kStall) / 1000 + 0.2f);
   // The two stalls begin up to one quiet interval apart.
   EXPECT_NEAR(quietClock, everyFrameClock, 0.1f);

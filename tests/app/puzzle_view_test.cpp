@@ -29,7 +29,7 @@ class PuzzleViewTest : public ::testing::Test {
 
 TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
-  EXPECT_EQ(std::string(view->session.programDirectory), directory);
+  EXPECT_EQ(std::string(view->session.ProgramDirectory()), directory);
   EXPECT_EQ(view->scene.PointedId(), -1);
   EXPECT_EQ(view->scene.HoveredCell(), -1);
   EXPECT_FALSE(view->scene.PagePanel());
@@ -39,15 +39,15 @@ TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   // program (the default values themselves are the settings record's own tests).
   SettingsRecord defaults;
   defaults.SetDefaults(directory.c_str());
-  EXPECT_EQ(std::memcmp(&view->session.settings, &defaults, sizeof defaults), 0);
-  EXPECT_EQ(std::string(view->session.settings.backgroundPath), directory + "textures/back1.jpg");
+  EXPECT_EQ(std::memcmp(&view->session.Settings(), &defaults, sizeof defaults), 0);
+  EXPECT_EQ(std::string(view->session.Settings().backgroundPath), directory + "textures/back1.jpg");
   // The permanent panels wait, transparent, for their items and font.
-  EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().originX, -2.7f);
-  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().originY, -1.2f);
-  EXPECT_EQ(view->scene.MainMenuPanel().alpha, 0.0f);
-  EXPECT_TRUE(view->scene.MainMenuPanel().visible);
-  EXPECT_EQ(view->scene.MainMenuPanel().buttonCount, 0);
-  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 2);
+  EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().OriginX(), -2.7f);
+  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().OriginY(), -1.2f);
+  EXPECT_EQ(view->scene.MainMenuPanel().Alpha(), 0.0f);
+  EXPECT_TRUE(view->scene.MainMenuPanel().Shown());
+  EXPECT_EQ(view->scene.MainMenuPanel().ButtonCount(), 0);
+  EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 2);
 }
 
 TEST_F(PuzzleViewTest, ReadsTheSettingsFileOfItsProgramDirectory) {
@@ -58,9 +58,9 @@ TEST_F(PuzzleViewTest, ReadsTheSettingsFileOfItsProgramDirectory) {
   stored.solverBar = 0;
   ASSERT_TRUE(stored.SaveSettings((directory + kSettingsFileName).c_str()));
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
-  EXPECT_EQ(view->session.settings.difficulty, 2);
-  EXPECT_EQ(view->session.settings.numberSet, 1);
-  EXPECT_EQ(view->session.settings.solverBar, 0);
+  EXPECT_EQ(view->session.Settings().difficulty, 2);
+  EXPECT_EQ(view->session.Settings().numberSet, 1);
+  EXPECT_EQ(view->session.Settings().solverBar, 0);
 }
 
 // Where the files the game writes go: beside a portable program that may be written, else
@@ -88,10 +88,10 @@ class PlayerFilesTest : public PuzzleViewTest {
   }
   // One entry committed with the files that follow a frame's commits.
   static void CommitOneEntry(CPuzzleView* view) {
-    view->session.pendingDigits[40] = 5;
+    view->session.SetUpWaitingDigit(40, 5);
     view->session.CommitCell(40);
     view->session.WriteFilesDue(0);
-    EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 5);
+    EXPECT_EQ(view->session.Puzzle().board.cellDigits[40], 5);
   }
   static std::filesystem::perms Permissions(const std::string& path) {
     return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
@@ -101,7 +101,7 @@ class PlayerFilesTest : public PuzzleViewTest {
 
 TEST_F(PlayerFilesTest, APortableProgramKeepsItsFilesBesideIt) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
-  EXPECT_EQ(std::string(view->session.dataDirectory), directory);
+  EXPECT_EQ(std::string(view->session.DataDirectory()), directory);
   CommitOneEntry(view.get());
   EXPECT_TRUE(std::filesystem::exists(directory + kSettingsFileName));
   EXPECT_TRUE(std::filesystem::exists(directory + kAutosaveFileName));
@@ -116,21 +116,21 @@ TEST_F(PlayerFilesTest, AnInstalledGameWritesIntoTheUsersFolders) {
   // is that nothing lands in the tree).
   for (const std::string& folder : {program, data, directory + "prefix/"}) ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
   auto view = std::make_unique<CPuzzleView>(program.c_str());
-  EXPECT_EQ(std::string(view->session.dataDirectory), data);
-  EXPECT_EQ(std::string(view->session.settings.backgroundPath), data + "textures/back1.jpg");
+  EXPECT_EQ(std::string(view->session.DataDirectory()), data);
+  EXPECT_EQ(std::string(view->session.Settings().backgroundPath), data + "textures/back1.jpg");
   CommitOneEntry(view.get());
   EXPECT_TRUE(std::filesystem::is_empty(program));
   EXPECT_EQ(Permissions(config + "/quorix"), std::filesystem::perms::owner_all);
   EXPECT_EQ(Permissions(state + "/quorix"), std::filesystem::perms::owner_all);
   SettingsRecord written;
   ASSERT_TRUE(written.LoadSettings((config + "/quorix/" + kSettingsFileName).c_str()));
-  EXPECT_STREQ(written.backgroundPath, view->session.settings.backgroundPath);
+  EXPECT_STREQ(written.backgroundPath, view->session.Settings().backgroundPath);
   EXPECT_GT(std::filesystem::file_size(state + "/quorix/" + kAutosaveFileName), 0u);
   // The next start reads them back.
-  view->session.settings.difficulty = 2;
+  view->session.ChooseDifficulty(2);
   view->session.WriteSettings();
   auto next = std::make_unique<CPuzzleView>(program.c_str());
-  EXPECT_EQ(next->session.settings.difficulty, 2);
+  EXPECT_EQ(next->session.Settings().difficulty, 2);
   for (const std::string& folder : {program, data, directory + "prefix/"}) chmod(folder.c_str(), 0755);
 }
 
@@ -142,9 +142,9 @@ TEST_F(PlayerFilesTest, UnwritableUserFoldersLeaveTheGamePlaying) {
   setenv("XDG_STATE_HOME", (directory + "plain/state").c_str(), 1);
   auto view = std::make_unique<CPuzzleView>(program.c_str());
   CommitOneEntry(view.get());
-  view->session.pendingDigits[41] = 6;
+  view->session.SetUpWaitingDigit(41, 6);
   view->session.CommitCell(41);
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[41], 6);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[41], 6);
   EXPECT_TRUE(std::filesystem::is_empty(program));
 }
 
@@ -157,7 +157,7 @@ TEST_F(PlayerFilesTest, AnUnknownProgramDirectoryWritesIntoTheUsersFolders) {
   auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
   CommitOneEntry(view.get());
   std::filesystem::current_path(previous);
-  EXPECT_STREQ(view->session.programDirectory, "");
+  EXPECT_STREQ(view->session.ProgramDirectory(), "");
   EXPECT_TRUE(std::filesystem::is_regular_file(config + "/quorix/" + kSettingsFileName));
   EXPECT_TRUE(std::filesystem::is_regular_file(state + "/quorix/" + kAutosaveFileName));
   std::vector<std::string> entries;
@@ -170,9 +170,9 @@ TEST_F(PlayerFilesTest, AnUnknownProgramDirectoryWritesIntoTheUsersFolders) {
 TEST_F(PlayerFilesTest, ADirectoryThatDoesNotFitIsNotCutShort) {
   std::string longDirectory = "/" + std::string(kPlatformPathSize, 'd') + "/";
   auto view = std::make_unique<CPuzzleView>(longDirectory.c_str());
-  EXPECT_STREQ(view->session.programDirectory, "");
+  EXPECT_STREQ(view->session.ProgramDirectory(), "");
   auto none = std::make_unique<CPuzzleView>(nullptr);
-  EXPECT_STREQ(none->session.programDirectory, "");
+  EXPECT_STREQ(none->session.ProgramDirectory(), "");
 }
 
 class PuzzleViewGlTest : public PuzzleViewTest {
@@ -194,18 +194,18 @@ TEST_F(PuzzleViewGlTest, CreationWithoutAnAutosaveGeneratesAPuzzle) {
   view->OnCreate();
   int givens = 0;
   for (int cell = 0; cell < 81; ++cell) {
-    givens += view->session.puzzle.board.givenFlags[cell] != 0;
-    EXPECT_EQ(view->session.pendingDigits[cell], -1);
+    givens += view->session.Puzzle().board.givenFlags[cell] != 0;
+    EXPECT_EQ(view->session.PendingDigits()[cell], -1);
   }
   EXPECT_GT(givens, 16);
-  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 1);
-  EXPECT_FALSE(view->session.puzzle.board.solved);
+  EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 1);
+  EXPECT_FALSE(view->session.Puzzle().board.solved);
   // The permanent panels got their items and the font texture.
-  EXPECT_EQ(view->scene.MainMenuPanel().buttonCount, 9);
-  EXPECT_EQ(view->scene.SolverBarPanel().buttonCount, 2);
+  EXPECT_EQ(view->scene.MainMenuPanel().ButtonCount(), 9);
+  EXPECT_EQ(view->scene.SolverBarPanel().ButtonCount(), 2);
   EXPECT_NE(view->scene.FontTexture(), 0u);
-  EXPECT_EQ(view->scene.MainMenuPanel().fontTexture, view->scene.FontTexture());
-  EXPECT_EQ(view->scene.SolverBarPanel().fontTexture, view->scene.FontTexture());
+  EXPECT_EQ(view->scene.MainMenuPanel().FontTexture(), view->scene.FontTexture());
+  EXPECT_EQ(view->scene.SolverBarPanel().FontTexture(), view->scene.FontTexture());
   ASSERT_NE(view->scene.Logo(), nullptr);
   EXPECT_EQ(view->scene.Logo()->model, &view->scene.LogoModel());
   // Nothing is written by starting.
@@ -226,10 +226,10 @@ TEST_F(PuzzleViewGlTest, CreationResumesTheAutosave) {
 
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
   view->OnCreate();
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[0], stored->solution[0]);
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[1], 0);
-  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 42.5f);
-  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 2);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[0], stored->solution[0]);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[1], 0);
+  EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 42.5f);
+  EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 2);
 }
 
 TEST_F(PuzzleViewGlTest, SizeSetsTheViewportAndTheFixedProjection) {
@@ -265,7 +265,7 @@ TEST_F(PuzzleViewGlTest, TeardownFreesTheOpenPanels) {
   view->scene.FreeContent();
   EXPECT_FALSE(view->scene.PagePanel());
   EXPECT_FALSE(view->scene.PopupPanel());
-  EXPECT_EQ(view->scene.MainMenuPanel().buttonCount, 0);
+  EXPECT_EQ(view->scene.MainMenuPanel().ButtonCount(), 0);
   EXPECT_EQ(view->scene.PieceFor(3).displayList, 0u);
 }
 

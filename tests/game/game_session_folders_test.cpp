@@ -82,11 +82,11 @@ TEST_F(GameSessionFoldersTest, APortableProgramInTheDeepestFolderOfManyBytesKeep
   ASSERT_GT(folder.size(), 512u);
   ASSERT_TRUE(PlatformCreatePrivateDirectory(folder.c_str()));
   GameSession session(folder.c_str());
-  EXPECT_EQ(std::string(session.programDirectory), folder);
-  EXPECT_EQ(std::string(session.dataDirectory), folder);
-  EXPECT_EQ(std::string(session.playerFiles.settings), folder);
-  EXPECT_EQ(std::string(session.playerFiles.autosave), folder);
-  EXPECT_STREQ(session.settings.backgroundPath, "textures/back1.jpg") << "the whole path does not fit the settings";
+  EXPECT_EQ(std::string(session.ProgramDirectory()), folder);
+  EXPECT_EQ(std::string(session.DataDirectory()), folder);
+  EXPECT_EQ(std::string(session.PlayerFolders().settings), folder);
+  EXPECT_EQ(std::string(session.PlayerFolders().autosave), folder);
+  EXPECT_STREQ(session.Settings().backgroundPath, "textures/back1.jpg") << "the whole path does not fit the settings";
   session.WriteSettings();
   session.WriteAutosave();
   SettingsRecord settings;
@@ -110,9 +110,9 @@ TEST_F(GameSessionFoldersTest, AFolderTooDeepForItsFilesLeavesThemToTheUsersFold
   } cases[] = {{"one deeper", deeper, deeper.c_str()}, {"too long for a path", tooLong, ""}};
   for (const Case& c : cases) {
     auto session = std::make_unique<GameSession>(c.directory.c_str());
-    EXPECT_STREQ(session->programDirectory, c.programDirectory) << c.what;
-    EXPECT_EQ(std::string(session->playerFiles.settings), config) << c.what;
-    EXPECT_EQ(std::string(session->playerFiles.autosave), state) << c.what;
+    EXPECT_STREQ(session->ProgramDirectory(), c.programDirectory) << c.what;
+    EXPECT_EQ(std::string(session->PlayerFolders().settings), config) << c.what;
+    EXPECT_EQ(std::string(session->PlayerFolders().autosave), state) << c.what;
   }
   EXPECT_EQ(scratch.Entries().size(), 1u) << "nothing written beside the programs";
 }

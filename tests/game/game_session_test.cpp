@@ -21,6 +21,7 @@
 #include "io/puzzle_file.h"
 #include "io/save_note.h"
 #include "scratch_directory.h"
+#include "session_setup.h"
 
 namespace {
 
@@ -35,24 +36,28 @@ class GameSessionTest : public ::testing::Test {
   void SetUp() override { session = std::make_unique<GameSession>((scratch.path() + "/").c_str()); }
   // The known puzzle: the complete grid with `emptyCells` empty; every other cell a given.
   void SetPuzzle(const std::vector<int>& emptyCells) {
-    PuzzleBoard& board = session->puzzle.board;
-    for (int cell = 0; cell < 81; ++cell) {
-      board.solution[cell] = board.cellDigits[cell] = GridDigit(cell);
-      board.givenFlags[cell] = 1;
-    }
-    for (int cell : emptyCells) board.cellDigits[cell] = board.givenFlags[cell] = 0;
-    board.solved = 0;
+    EditBoard(*session, [&](PuzzleBoard& board) {
+      for (int cell = 0; cell < 81; ++cell) {
+        board.solution[cell] = board.cellDigits[cell] = GridDigit(cell);
+        board.givenFlags[cell] = 1;
+      }
+      for (int cell : emptyCells) board.cellDigits[cell] = board.givenFlags[cell] = 0;
+      board.solved = 0;
+    });
     session->Recount();
   }
-  PuzzleBoard& Board() { return session->puzzle.board; }
+  const PuzzleBoard& Board() const { return session->Puzzle().board; }
   std::string Marks(int cell) {
     std::string s;
     for (int d = 1; d <= 9; ++d)
       if (Board().pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
     return s;
   }
+  void ClearWaitingDigits() {
+    for (int cell = 0; cell < 81; ++cell) session->SetUpWaitingDigit(cell, kNoWaitingDigit);
+  }
   bool NothingWaits() const {
-    return std::all_of(std::begin(session->pendingDigits), std::end(session->pendingDigits),
+    return std::all_of(std::begin(session->PendingDigits()), std::end(session->PendingDigits()),
                        [](int32_t d) { return d == -1; });
   }
   // Commits every cell that waits, as the frames after an entry do.
@@ -78,9 +83,9 @@ class GameSessionTest : public ::testing::Test {
 
 TEST_F(GameSessionTest, StartsWithNothingWaitingAndItsFilesBesideAPortableProgram) {
   EXPECT_TRUE(NothingWaits());
-  EXPECT_EQ(session->puzzle.solver.solutionCount, 2);
-  EXPECT_EQ(std::string(session->playerFiles.autosave), scratch.path() + "/");
-  EXPECT_EQ(std::string(session->playerFiles.settings), scratch.path() + "/");
+  EXPECT_EQ(session->Puzzle().solver.solutionCount, 2);
+  EXPECT_EQ(std::string(session->PlayerFolders().autosave), scratch.path() + "/");
+  EXPECT_EQ(std::string(session->PlayerFolders().settings), scratch.path() + "/");
   EXPECT_FALSE(session->LoadAutosave());
   EXPECT_TRUE(scratch.Entries().empty()) << "starting writes nothing";
 }
@@ -95,12 +100,12 @@ TEST_F(GameSessionTest, ADigitChosenWaitsForItsCellAndClearsItsMarks) {
   };
   for (const Case& c : cases) {
     SetPuzzle({0, 40, 80});
-    std::fill(std::begin(Board().pencilMarks), std::end(Board().pencilMarks), 1);
-    std::fill(std::begin(session->pendingDigits), std::end(session->pendingDigits), -1);
+    EditBoard(*session, [](PuzzleBoard& b) { std::fill(std::begin(b.pencilMarks), std::end(b.pencilMarks), 1); });
+    ClearWaitingDigits();
     EXPECT_EQ(session->ChooseDigit(c.cell, c.digit), c.taken) << c.cell << " " << c.digit;
     for (int cell = 0; cell < 81; ++cell) {
       const bool chosen = c.taken && cell == c.cell;
-      EXPECT_EQ(session->pendingDigits[cell], chosen ? c.digit : -1) << c.cell << " " << c.digit << " at " << cell;
+      EXPECT_EQ(session->PendingDigits()[cell], chosen ? c.digit : -1) << c.cell << " " << c.digit << " at " << cell;
       EXPECT_EQ(Marks(cell), chosen ? "" : "123456789") << c.cell << " " << c.digit << " at " << cell;
     }
     EXPECT_EQ(Board().cellDigits[40], 0) << "nothing is in the board before the commit";
@@ -109,9 +114,11 @@ TEST_F(GameSessionTest, ADigitChosenWaitsForItsCellAndClearsItsMarks) {
 
 TEST_F(GameSessionTest, ARightPressMovesAShownDigitIntoTheMarks) {
   SetPuzzle({41, 42});
-  Board().cellDigits[41] = 7;
-  Board().pencilMarks[41 * 9 + 1] = 1;  // a 2 pencilled before
-  Board().pencilMarks[42 * 9 + 3] = 1;
+  EditBoard(*session, [&](PuzzleBoard& b) {
+    b.cellDigits[41] = 7;
+    b.pencilMarks[41 * 9 + 1] = 1;  // a 2 pencilled before
+    b.pencilMarks[42 * 9 + 3] = 1;
+  });
   struct Case {
     int cell;
     bool spins;
@@ -126,7 +133,7 @@ TEST_F(GameSessionTest, ARightPressMovesAShownDigitIntoTheMarks) {
   for (const Case& c : cases) {
     EXPECT_EQ(session->MoveShownDigitToMarks(c.cell), c.spins) << c.cell;
     if (c.cell < 0 || c.cell > 80) continue;
-    EXPECT_EQ(session->pendingDigits[c.cell], c.pending) << c.cell;
+    EXPECT_EQ(session->PendingDigits()[c.cell], c.pending) << c.cell;
     EXPECT_EQ(Marks(c.cell), c.marks) << c.cell;
   }
   EXPECT_EQ(Board().cellDigits[41], 7) << "the commit empties it";
@@ -143,7 +150,7 @@ TEST_F(GameSessionTest, AMarkToggledTurnsOverAndWaitsForNothing) {
     EXPECT_EQ(Marks(3), s.marks) << s.cell << " " << s.digit;
   }
   EXPECT_TRUE(NothingWaits());
-  EXPECT_FALSE(session->commitsUnsaved);
+  EXPECT_FALSE(session->CommitsUnsaved());
 }
 
 TEST_F(GameSessionTest, ACommitPutsTheDigitInRecountsAndTestsForASolvedBoard) {
@@ -166,34 +173,36 @@ TEST_F(GameSessionTest, ACommitPutsTheDigitInRecountsAndTestsForASolvedBoard) {
     // A custom puzzle is a board without givens, whatever type the settings choose for the
     // next puzzle; its stored solution is not the player's puzzle.
     if (c.custom) {
-      std::fill(std::begin(Board().givenFlags), std::end(Board().givenFlags), 0);
-      std::fill(std::begin(Board().solution), std::end(Board().solution), 0);
+      EditBoard(*session, [](PuzzleBoard& b) {
+        std::fill(std::begin(b.givenFlags), std::end(b.givenFlags), 0);
+        std::fill(std::begin(b.solution), std::end(b.solution), 0);
+      });
     }
-    session->settings.symmetryType = c.custom ? 0 : kSymmetryCustom;
-    Board().solved = 0;
-    session->pendingDigits[c.cell] = c.digit;
+    session->ChoosePuzzleType(c.custom ? 0 : kSymmetryCustom);
+    EditBoard(*session, [&](PuzzleBoard& b) { b.solved = 0; });
+    session->SetUpWaitingDigit(c.cell, c.digit);
     ASSERT_TRUE(session->AwaitsCommit(c.cell)) << c.what;
     EXPECT_EQ(session->CommitCell(c.cell), c.solved) << c.what;
     EXPECT_EQ(Board().cellDigits[c.cell], c.digit) << c.what;
-    EXPECT_EQ(session->pendingDigits[c.cell], -1) << c.what;
-    EXPECT_EQ(session->puzzle.engineGrid[c.cell], c.digit) << c.what;
-    EXPECT_EQ(session->puzzle.solver.solutionCount, c.solutionCount) << c.what;
+    EXPECT_EQ(session->PendingDigits()[c.cell], -1) << c.what;
+    EXPECT_EQ(session->Puzzle().engineGrid[c.cell], c.digit) << c.what;
+    EXPECT_EQ(session->Puzzle().solver.solutionCount, c.solutionCount) << c.what;
     EXPECT_EQ(Board().solved != 0, c.solved) << c.what;
-    EXPECT_TRUE(session->commitsUnsaved) << c.what;
+    EXPECT_TRUE(session->CommitsUnsaved()) << c.what;
   }
 }
 
 TEST_F(GameSessionTest, ASolvedBoardStopsTheClockAndTakesNoMoreCommits) {
   SetPuzzle({20});
-  Board().elapsedSeconds = 125.5f;
+  EditBoard(*session, [&](PuzzleBoard& b) { b.elapsedSeconds = 125.5f; });
   session->AdvanceClock(0.1f);
   EXPECT_FLOAT_EQ(Board().elapsedSeconds, 125.6f);
   EXPECT_FALSE(session->AwaitsCommit(20));
-  session->pendingDigits[20] = GridDigit(20);
+  session->SetUpWaitingDigit(20, GridDigit(20));
   ASSERT_TRUE(session->CommitCell(20));
   session->AdvanceClock(0.1f);
   EXPECT_FLOAT_EQ(Board().elapsedSeconds, 125.6f);
-  session->pendingDigits[0] = 0;
+  session->SetUpWaitingDigit(0, 0);
   EXPECT_FALSE(session->AwaitsCommit(0)) << "a digit still waiting stays waiting";
 }
 
@@ -202,9 +211,9 @@ TEST_F(GameSessionTest, TheFilesOfAFramesCommitsAreWrittenOnceAfterThem) {
   SetPuzzle({1, 2, 3, 4});
   session->WriteFilesDue(0);
   EXPECT_TRUE(scratch.Entries().empty()) << "no commit, no files";
-  session->settings.showHints = 1;
+  SetUpSetting(*session, &SettingsRecord::showHints, 1);
   for (int cell : {1, 2, 3}) {
-    session->pendingDigits[cell] = GridDigit(cell);
+    session->SetUpWaitingDigit(cell, GridDigit(cell));
     session->CommitCell(cell);
   }
   EXPECT_TRUE(scratch.Entries().empty()) << "the commits themselves write nothing";
@@ -220,30 +229,62 @@ TEST_F(GameSessionTest, TheFilesOfAFramesCommitsAreWrittenOnceAfterThem) {
   EXPECT_EQ(scratch.Entries(), std::vector<std::string>{kSettingsFileName});
 }
 
+// An option changed is in the settings file at once, entries waiting or not; the "New
+// Puzzle" page's choices wait for the next write, which a commit brings.
+TEST_F(GameSessionTest, AChangedOptionIsWrittenAtOnceAndAPuzzleChoiceWithTheNextCommit) {
+  SetPuzzle({1, 2});
+  ASSERT_TRUE(session->ChooseDigit(1, GridDigit(1)));
+  auto written = [this] {
+    SettingsRecord record;
+    record.SetDefaults("");
+    record.LoadSettings(scratch.File(kSettingsFileName).c_str());
+    return record;
+  };
+  SettingsRecord options = session->Settings();
+  options.showHints = 1;
+  options.numberSet = 1;
+  session->ChangeSettings(options);
+  EXPECT_EQ(std::memcmp(&session->Settings(), &options, sizeof options), 0);
+  const SettingsRecord stored = written();
+  EXPECT_EQ(std::memcmp(&stored, &options, sizeof options), 0) << "written while an entry waits";
+  EXPECT_EQ(scratch.Entries(), std::vector<std::string>{kSettingsFileName}) << "the settings alone";
+
+  session->ChooseDifficulty(2);
+  session->ChoosePuzzleType(3);
+  EXPECT_EQ(session->Settings().difficulty, 2);
+  EXPECT_EQ(session->Settings().symmetryType, 3);
+  EXPECT_EQ(written().difficulty, options.difficulty) << "not written yet";
+  session->CommitCell(1);
+  session->WriteFilesDue(0);
+  EXPECT_EQ(written().difficulty, 2);
+  EXPECT_EQ(written().symmetryType, 3);
+}
+
 TEST_F(GameSessionTest, AutoFillAndSolvePlanWorkOnTheShownBoard) {
   SetPuzzle({3, 40});
-  Board().cellDigits[40] = GridDigit(40) % 9 + 1;  // wrong: the board has no solution
+  // Wrong: the board has no solution.
+  EditBoard(*session, [](PuzzleBoard& b) { b.cellDigits[40] = GridDigit(40) % 9 + 1; });
   session->Recount();
   session->ChooseDigit(3, GridDigit(3));  // waiting, not shown
   session->AutoFill();
   EXPECT_EQ(Marks(3), std::string(1, char('0' + GridDigit(3))));
   EXPECT_EQ(Marks(40), "") << "a cell showing a digit loses its marks";
-  EXPECT_EQ(session->pendingDigits[3], GridDigit(3)) << "Auto fill leaves the entries";
+  EXPECT_EQ(session->PendingDigits()[3], GridDigit(3)) << "Auto fill leaves the entries";
 
   // The board's own solution, or with a wrong entry that of its givens: the same grid.
   bool spins[81];
   for (bool wrongEntry : {false, true}) {
     SetPuzzle({3, 40});
-    if (wrongEntry) Board().cellDigits[40] = GridDigit(40) % 9 + 1;
+    if (wrongEntry) EditBoard(*session, [&](PuzzleBoard& b) { b.cellDigits[40] = GridDigit(40) % 9 + 1; });
     session->Recount();
     ASSERT_TRUE(session->PlanSolve(spins)) << wrongEntry;
     for (int cell = 0; cell < 81; ++cell) {
-      EXPECT_EQ(session->pendingDigits[cell], GridDigit(cell)) << wrongEntry << " " << cell;
+      EXPECT_EQ(session->PendingDigits()[cell], GridDigit(cell)) << wrongEntry << " " << cell;
       EXPECT_EQ(spins[cell], cell == 3 || cell == 40) << wrongEntry << " " << cell;
     }
   }
-  Board().solved = 1;
-  std::fill(std::begin(session->pendingDigits), std::end(session->pendingDigits), -1);
+  EditBoard(*session, [&](PuzzleBoard& b) { b.solved = 1; });
+  ClearWaitingDigits();
   EXPECT_FALSE(session->PlanSolve(spins));
   EXPECT_TRUE(NothingWaits());
 }
@@ -256,7 +297,7 @@ TEST_F(GameSessionTest, TheKeysReachOnlyCellsThatTakeInput) {
   } cases[] = {{3, false, true}, {40, false, true}, {0, false, false}, {3, true, false}, {-1, false, false},
                {81, false, false}};
   for (const Case& c : cases) {
-    Board().solved = c.solved;
+    EditBoard(*session, [&](PuzzleBoard& b) { b.solved = c.solved; });
     EXPECT_EQ(session->TakesInput(c.cell), c.takes) << c.cell << " " << c.solved;
   }
 }
@@ -276,13 +317,15 @@ TEST_F(GameSessionTest, AnEmptiedCellWaitsForItsCommitAndKeepsItsMarks) {
   for (const Case& c : cases) {
     SetPuzzle({3});
     if (c.cell == 3) {
-      Board().cellDigits[3] = c.shown;
-      Board().pencilMarks[3 * 9 + 1] = 1;
-      session->pendingDigits[3] = c.waiting;
+      EditBoard(*session, [&](PuzzleBoard& b) {
+        b.cellDigits[3] = c.shown;
+        b.pencilMarks[3 * 9 + 1] = 1;
+      });
+      session->SetUpWaitingDigit(3, c.waiting);
     }
     EXPECT_EQ(session->EmptyCell(c.cell), c.taken) << c.what;
     if (c.cell != 3) continue;
-    EXPECT_EQ(session->pendingDigits[3], c.taken ? 0 : c.waiting) << c.what;
+    EXPECT_EQ(session->PendingDigits()[3], c.taken ? 0 : c.waiting) << c.what;
     EXPECT_EQ(Marks(3), "2") << c.what;
   }
 }
@@ -305,17 +348,19 @@ TEST_F(GameSessionTest, EachChangeIsOneStepThatUndoTakesBackAndRedoMakesAgain) {
   };
   for (const Case& c : cases) {
     SetPuzzle({3, 4, 30, 40});
-    Board().cellDigits[30] = GridDigit(30);  // an entry, committed
-    Board().pencilMarks[3 * 9 + 1] = Board().pencilMarks[3 * 9 + 4] = 1;
+    EditBoard(*session, [&](PuzzleBoard& b) {
+      b.cellDigits[30] = GridDigit(30);  // an entry, committed
+      b.pencilMarks[3 * 9 + 1] = b.pencilMarks[3 * 9 + 4] = 1;
+    });
     session->Recount();
-    session->history.Clear();
+    session->ForgetHistory();
     const std::vector<uint8_t> before = Encoded();
 
     c.change(*session);
     CommitAll();
     const std::vector<uint8_t> after = Encoded();
     ASSERT_NE(after, before) << c.what;
-    EXPECT_EQ(session->history.StepCount(), 1) << c.what;
+    EXPECT_EQ(session->History().StepCount(), 1) << c.what;
 
     bool spins[81];
     ASSERT_TRUE(session->Undo(spins)) << c.what;
@@ -334,7 +379,7 @@ TEST_F(GameSessionTest, EachChangeIsOneStepThatUndoTakesBackAndRedoMakesAgain) {
 // undone.
 TEST_F(GameSessionTest, UndoGoesBackStepByStepAndANewChangeDropsTheRedo) {
   SetPuzzle({3, 4, 5, 6});  // 6 stays empty: a complete board would be solved
-  session->history.Clear();
+  session->ForgetHistory();
   std::vector<std::vector<uint8_t>> boards = {Encoded()};
   for (int cell : {3, 4, 5}) {
     session->ChooseDigit(cell, GridDigit(cell));
@@ -353,7 +398,7 @@ TEST_F(GameSessionTest, UndoGoesBackStepByStepAndANewChangeDropsTheRedo) {
   EXPECT_EQ(Encoded(), boards[1]);
   session->ToggleMark(4, 1);
   EXPECT_FALSE(session->Redo(spins)) << "the toggle dropped the undone entries";
-  EXPECT_EQ(session->history.StepCount(), 2);
+  EXPECT_EQ(session->History().StepCount(), 2);
 }
 
 // "Solve" is one step of the cells it changes, and the one step that undo takes back from
@@ -361,18 +406,20 @@ TEST_F(GameSessionTest, UndoGoesBackStepByStepAndANewChangeDropsTheRedo) {
 // goes on from where it stopped. Redo solves it again.
 TEST_F(GameSessionTest, SolveIsOneStepThatUndoTakesBackFromTheSolvedBoard) {
   SetPuzzle({3, 40, 41});
-  Board().cellDigits[40] = GridDigit(40) % 9 + 1;  // wrong
-  Board().cellDigits[41] = GridDigit(41);
-  Board().pencilMarks[3 * 9 + 1] = 1;
-  Board().elapsedSeconds = 77;
+  EditBoard(*session, [&](PuzzleBoard& b) {
+    b.cellDigits[40] = GridDigit(40) % 9 + 1;  // wrong
+    b.cellDigits[41] = GridDigit(41);
+    b.pencilMarks[3 * 9 + 1] = 1;
+    b.elapsedSeconds = 77;
+  });
   session->Recount();
-  session->history.Clear();
+  session->ForgetHistory();
   const std::vector<uint8_t> before = Encoded();
   bool spins[81];
   ASSERT_TRUE(session->PlanSolve(spins));
-  ASSERT_EQ(session->history.StepCount(), 1);
+  ASSERT_EQ(session->History().StepCount(), 1);
   std::vector<int> cells;
-  for (const CellChange& change : session->history.Newest()->cells) cells.push_back(change.cell);
+  for (const CellChange& change : session->History().Newest()->cells) cells.push_back(change.cell);
   EXPECT_EQ(cells, (std::vector<int>{3, 40}));
   CommitAll();
   ASSERT_TRUE(Board().solved);
@@ -389,7 +436,7 @@ TEST_F(GameSessionTest, SolveIsOneStepThatUndoTakesBackFromTheSolvedBoard) {
   session->AdvanceClock(0.5f);
   EXPECT_FLOAT_EQ(Board().elapsedSeconds, 77.5f);
 
-  Board().elapsedSeconds = 77;
+  EditBoard(*session, [&](PuzzleBoard& b) { b.elapsedSeconds = 77; });
   ASSERT_TRUE(session->Redo(spins));
   CommitAll();
   EXPECT_EQ(Encoded(), solved);
@@ -413,29 +460,31 @@ TEST_F(GameSessionTest, ABoardSolvedByThePlayersEntriesTakesNoUndo) {
   ASSERT_TRUE(Board().solved);
   const std::vector<uint8_t> solved = Encoded();
   EXPECT_FALSE(session->Undo(spins));
-  EXPECT_EQ(session->history.StepCount(), 2) << "the steps stay where they were";
+  EXPECT_EQ(session->History().StepCount(), 2) << "the steps stay where they were";
   EXPECT_FALSE(session->Redo(spins));
   CommitAll();
   EXPECT_EQ(Encoded(), solved);
 
   SetPuzzle({3});
-  std::fill(std::begin(session->pendingDigits), std::end(session->pendingDigits), -1);
-  session->history.Clear();
+  ClearWaitingDigits();
+  session->ForgetHistory();
   EXPECT_FALSE(session->ChooseDigit(0, 5));
   session->ToggleMark(0, 5);
   EXPECT_EQ(Marks(0), "");
   EXPECT_TRUE(NothingWaits());
-  EXPECT_EQ(session->history.StepCount(), 0);
+  EXPECT_EQ(session->History().StepCount(), 0);
 }
 
 // The kind of the puzzle in play is its board's: a custom puzzle loaded after an
 // asymmetric one was generated still ends when the player finishes it.
 TEST_F(GameSessionTest, ACustomPuzzleLoadedAfterAnAsymmetricOneEndsWhenFinished) {
   SetPuzzle({20});
-  std::fill(std::begin(Board().givenFlags), std::end(Board().givenFlags), 0);
-  for (int cell = 0; cell < 81; ++cell) Board().solution[cell] = GridDigit(cell) % 9 + 1;  // another grid
+  EditBoard(*session, [](PuzzleBoard& b) {
+    std::fill(std::begin(b.givenFlags), std::end(b.givenFlags), 0);
+    for (int cell = 0; cell < 81; ++cell) b.solution[cell] = GridDigit(cell) % 9 + 1;  // another grid
+  });
   ASSERT_TRUE(session->SavePuzzle(scratch.File("custom.qrx").c_str()));
-  session->settings.symmetryType = 0;
+  session->ChoosePuzzleType(0);
   RandomSource random;
   session->NewPuzzle(random);
   ASSERT_TRUE(session->LoadPuzzle(scratch.File("custom.qrx").c_str()));
@@ -461,14 +510,14 @@ TEST_F(GameSessionTest, NewAndLoadedPuzzlesStartWithNoHistory) {
   };
   play();
   EXPECT_FALSE(session->LoadPuzzle(scratch.File("missing.qrx").c_str()));
-  EXPECT_EQ(session->history.StepCount(), 1);
-  EXPECT_EQ(session->history.UndoneCount(), 1);
+  EXPECT_EQ(session->History().StepCount(), 1);
+  EXPECT_EQ(session->History().UndoneCount(), 1);
   ASSERT_TRUE(session->LoadPuzzle(scratch.File("game.qrx").c_str()));
-  EXPECT_EQ(session->history.StepCount() + session->history.UndoneCount(), 0);
+  EXPECT_EQ(session->History().StepCount() + session->History().UndoneCount(), 0);
   play();
   RandomSource random;
   session->NewPuzzle(random);
-  EXPECT_EQ(session->history.StepCount() + session->history.UndoneCount(), 0);
+  EXPECT_EQ(session->History().StepCount() + session->History().UndoneCount(), 0);
 }
 
 TEST_F(GameSessionTest, ANewPuzzleFollowsTheSettingsAndTheSeed) {
@@ -477,14 +526,14 @@ TEST_F(GameSessionTest, ANewPuzzleFollowsTheSettingsAndTheSeed) {
     int solutionCount;
   } cases[] = {{0, 1, 1}, {2, 0, 1}, {kSymmetryCustom, 2, 2}};
   for (const Case& c : cases) {
-    session->settings.symmetryType = uint8_t(c.type);
-    session->settings.difficulty = uint8_t(c.difficulty);
-    session->pendingDigits[7] = 3;
+    session->ChoosePuzzleType(uint8_t(c.type));
+    session->ChooseDifficulty(uint8_t(c.difficulty));
+    session->SetUpWaitingDigit(7, 3);
     RandomSource random;
     random.Seed(77);
     session->NewPuzzle(random);
     EXPECT_TRUE(NothingWaits()) << c.type;
-    EXPECT_EQ(session->puzzle.solver.solutionCount, c.solutionCount) << c.type;
+    EXPECT_EQ(session->Puzzle().solver.solutionCount, c.solutionCount) << c.type;
     const int givens = int(std::count_if(std::begin(Board().cellDigits), std::end(Board().cellDigits),
                                          [](int32_t d) { return d > 0; }));
     EXPECT_GT(givens, TargetGivens(c.type, c.difficulty) - 4) << c.type;
@@ -503,24 +552,26 @@ TEST_F(GameSessionTest, ANewPuzzleFollowsTheSettingsAndTheSeed) {
 
 TEST_F(GameSessionTest, ASavedPuzzleLoadsBackAndABadFileChangesNothing) {
   SetPuzzle({3, 30});
-  Board().pencilMarks[30 * 9 + 4] = 1;
-  Board().elapsedSeconds = 42.25f;
+  EditBoard(*session, [&](PuzzleBoard& b) {
+    b.pencilMarks[30 * 9 + 4] = 1;
+    b.elapsedSeconds = 42.25f;
+  });
   ASSERT_TRUE(session->SavePuzzle(scratch.File("game.qrx").c_str()));
   const std::vector<uint8_t> saved = Encoded();
 
   SetPuzzle({});
-  session->pendingDigits[5] = 2;
+  session->SetUpWaitingDigit(5, 2);
   WriteBytes(scratch.File("short.qrx"), std::vector<uint8_t>(kPuzzleFileSize - 1));
   for (const char* bad : {"short.qrx", "missing.qrx"}) {
     EXPECT_FALSE(session->LoadPuzzle(scratch.File(bad).c_str())) << bad;
     EXPECT_EQ(Board().cellDigits[3], GridDigit(3)) << bad;
-    EXPECT_EQ(session->pendingDigits[5], 2) << bad;
+    EXPECT_EQ(session->PendingDigits()[5], 2) << bad;
   }
   ASSERT_TRUE(session->LoadPuzzle(scratch.File("game.qrx").c_str()));
   EXPECT_EQ(Encoded(), saved);
   EXPECT_TRUE(NothingWaits());
-  EXPECT_EQ(session->puzzle.engineGrid[3], 0);
-  EXPECT_EQ(session->puzzle.solver.solutionCount, 1);
+  EXPECT_EQ(session->Puzzle().engineGrid[3], 0);
+  EXPECT_EQ(session->Puzzle().solver.solutionCount, 1);
 
   // The autosave is the same kind of file, in its own folder.
   ASSERT_TRUE(session->SavePuzzle(scratch.File(kAutosaveFileName).c_str()));
@@ -540,14 +591,14 @@ TEST_F(GameSessionTest, ASavedPuzzleLoadsBackAndABadFileChangesNothing) {
   };
   for (const Case& c : cases) {
     SetPuzzle({});
-    c.change(Board());
+    EditBoard(*session, c.change);
     ASSERT_TRUE(session->SavePuzzle(scratch.File("game.qrx").c_str()));
     const PuzzleBoard written = Board();
     SetPuzzle({});
     ASSERT_TRUE(session->LoadPuzzle(scratch.File("game.qrx").c_str())) << c.what;
-    EXPECT_EQ(std::memcmp(session->puzzle.engineGrid, written.cellDigits, sizeof written.cellDigits), 0) << c.what;
-    EXPECT_EQ(session->puzzle.engineFilled, c.filled) << c.what;
-    EXPECT_EQ(session->puzzle.solver.solutionCount, c.count) << c.what;
+    EXPECT_EQ(std::memcmp(session->Puzzle().engineGrid, written.cellDigits, sizeof written.cellDigits), 0) << c.what;
+    EXPECT_EQ(session->Puzzle().engineFilled, c.filled) << c.what;
+    EXPECT_EQ(session->Puzzle().solver.solutionCount, c.count) << c.what;
   }
 }
 
@@ -559,11 +610,13 @@ class AutosaveTest : public GameSessionTest {
   // The known puzzle with the cells 3, 4 and 30 empty, in the autosave as the game resumed it.
   void Resume() {
     SetPuzzle({3, 4, 30});
-    std::fill(std::begin(Board().pencilMarks), std::end(Board().pencilMarks), 0);
-    Board().elapsedSeconds = 60;
+    EditBoard(*session, [](PuzzleBoard& b) {
+      std::fill(std::begin(b.pencilMarks), std::end(b.pencilMarks), 0);
+      b.elapsedSeconds = 60;
+    });
     session->WriteAutosave();
     ASSERT_TRUE(session->LoadAutosave());
-    session->history.Clear();
+    session->ForgetHistory();
   }
 };
 
@@ -593,7 +646,7 @@ TEST_F(AutosaveTest, QuittingKeepsEveryChangeOfTheBoard) {
       {"an entry still spinning", [](GameSession& s) { s.ChooseDigit(3, GridDigit(3)); }},
   };
   SetPuzzle({10, 11});
-  Board().pencilMarks[10 * 9] = 1;
+  EditBoard(*session, [&](PuzzleBoard& b) { b.pencilMarks[10 * 9] = 1; });
   ASSERT_TRUE(session->SavePuzzle(scratch.File("other.qrx").c_str()));
   for (const Case& c : cases) {
     Resume();
@@ -706,9 +759,9 @@ std::vector<std::string> HistoryLines(const std::string& folder) {
 // settings' difficulty, the rating of the givens, the clock, who finished it and the undos.
 TEST_F(GameSessionTest, EachFinishAppendsOneRecordAndANewPuzzleCountsAfresh) {
   SetPuzzle({20, 60});
-  session->settings.difficulty = 2;
-  session->settings.symmetryType = 3;
-  Board().elapsedSeconds = 125.9f;
+  session->ChooseDifficulty(2);
+  session->ChoosePuzzleType(3);
+  EditBoard(*session, [&](PuzzleBoard& b) { b.elapsedSeconds = 125.9f; });
   bool spins[81];
   ASSERT_TRUE(session->ChooseDigit(20, GridDigit(21)));  // wrong, taken back
   CommitAll();
@@ -716,31 +769,31 @@ TEST_F(GameSessionTest, EachFinishAppendsOneRecordAndANewPuzzleCountsAfresh) {
   CommitAll();
   ASSERT_TRUE(session->ChooseDigit(20, GridDigit(20)));
   ASSERT_TRUE(session->ChooseDigit(60, GridDigit(60)));
-  EXPECT_FALSE(session->lastFinishedGame);
+  EXPECT_FALSE(session->LastFinishedGame());
   EXPECT_EQ(HistoryLines(scratch.path() + "/"), std::vector<std::string>{}) << "no record before the end";
   CommitAll();
   ASSERT_TRUE(Board().solved);
   EXPECT_EQ(HistoryLines(scratch.path() + "/"), (std::vector<std::string>{",vertical,hard,easy,125,player,0,1"}));
-  ASSERT_TRUE(session->lastFinishedGame);
-  EXPECT_EQ(session->lastFinishedGame->append, HistoryAppend::kRecorded);
-  EXPECT_TRUE(session->lastFinishedGame->newBestTime);
-  std::string givens(session->lastFinishedGame->record.givens);
+  ASSERT_TRUE(session->LastFinishedGame());
+  EXPECT_EQ(session->LastFinishedGame()->append, HistoryAppend::kRecorded);
+  EXPECT_TRUE(session->LastFinishedGame()->newBestTime);
+  std::string givens(session->LastFinishedGame()->record.givens);
   EXPECT_EQ(givens[20], '.');
   EXPECT_EQ(givens[0], char('0' + GridDigit(0)));
 
   // A loaded puzzle starts with no undos and no finish of its own.
   SetPuzzle({20});
-  Board().elapsedSeconds = 0;
+  EditBoard(*session, [&](PuzzleBoard& b) { b.elapsedSeconds = 0; });
   ASSERT_TRUE(session->SavePuzzle(scratch.File("game.qrx").c_str()));
   ASSERT_TRUE(session->LoadPuzzle(scratch.File("game.qrx").c_str()));
-  EXPECT_FALSE(session->lastFinishedGame);
-  EXPECT_EQ(session->playCounts.undosUsed, 0u);
-  session->playCounts.hintsUsed = 2;  // as the hints feature counts them
+  EXPECT_FALSE(session->LastFinishedGame());
+  EXPECT_EQ(session->Counts().undosUsed, 0u);
+  for (int hint = 0; hint < 2; ++hint) session->CountHint();  // as the hints feature counts them
   ASSERT_TRUE(session->ChooseDigit(20, GridDigit(20)));
   CommitAll();
   EXPECT_EQ(HistoryLines(scratch.path() + "/"),
             (std::vector<std::string>{",vertical,hard,easy,125,player,0,1", ",vertical,hard,easy,0,player,2,0"}));
-  EXPECT_TRUE(session->lastFinishedGame->newBestTime);
+  EXPECT_TRUE(session->LastFinishedGame()->newBestTime);
 }
 
 // A "Solve" taken back stays in the history: the page said it was recorded. The finish
@@ -748,14 +801,14 @@ TEST_F(GameSessionTest, EachFinishAppendsOneRecordAndANewPuzzleCountsAfresh) {
 // while it stands among the steps.
 TEST_F(GameSessionTest, ASolveTakenBackStaysRecordedAndTheNextFinishIsARecordOfItsOwn) {
   SetPuzzle({3, 4});
-  session->settings.symmetryType = 0;
-  session->settings.difficulty = 0;
-  Board().elapsedSeconds = 30;
+  session->ChoosePuzzleType(0);
+  session->ChooseDifficulty(0);
+  EditBoard(*session, [&](PuzzleBoard& b) { b.elapsedSeconds = 30; });
   bool spins[81];
   ASSERT_TRUE(session->PlanSolve(spins));
   CommitAll();
   ASSERT_TRUE(Board().solved);
-  EXPECT_FALSE(session->lastFinishedGame->newBestTime) << "a Solve counts in no best time";
+  EXPECT_FALSE(session->LastFinishedGame()->newBestTime) << "a Solve counts in no best time";
   ASSERT_TRUE(session->Undo(spins));
   CommitAll();
   ASSERT_TRUE(session->Redo(spins));
@@ -767,17 +820,17 @@ TEST_F(GameSessionTest, ASolveTakenBackStaysRecordedAndTheNextFinishIsARecordOfI
   EXPECT_EQ(HistoryLines(scratch.path() + "/"),
             (std::vector<std::string>{",asymmetric,easy,easy,30,solve,0,0", ",asymmetric,easy,easy,30,solve,0,1",
                                       ",asymmetric,easy,easy,30,player,0,2"}));
-  EXPECT_TRUE(session->lastFinishedGame->newBestTime);
-  EXPECT_EQ(session->lastFinishedGame->statistics.gamesFinished, 3u);
+  EXPECT_TRUE(session->LastFinishedGame()->newBestTime);
+  EXPECT_EQ(session->LastFinishedGame()->statistics.gamesFinished, 3u);
 
   // An entry typed while the Solve's digits still wait leaves a game that "Solve" finished.
   SetPuzzle({3, 4});
-  session->history.Clear();
+  session->ForgetHistory();
   ASSERT_TRUE(session->PlanSolve(spins));
   ASSERT_TRUE(session->ChooseDigit(3, GridDigit(3)));
   CommitAll();
   ASSERT_TRUE(Board().solved);
-  EXPECT_EQ(session->lastFinishedGame->record.ending, GameEnding::kSolvedBySolve);
+  EXPECT_EQ(session->LastFinishedGame()->record.ending, GameEnding::kSolvedBySolve);
 }
 
 // A history the game cannot write to, or cannot read, loses nothing silently: the finish
@@ -795,14 +848,14 @@ TEST_F(GameSessionTest, AFinishThatCannotBeRecordedSaysSoAndKeepsTheFile) {
       {"no folder known", "", HistoryAppend::kWriteFailed},
   };
   for (const Case& c : cases) {
-    std::snprintf(session->playerFiles.history, sizeof session->playerFiles.history, "%s", c.folder.c_str());
+    session->SetUpHistoryFolder(c.folder.c_str());
     SetPuzzle({20});
     ASSERT_TRUE(session->ChooseDigit(20, GridDigit(20))) << c.what;
     CommitAll();
     ASSERT_TRUE(Board().solved) << c.what;
-    ASSERT_TRUE(session->lastFinishedGame) << c.what;
-    EXPECT_EQ(session->lastFinishedGame->append, c.append) << c.what;
-    EXPECT_EQ(session->lastFinishedGame->statistics.gamesFinished, 1u) << c.what << ": this game alone";
+    ASSERT_TRUE(session->LastFinishedGame()) << c.what;
+    EXPECT_EQ(session->LastFinishedGame()->append, c.append) << c.what;
+    EXPECT_EQ(session->LastFinishedGame()->statistics.gamesFinished, 1u) << c.what << ": this game alone";
     EXPECT_EQ(ReadBytes(scratch.File(kHistoryFileName)), foreign) << c.what;
     session->WriteFilesDue(0);
     EXPECT_FALSE(ReadBytes(scratch.File(kAutosaveFileName)).empty()) << c.what << ": the autosave still written";

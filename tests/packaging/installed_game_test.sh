@@ -43,7 +43,7 @@ start_installed() {
      exec quorix) 2>>"$work/stderr" &
   game_pid=$!
   window=$(timeout 30 xdotool search --sync --name '^Quorix$' | head -n1) || fail "no window"
-  sleep 4
+  wait_still  # the pieces flown in and the panels faded in
   screenshot "$2"
   "$send_close" "$window"
   wait_game_exit

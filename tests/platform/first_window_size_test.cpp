@@ -52,3 +52,42 @@ TEST(FirstWindowClientSize, KeepsTheShapeOfAnySizeAskedFor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first window on a desktop: the 1024 x 768 client area at the desktop's scale, in
+// what the panels and the window's frame leave of the screen, centred there. A 1366 x 768
+// laptop with a 32-pixel panel is the screen that 1024 x 768 unscaled does not fit.
+TEST(FirstWindowPlacement, FitsTheScaledWindowAndItsFrameInsideTheWorkArea) {
+  constexpr WindowFrame kNoFrame{0, 0, 0, 0};
+  constexpr WindowFrame kTitleBar{4, 28, 4, 4};  // a typical frame: a title bar and thin borders
+  struct Case {
+    const char* what;
+    int dpi;
+    ScreenArea workArea;
+    WindowFrame frame;
+    ScreenArea expected;
+  } cases[] = {
+      {"100 % on 1024 x 768, no panel", 96, {0, 0, 1024, 768}, kNoFrame, {0, 0, 1024, 768}},
+      {"100 % on 1920 x 1080", 96, {0, 0, 1920, 1080}, kNoFrame, {448, 156, 1024, 768}},
+      {"100 % on 1366 x 768, panel on top", 96, {0, 32, 1366, 736}, kNoFrame, {193, 32, 980, 735}},
+      {"100 % on 1366 x 768, panel and frame", 96, {0, 32, 1366, 736}, kTitleBar, {215, 61, 936, 702}},
+      {"100 % on 1366 x 768, panel at the left", 96, {48, 0, 1318, 768}, kNoFrame, {195, 0, 1024, 768}},
+      {"150 % on 2560 x 1440, panel at the bottom", 144, {0, 0, 2560, 1400}, kTitleBar, {512, 136, 1536, 1152}},
+      {"150 % on 1920 x 1080 shrinks", 144, {0, 0, 1920, 1040}, kTitleBar, {288, 28, 1344, 1008}},
+      {"200 % on 3840 x 2160", 192, {0, 0, 3840, 2160}, kNoFrame, {896, 312, 2048, 1536}},
+      {"200 % on the right-hand of two screens", 192, {1920, 0, 3840, 2160}, kNoFrame, {2816, 312, 2048, 1536}},
+      {"scale not known counts as 100 %", 0, {0, 0, 1920, 1080}, kNoFrame, {448, 156, 1024, 768}},
+      {"800 x 600 screen", 96, {0, 0, 800, 600}, kNoFrame, {0, 0, 800, 600}},
+      {"a frame as large as the work area", 96, {10, 20, 30, 30}, {20, 20, 20, 20}, {30, 40, 4, 3}},
+  };
+  for (const Case& c : cases) {
+    const ScreenArea placed = FirstWindowPlacement(1024, 768, c.dpi, c.workArea, c.frame);
+    EXPECT_EQ(placed.x, c.expected.x) << c.what;
+    EXPECT_EQ(placed.y, c.expected.y) << c.what;
+    EXPECT_EQ(placed.width, c.expected.width) << c.what;
+    EXPECT_EQ(placed.height, c.expected.height) << c.what;
+  }
+}
+
+}  // namespace

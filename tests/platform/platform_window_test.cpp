@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "child_process.h"
@@ -87,6 +88,26 @@ std::string RunOnDisplay(const std::string& display, const std::vector<std::stri
   return line;
 }
 
+// Reads lines until `expected` comes; other events (the pointer entering, say) may come first.
+bool AwaitLine(ChildProcess* child, const std::string& expected) {
+  std::string line;
+  while (child->ReadLine(&line, 10000)) {
+    if (line == expected) return true;
+  }
+  return false;
+}
+
+// Sends the probe what a desktop's "close" and a kill both come down to, and expects it
+// to report the close and end with status 0.
+void ExpectCloseOnSigterm(ChildProcess* probe) {
+  probe->Signal(SIGTERM);
+  EXPECT_TRUE(AwaitLine(probe, "close 0 0"));
+  EXPECT_EQ(probe->Wait(10000), 0);
+}
+
+// The variables that would choose another display or scale than the test's.
+const std::vector<std::string> kOtherDisplayVariables = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "GDK_SCALE"};
+
 class PlatformWindowOnXvfb : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,27 +118,11 @@ class PlatformWindowOnXvfb : public ::testing::Test {
     std::vector<std::string> argv = {Probe()};
     argv.insert(argv.end(), args.begin(), args.end());
     environment.push_back("DISPLAY=" + xvfb.display);
-    return std::make_unique<ChildProcess>(argv, environment,
-                                          std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"});
-  }
-  // Reads lines until `expected` comes; other events (the pointer entering, say) may come first.
-  bool AwaitLine(ChildProcess* child, const std::string& expected) {
-    std::string line;
-    while (child->ReadLine(&line, 10000)) {
-      if (line == expected) return true;
-    }
-    return false;
+    return std::make_unique<ChildProcess>(argv, environment, kOtherDisplayVariables);
   }
   // The probe's window, once it is mapped.
   std::string ProbeWindow() {
     return RunOnDisplay(xvfb.display, {"xdotool", "search", "--sync", "--name", "^Quorix probe$"});
-  }
-  // Sends the probe what a desktop's "close" and a kill both come down to, and expects it
-  // to report the close and end with status 0.
-  void ExpectCloseOnSigterm(ChildProcess* probe) {
-    probe->Signal(SIGTERM);
-    EXPECT_TRUE(AwaitLine(probe, "close 0 0"));
-    EXPECT_EQ(probe->Wait(10000), 0);
   }
   void Xdotool(const std::vector<std::string>& args) {
     std::vector<std::string> argv = {"xdotool"};
@@ -187,6 +192,55 @@ TEST_F(PlatformWindowOnXvfb, MouseResizeAndCloseArriveInClientPixels) {
   EXPECT_TRUE(AwaitLine(probe.get(), "resized 640 480"));
 
   ExpectCloseOnSigterm(probe.get());
+}
+
+// One number of xwininfo's report, "  <field>:  <number>"; -1 when it is not there.
+int XwininfoNumber(const std::string& report, const std::string& field) {
+  const size_t at = report.find("  " + field + ":");
+  return at == std::string::npos ? -1 : std::atoi(report.c_str() + at + field.size() + 3);
+}
+
+// The first window on screens large and small, with panels and scales as an X desktop
+// sets them before the game starts (the work area as its window manager publishes it,
+// Xft.dpi in the server's resources, GDK_SCALE in the environment): its client size, and
+// its place centred in the work area. Xvfb runs no window manager, so there is no frame.
+TEST(PlatformWindowFirstSize, FitsTheScreenItOpensOnAtTheDesktopsScale) {
+  struct Case {
+    const char* what;
+    const char* screen;
+    const char* workArea;  // "x,y,width,height", or null for the whole screen
+    const char* xftDpi;    // null: no resources
+    const char* gdkScale;  // null: unset
+    int x, y, width, height;
+  } cases[] = {
+      {"nothing said: as before", "1024x768x24", nullptr, nullptr, nullptr, 0, 0, 1024, 768},
+      {"a large screen at 200 %", "3840x2160x24", nullptr, "192", nullptr, 896, 312, 2048, 1536},
+      {"a large screen at 150 %, a panel at the left", "3840x2160x24", "100,0,3740,2160", "144", nullptr,
+       1202, 504, 1536, 1152},
+      {"GDK_SCALE over Xft.dpi", "2560x1600x24", nullptr, "120", "2", 256, 32, 2048, 1536},
+      {"a small laptop with a panel on top", "1366x768x24", "0,32,1366,736", nullptr, nullptr, 193, 32, 980, 735},
+      {"a small screen at 150 %", "800x600x24", nullptr, "144", nullptr, 0, 0, 800, 600},
+  };
+  for (const Case& c : cases) {
+    XvfbServer xvfb(c.screen);
+    ASSERT_FALSE(xvfb.display.empty()) << "Xvfb could not be started for " << c.what;
+    if (c.workArea) xvfb.Run({"xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", c.workArea});
+    if (c.xftDpi)
+      xvfb.Run({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                std::string("Xft.dpi:\t") + c.xftDpi + "\n"});
+    std::vector<std::string> set = {"DISPLAY=" + xvfb.display}, unset = kOtherDisplayVariables;
+    if (c.gdkScale) set.push_back(std::string("GDK_SCALE=") + c.gdkScale);
+    ChildProcess probe({Probe(), "events", "30"}, set, unset);
+    std::string ready;
+    ASSERT_TRUE(probe.ReadLine(&ready, 20000)) << c.what << ": " << probe.ReadAllStderr();
+    EXPECT_EQ(ready, "ready " + std::to_string(c.width) + " " + std::to_string(c.height)) << c.what;
+    const std::string report = xvfb.Run({"xwininfo", "-id", xvfb.AwaitWindow("Quorix probe")});
+    EXPECT_EQ(XwininfoNumber(report, "Absolute upper-left X"), c.x) << c.what << "\n" << report;
+    EXPECT_EQ(XwininfoNumber(report, "Absolute upper-left Y"), c.y) << c.what;
+    EXPECT_EQ(XwininfoNumber(report, "Width"), c.width) << c.what;
+    EXPECT_EQ(XwininfoNumber(report, "Height"), c.height) << c.what;
+    ExpectCloseOnSigterm(&probe);
+  }
 }
 
 // Keys come as the game tells them apart: digits of the main row by their place, Shift,

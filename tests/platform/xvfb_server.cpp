@@ -5,10 +5,10 @@
 #include <chrono>
 #include <thread>
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const std::string& screen) {
   // -displayfd lets the server pick a free display and say which once it accepts clients.
   server = std::make_unique<ChildProcess>(std::vector<std::string>{
-      "Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+      "Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
   std::string number;
   if (server->started() && server->ReadLine(&number, 10000) && !number.empty()) display = ":" + number;
 }

@@ -5,10 +5,11 @@
 
 #include "child_process.h"
 
-// A private X server (Xvfb, 24-bit 1024 x 768 screen) for tests that need a real display.
-// display is empty when it could not be started; the destructor stops it.
+// A private X server (Xvfb) for tests that need a real display, its one screen `screen`
+// as Xvfb's -screen takes it (24-bit 1024 x 768 unless given). display is empty when it
+// could not be started; the destructor stops it.
 struct XvfbServer {
-  XvfbServer();
+  explicit XvfbServer(const std::string& screen = "1024x768x24");
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;

@@ -34,7 +34,7 @@ TEST_F(FrameAllocationTest, FramesAndPicksAllocateNothing) {
 #endif
   ASSERT_TRUE(Open(1024, 768));
   SetPuzzle({3, 17, 40, 41, 62});
-  for (int d : {1, 2, 3, 4, 5, 6}) view->session.puzzle.board.pencilMarks[40 * 9 + d - 1] = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { for (int d : {1, 2, 3, 4, 5, 6}) b.pencilMarks[40 * 9 + d - 1] = 1; });
   view->scene.OpenEndOfGamePage(view->session);  // a page with labels and a button on top of the board
   int x, y;
   ProjectCell(40, &x, &y);

@@ -38,7 +38,7 @@ class MemoryGrowthTest : public SceneViewTest {
   // to the other button between.
   void NumberSetSwitches(int count) {
     for (int i = 0; i < count; ++i) {
-      view->session.settings.numberSet = uint8_t(1 - view->session.settings.numberSet);
+      SetUpSetting(view->session, &SettingsRecord::numberSet, uint8_t(1 - view->session.Settings().numberSet));
       view->scene.ReloadPieceTextures(view->session);
       MouseMove(i * 37);
     }
@@ -54,7 +54,7 @@ TEST_F(MemoryGrowthTest, PickAndFrameCyclesKeepResidentMemoryFlat) {
   ASSERT_TRUE(Open(400, 300));
   SetPuzzle({3, 17, 40, 41, 62});
   for (int cell : {3, 17, 40})
-    for (int d : {2, 4, 7}) view->session.puzzle.board.pencilMarks[cell * 9 + d - 1] = 1;
+    EditBoard(view->session, [&](PuzzleBoard& b) { for (int d : {2, 4, 7}) b.pencilMarks[cell * 9 + d - 1] = 1; });
   view->scene.OpenEndOfGamePage(view->session);  // texts and a button on top of the board
   Cycles(kWarmUpCycles);
   long before = ResidentKb();

@@ -17,7 +17,7 @@ class PickingTest : public SceneViewTest, public ::testing::WithParamInterface<W
     Frames(3);
   }
   void ButtonCentre(const ScenePanel& panel, const PanelButton& button, int* px, int* py) {
-    Project(panel.originX + button.x + button.width / 2, panel.originY - button.y + button.height / 2,
+    Project(panel.OriginX() + button.x + button.width / 2, panel.OriginY() - button.y + button.height / 2,
             0, px, py);
   }
 };
@@ -37,8 +37,8 @@ TEST_P(PickingTest, EveryPermanentButtonPicksItsIdAndKeepsTheHoveredCell) {
   PickAt(x, y);
   int buttons = 0;
   for (const ScenePanel* panel : {&view->scene.MainMenuPanel(), &view->scene.SolverBarPanel()})
-    for (int b = 0; b < panel->buttonCount; ++b, ++buttons) {
-      const PanelButton& button = panel->buttons[b];
+    for (int b = 0; b < panel->ButtonCount(); ++b, ++buttons) {
+      const PanelButton& button = panel->Button(b);
       ButtonCentre(*panel, button, &x, &y);
       EXPECT_EQ(PickAt(x, y), button.id) << button.text;
       EXPECT_EQ(view->scene.HoveredCell(), 40) << button.text;
@@ -49,23 +49,22 @@ TEST_P(PickingTest, EveryPermanentButtonPicksItsIdAndKeepsTheHoveredCell) {
 TEST_P(PickingTest, LabelsAndPanelBackgroundPickWhatLiesBehind) {
   const ScenePanel& menu = view->scene.MainMenuPanel();
   const PanelLabel* name = nullptr;
-  for (int l = 0; l < menu.labelCount; ++l)
-    if (std::string(menu.labels[l].text) == "Quorix") name = &menu.labels[l];
+  for (int l = 0; l < menu.LabelCount(); ++l)
+    if (std::string(menu.Label(l).text) == "Quorix") name = &menu.Label(l);
   ASSERT_NE(name, nullptr);
   int x, y;
   ProjectCell(40, &x, &y);
   PickAt(x, y);
   // On the product name, and on the panel between the logo and the name: nothing behind.
-  Project(menu.originX + name->x + 0.1f, menu.originY - name->y + 0.05f, 0, &x, &y);
+  Project(menu.OriginX() + name->x + 0.1f, menu.OriginY() - name->y + 0.05f, 0, &x, &y);
   EXPECT_EQ(PickAt(x, y), -1);
   EXPECT_EQ(view->scene.HoveredCell(), -1);
-  Project(menu.originX + 0.65f, menu.originY - 0.4f, 0, &x, &y);
+  Project(menu.OriginX() + 0.65f, menu.OriginY() - 0.4f, 0, &x, &y);
   EXPECT_EQ(PickAt(x, y), -1);
 
   // A page over the board: its label and background let the piece behind be picked,
   // and the hovered cell stays frozen while the page is open.
-  view->scene.OpenPage("", -1.0f, 1.0f, 2.0f, 2.0f);
-  view->scene.PagePanel()->AddLabel(-1, "Game over", 0.2f, 1.0f, 1, 1, 1, 0.05f);
+  view->scene.OpenPage("", -1.0f, 1.0f, 2.0f, 2.0f)->AddLabel(-1, "Game over", 0.2f, 1.0f, 1, 1, 1, 0.05f);
   float cx, cy, cz;
   CellCentreInScene(30, &cx, &cy, &cz);
   ProjectCell(30, &x, &y);
@@ -78,11 +77,11 @@ TEST_P(PickingTest, PopupButtonsPickWhileTheHoveredCellStaysFrozen) {
   ProjectCell(40, &x, &y);
   PickAt(x, y);
   // A popup over cell 40 as cell input lays it out, with its digit 7 button.
-  view->scene.OpenPopup(4 * 0.45f - 1.35f, 2.07f - 4 * 0.45f, 0.5f, 0.5f);
-  view->scene.PopupPanel()->AddButton(157, "7", 0.02f, 0.47f, 0.16f, 0.159f, false);
+  ScenePanel* opened = view->scene.OpenPopup(4 * 0.45f - 1.35f, 2.07f - 4 * 0.45f, 0.5f, 0.5f);
+  opened->AddButton(157, "7", 0.02f, 0.47f, 0.16f, 0.159f, false);
   const ScenePanel& popup = *view->scene.PopupPanel();
-  const PanelButton& seven = popup.buttons[0];
-  Project(popup.originX + seven.x + seven.width / 2, popup.originY - seven.y + seven.height / 2, 0, &x, &y);
+  const PanelButton& seven = popup.Button(0);
+  Project(popup.OriginX() + seven.x + seven.width / 2, popup.OriginY() - seven.y + seven.height / 2, 0, &x, &y);
   EXPECT_EQ(PickAt(x, y), 157);
   EXPECT_EQ(view->scene.HoveredCell(), 40);
   ProjectCell(10, &x, &y);
@@ -94,7 +93,7 @@ TEST_P(PickingTest, SolvedBoardPicksNoCell) {
   int x, y;
   ProjectCell(40, &x, &y);
   PickAt(x, y);
-  view->session.puzzle.board.solved = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 1; });
   EXPECT_EQ(PickAt(x, y), -1);
   EXPECT_EQ(view->scene.HoveredCell(), -1);
 }
@@ -113,7 +112,9 @@ TEST_P(PickingTest, PickingLeavesTheMatricesAsItFoundThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PickingTest,
-                         ::testing::Values(WindowShape{1024, 768}, WindowShape{800, 450},
+                         // The first window at 100 %, 150 % and 200 %, and other shapes.
+                         ::testing::Values(WindowShape{1024, 768}, WindowShape{1536, 1152},
+                                           WindowShape{2048, 1536}, WindowShape{800, 450},
                                            WindowShape{500, 700}),
                          [](const ::testing::TestParamInfo<WindowShape>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

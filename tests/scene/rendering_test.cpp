@@ -44,7 +44,7 @@ TEST_F(RenderingTest, HoveredPieceIsLighterThanItsNeighbours) {
 TEST_F(RenderingTest, MistakeIsRed) {
   // Cell 4 (box 1, a blue box) gets the digit of its row neighbour: both are red.
   SetPuzzle({4});
-  view->session.puzzle.board.cellDigits[4] = view->session.puzzle.board.cellDigits[3];
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[4] = b.cellDigits[3]; });
   Frames(40);
   Screenshot("scene_mistake");
   for (int cell : {3, 4}) {
@@ -58,11 +58,11 @@ TEST_F(RenderingTest, MistakeIsRed) {
 
 TEST_F(RenderingTest, PanelIsTranslucent) {
   Frames(5);
-  ASSERT_FLOAT_EQ(view->scene.MainMenuPanel().alpha, 1.0f);
+  ASSERT_FLOAT_EQ(view->scene.MainMenuPanel().Alpha(), 1.0f);
   // On the menu between the name and the first button: black at 0.6 over the green.
   const ScenePanel& menu = view->scene.MainMenuPanel();
   int x, y;
-  Project(menu.originX + 1.2f, menu.originY - 1.3f, 0, &x, &y);
+  Project(menu.OriginX() + 1.2f, menu.OriginY() - 1.3f, 0, &x, &y);
   std::vector<uint8_t> panel = PixelAt(x, y);
   EXPECT_NEAR(panel[1], 64, 6);
   EXPECT_EQ(panel[0], 0);
@@ -74,11 +74,11 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
   PickAt(x, y);
   const ScenePanel& menu = view->scene.MainMenuPanel();
   const PanelButton* options = nullptr;
-  for (int b = 0; b < menu.buttonCount; ++b)
-    if (menu.buttons[b].id == 102) options = &menu.buttons[b];
+  for (int b = 0; b < menu.ButtonCount(); ++b)
+    if (menu.Button(b).id == 102) options = &menu.Button(b);
   ASSERT_NE(options, nullptr);
   int bx, by;
-  Project(menu.originX + options->x + options->width / 2, menu.originY - options->y + options->height / 2, 0,
+  Project(menu.OriginX() + options->x + options->width / 2, menu.OriginY() - options->y + options->height / 2, 0,
           &bx, &by);
   Frames(5);
   std::vector<uint8_t> before = PixelAt(bx, by);
@@ -95,32 +95,49 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
 
 TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
   Frame(100);  // starts the clock: no time has passed yet
-  EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().alpha, 0.0f);
+  EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().Alpha(), 0.0f);
   const float expected[] = {0.4f, 0.8f, 1.0f};
   for (float alpha : expected) {
     Frame(100);
-    EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().alpha, alpha);
-    EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().alpha, alpha);
+    EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().Alpha(), alpha);
+    EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().Alpha(), alpha);
   }
-  view->session.settings.solverBar = 0;
+  SetUpSetting(view->session, &SettingsRecord::solverBar, 0);
   Frames(3);
-  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().alpha, 0.0f);
+  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().Alpha(), 0.0f);
   EXPECT_NE(view->scene.StatusLabel()->text[0], '1');  // still written
+}
+
+// The fades belong to the step before the drawing: a drawing, however often repeated,
+// shows the panels as the last step left them.
+TEST_F(RenderingTest, DrawingAloneMovesNoFade) {
+  Frame(100);
+  Frame(100);
+  ASSERT_FLOAT_EQ(view->scene.MainMenuPanel().Alpha(), 0.4f);
+  const ScenePanel& menu = view->scene.MainMenuPanel();
+  int x, y;
+  Project(menu.OriginX() + 1.2f, menu.OriginY() - 1.3f, 0, &x, &y);
+  const std::vector<uint8_t> before = PixelAt(x, y);
+  for (int i = 0; i < 3; ++i) view->scene.Draw(view->session);
+  frame = gl->ReadRgb();
+  EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().Alpha(), 0.4f);
+  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().Alpha(), 0.4f);
+  EXPECT_EQ(PixelAt(x, y), before);
 }
 
 TEST_F(RenderingTest, ClockLogoAndStatusAdvanceWithCappedFrameTime) {
   Frame(0);
-  view->session.puzzle.board.elapsedSeconds = 186.95f;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 186.95f; });
   float logo = view->scene.Logo()->rotY;
   EXPECT_FLOAT_EQ(logo, -15.0f);
   Frame(5000);  // a stall counts as 0.1 s
-  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 187.05f);
+  EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 187.05f);
   EXPECT_FLOAT_EQ(view->scene.Logo()->rotY, -14.6f);
   EXPECT_STREQ(view->scene.StatusLabel()->text,
                "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
-  view->session.puzzle.board.solved = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 1; });
   Frame(100);
-  EXPECT_FLOAT_EQ(view->session.puzzle.board.elapsedSeconds, 187.05f);
+  EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 187.05f);
   EXPECT_STREQ(view->scene.StatusLabel()->text,
                "Normal, asymmetric\nPuzzle solved.\nTime elapsed: 3:07");
 }
@@ -130,7 +147,7 @@ TEST_F(RenderingTest, PencilMarksShowOnTheirCell) {
   Frames(3);
   Settle();
   std::vector<uint8_t> before = frame;
-  for (int d : {1, 2, 3, 4, 5, 6}) view->session.puzzle.board.pencilMarks[40 * 9 + d - 1] = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { for (int d : {1, 2, 3, 4, 5, 6}) b.pencilMarks[40 * 9 + d - 1] = 1; });
   Settle();
   Screenshot("scene_pencil_marks");
   // The marks change pixels near cell 40 only.
@@ -152,7 +169,7 @@ TEST_F(RenderingTest, PencilMarksLeaveTheNextCellInItsOwnColour) {
   Frames(3);
   Settle();
   std::vector<uint8_t> plain = CellPixel(41);
-  for (int d : {2, 4}) view->session.puzzle.board.pencilMarks[40 * 9 + d - 1] = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { for (int d : {2, 4}) b.pencilMarks[40 * 9 + d - 1] = 1; });
   Settle();
   Settle();
   Screenshot("scene_pencil_marks_next_cell");
@@ -174,7 +191,7 @@ TEST_F(MovedFolderTest, ShowsTheBuiltInBackgroundFromTheDataFolder) {
   Frames(5);
   Screenshot("scene_moved_folder_background");
   const std::vector<std::vector<uint8_t>> moved = {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)};
-  EXPECT_EQ(std::string(view->session.settings.backgroundPath), storedBackground) << "the settings keep their bytes";
+  EXPECT_EQ(std::string(view->session.Settings().backgroundPath), storedBackground) << "the settings keep their bytes";
   // The same frame with the picture named where it is.
   view->scene.ReloadBackground(QUORIX_BIN_DIR "/textures/back3.jpg");
   Frames(5);

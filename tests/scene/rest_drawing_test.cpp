@@ -35,7 +35,7 @@ class RestDrawingTest : public SceneViewTest {
 TEST_F(RestDrawingTest, EachFrameDrawnAtRestIsTheWholeFrame) {
   if (!Open(1024, 768, true)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
   SetPuzzle({30, 40, 50});
-  for (int d : {1, 4, 7}) view->session.puzzle.board.pencilMarks[30 * 9 + d - 1] = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { for (int d : {1, 4, 7}) b.pencilMarks[30 * 9 + d - 1] = 1; });
   view->scene.OpenPage("A page", -0.6f, 1.0f, 2.0f, 1.5f)->AddButton(124, "OK", 0.28f, 1.35f, 1.5f, 0.161f, false);
   // Hovered before the popup freezes the hovered cell.
   view->scene.Hover(40);
@@ -46,7 +46,7 @@ TEST_F(RestDrawingTest, EachFrameDrawnAtRestIsTheWholeFrame) {
   ASSERT_TRUE(view->SceneAtRest());
   view->scene.KeepRestPicture();
   ASSERT_TRUE(view->scene.KeptPicture().Holds(1024, 768));
-  view->session.puzzle.board.elapsedSeconds = 58.5f;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 58.5f; });
 
   // 2.5 s of frames a tenth of a second apart: the logo turns a degree, the clock passes
   // a minute.
@@ -74,9 +74,9 @@ TEST_F(RestDrawingTest, EachFrameDrawnOverThePictureWhilePiecesMoveIsTheWholeFra
   Frames(100);
   ASSERT_TRUE(view->SceneAtRest());
   view->scene.KeepRestPicture();
-  view->session.pendingDigits[30] = grid[30];
+  view->session.SetUpWaitingDigit(30, grid[30]);
   view->scene.SpinPiece(30, 0, 360);
-  view->session.pendingDigits[50] = grid[50] % 9 + 1;
+  view->session.SetUpWaitingDigit(50, grid[50] % 9 + 1);
   view->scene.SpinPiece(50, 1, -360);
   view->scene.Hover(31);
 
@@ -92,7 +92,7 @@ TEST_F(RestDrawingTest, EachFrameDrawnOverThePictureWhilePiecesMoveIsTheWholeFra
     view->scene.WriteStatusText(view->session);
   }
   EXPECT_TRUE(view->SceneAtRest()) << "after " << frames << " frames";
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[30], grid[30]);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[30], grid[30]);
   EXPECT_EQ(overThePicture, frames) << "frames drawn whole while only pieces moved";
   Screenshot("rest_drawing_pieces");
 }
@@ -105,7 +105,7 @@ TEST_F(RestDrawingTest, TheStatusBoxIsRedrawnOnlyWhenItsTextChanges) {
   Settle();
   Frames(100);
   view->scene.KeepRestPicture();
-  view->session.puzzle.board.elapsedSeconds = 10.2f;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 10.2f; });
   Step(100);
   view->scene.WriteStatusText(view->session);
   Step(100);
@@ -116,10 +116,10 @@ TEST_F(RestDrawingTest, TheStatusBoxIsRedrawnOnlyWhenItsTextChanges) {
 
   // A red mark in the picture, on the status text's second glyph.
   const ScenePanel& bar = view->scene.SolverBarPanel();
-  const PanelLabel* status = const_cast<ScenePanel&>(bar).FindLabel(kStatusLabelId);
+  const PanelLabel* status = bar.FindLabel(kStatusLabelId);
   ASSERT_NE(status, nullptr);
   int x, y;
-  Project(bar.originX + status->x + 12 * status->size, bar.originY - status->y + 8 * status->size, 0, &x, &y);
+  Project(bar.OriginX() + status->x + 12 * status->size, bar.OriginY() - status->y + 8 * status->size, 0, &x, &y);
   const uint8_t red[3] = {255, 0, 0};
   glBindTexture(GL_TEXTURE_2D, picture.texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, 768 - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, red);
@@ -134,7 +134,7 @@ TEST_F(RestDrawingTest, TheStatusBoxIsRedrawnOnlyWhenItsTextChanges) {
     frame = gl->ReadRgb();
     EXPECT_TRUE(markShown()) << "frame " << i << ": the status box was redrawn with the same text";
   }
-  view->session.puzzle.board.elapsedSeconds = 11.5f;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 11.5f; });
   view->scene.WriteStatusText(view->session);
   Step(100);
     DrawAtRest();

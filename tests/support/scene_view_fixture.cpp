@@ -88,9 +88,10 @@ void SceneViewTest::Restart() {
 void SceneViewTest::CreateView() {
   view = std::make_unique<CPuzzleView>(directory.c_str());
   // The build's data, whatever the current directory; the files it writes stay in ours.
-  if (realData_) std::snprintf(view->session.dataDirectory, sizeof view->session.dataDirectory, "%s/", QUORIX_BIN_DIR);
-  std::snprintf(view->session.settings.backgroundPath, sizeof view->session.settings.backgroundPath, "%s",
-                background_.c_str());
+  if (realData_) view->session.SetUpDataFolder(QUORIX_BIN_DIR "/");
+  SettingsRecord settings = view->session.Settings();
+  std::snprintf(settings.backgroundPath, sizeof settings.backgroundPath, "%s", background_.c_str());
+  view->session.SetUpSettings(settings);
   view->OnCreate();
   view->OnSize(gl->width, gl->height);
   if (!realData_)
@@ -105,14 +106,13 @@ void SceneViewTest::TearDown() {
 }
 
 void SceneViewTest::SetPuzzle(const std::vector<int>& emptyCells) {
-  PuzzleBoard& p = view->session.puzzle.board;
+  PuzzleBoard p = view->session.Puzzle().board;
   for (int cell = 0; cell < 81; ++cell) {
     int row = cell / 9, col = cell % 9;
     grid[cell] = (row * 3 + row / 3 + col) % 9 + 1;
     p.solution[cell] = grid[cell];
     p.cellDigits[cell] = grid[cell];
     p.givenFlags[cell] = 1;
-    view->session.pendingDigits[cell] = -1;
   }
   for (int cell : emptyCells) {
     p.cellDigits[cell] = 0;
@@ -124,8 +124,7 @@ void SceneViewTest::SetPuzzle(const std::vector<int>& emptyCells) {
   view->scene.PlacePieces(pieces);
   p.elapsedSeconds = 0;
   p.solved = 0;
-  view->session.Recount();
-  view->session.history.Clear();
+  view->session.PlayBoard(p);
 }
 
 void SceneViewTest::Frame(uint32_t milliseconds) {
@@ -135,10 +134,10 @@ void SceneViewTest::Frame(uint32_t milliseconds) {
 }
 
 void SceneViewTest::Settle() {
-  uint8_t animation = view->session.settings.animation;
-  view->session.settings.animation = 0;
+  uint8_t animation = view->session.Settings().animation;
+  SetUpSetting(view->session, &SettingsRecord::animation, 0);
   Frame(100);
-  view->session.settings.animation = animation;
+  SetUpSetting(view->session, &SettingsRecord::animation, animation);
 }
 
 void SceneViewTest::Screenshot(const std::string& name) const {
@@ -174,7 +173,7 @@ bool SceneViewTest::FileExists(const char* name) const {
 }
 
 int SceneViewTest::PickAt(int x, int y) {
-  const int picked = view->scene.Pick(x, y, view->session.puzzle.board);
+  const int picked = view->scene.Pick(x, y, view->session.Puzzle().board);
   view->scene.Hover(picked);
   return picked;
 }
@@ -187,6 +186,6 @@ bool SceneViewTest::Spinning(int cell) const {
 std::string SceneViewTest::Marks(int cell) const {
   std::string s;
   for (int d = 1; d <= 9; ++d)
-    if (view->session.puzzle.board.pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
+    if (view->session.Puzzle().board.pencilMarks[cell * 9 + d - 1]) s += char('0' + d);
   return s;
 }

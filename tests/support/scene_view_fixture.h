@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gl_test_context.h"
+#include "session_setup.h"
 #include "app/puzzle_view.h"
 
 // A view in a real Mesa context, with a temporary program directory, the clock under the

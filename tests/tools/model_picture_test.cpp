@@ -306,14 +306,14 @@ TEST_F(ModelPicture, ScenePreview) {
   ScenePanel menu;
   InitMainMenuPanel(&menu, font);
   AddMainMenuItems(&menu, &logo);
-  menu.Draw(1, false, 101);
+  menu.Step(1);  // opaque
+  menu.Draw(101);
   ScenePanel solverBar;
   InitSolverBarPanel(&solverBar, font);
   AddSolverBarItems(&solverBar);
-  PanelLabel* status = solverBar.FindLabel(kStatusLabelId);
-  ASSERT_NE(status, nullptr);
-  std::snprintf(status->text, sizeof status->text, "%s", "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
-  solverBar.Draw(1, false, -1);
+  ASSERT_TRUE(solverBar.SetLabelText(kStatusLabelId, "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07"));
+  solverBar.Step(1);
+  solverBar.Draw(-1);
   menu.DrawText("{Animation }Sounds", -0.2f, -1.9f, 0.0062f, 1, 1, 1, 1);
   EXPECT_TRUE(gl.SaveScreenshot("tools_scene_preview"));
   glDeleteTextures(1, &background);

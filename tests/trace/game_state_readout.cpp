@@ -20,22 +20,21 @@ std::string ReadShownStatusText(const CPuzzleView& view) { return view.scene.Sho
 std::vector<int> OpenCells(const CPuzzleView& view) {
   std::vector<int> cells;
   for (int cell = 0; cell < 81; ++cell)
-    if (view.session.puzzle.board.cellDigits[cell] == 0 && view.session.pendingDigits[cell] < 0) cells.push_back(cell);
+    if (view.session.Puzzle().board.cellDigits[cell] == 0 && view.session.PendingDigits()[cell] < 0) cells.push_back(cell);
   return cells;
 }
 
-int SolutionDigit(const CPuzzleView& view, int cell) { return view.session.puzzle.board.solution[cell]; }
+int SolutionDigit(const CPuzzleView& view, int cell) { return view.session.Puzzle().board.solution[cell]; }
 
 bool ButtonCentre(const CPuzzleView& view, int commandId, float* x, float* y) {
   const PuzzleScene& scene = view.scene;
-  for (ScenePanel* panel : {scene.PopupPanel().Get(), scene.PagePanel().Get(), const_cast<ScenePanel*>(&scene.MainMenuPanel()),
-                            const_cast<ScenePanel*>(&scene.SolverBarPanel())}) {
-    // FindButton is not const; it changes nothing.
+  for (const ScenePanel* panel : {scene.PopupPanel().Get(), scene.PagePanel().Get(), &scene.MainMenuPanel(),
+                                  &scene.SolverBarPanel()}) {
     const PanelButton* button = panel ? panel->FindButton(commandId) : nullptr;
     if (!button) continue;
     // A button's (x, y) is its lower-left corner below the panel's top-left one.
-    *x = panel->originX + button->x + button->width / 2;
-    *y = panel->originY - button->y + button->height / 2;
+    *x = panel->OriginX() + button->x + button->width / 2;
+    *y = panel->OriginY() - button->y + button->height / 2;
     return true;
   }
   return false;

@@ -65,10 +65,13 @@ start_game() {
 }
 
 # still_shot FILE: a screenshot without what moves by itself, the main menu's turning logo
-# and the playing time, blacked out.
+# and the playing time, blacked out; where they are in a window at the top left of the
+# screen, 1024 x 768 times $window_scale (1 unless set).
 still_shot() {
-  import -window root miff:- |
-    convert miff:- -fill black -draw 'rectangle 0,0 259,189' -draw 'rectangle 0,726 259,767' "$1"
+  local logo time
+  logo=$(awk -v s="${window_scale:-1}" 'BEGIN { printf "rectangle 0,0 %d,%d", 260 * s - 1, 190 * s - 1 }')
+  time=$(awk -v s="${window_scale:-1}" 'BEGIN { printf "rectangle 0,%d %d,%d", 726 * s, 260 * s - 1, 768 * s - 1 }')
+  import -window root miff:- | convert miff:- -fill black -draw "$logo" -draw "$time" "$1"
 }
 # wait_still: waits until the screen holds still (three screenshots 0.3 s apart alike): the
 # pieces have flown, spun and faded in, and the panels with them. How long that takes

@@ -47,9 +47,9 @@ int PrintPixel(double x, double y, double z) {
 
 // The centre of button `id` of `panel`, whose buttons hang down from its top-left corner.
 int PrintButtonCentre(const ScenePanel& panel, int id) {
-  const PanelButton* button = const_cast<ScenePanel&>(panel).FindButton(id);
+  const PanelButton* button = panel.FindButton(id);
   if (!button) return 2;
-  return PrintPixel(panel.originX + button->x + button->width / 2, panel.originY - button->y + button->height / 2, 0);
+  return PrintPixel(panel.OriginX() + button->x + button->width / 2, panel.OriginY() - button->y + button->height / 2, 0);
 }
 
 int PrintMenuButton(const char* name) {

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/desktop_scale.h"
+#include "platform/first_window_size.h"
 #include "platform/frame_pacing.h"
 #include "platform/linux/glx_part_copy.h"
 #include "platform/input_wait.h"
 #include "platform/linux/sdl_window.h"
+#include "platform/linux/x11_display.h"
 #include "platform/linux/x11_number_row.h"
 #include "platform/platform.h"
 
@@ -99,7 +102,7 @@ bool OpenWithFormat(PlatformWindow* w, const char* title, int width, int height,
                     const GlFormat& format) {
   RequestFormat(format);
   w->window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!w->window) return false;
   w->context = SDL_GL_CreateContext(w->window);
   if (w->context && SDL_GL_MakeCurrent(w->window, w->context) == 0) return true;
@@ -116,6 +119,46 @@ int RefreshRate(SDL_Window* window) {
   int display = SDL_GetWindowDisplayIndex(window);
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) return mode.refresh_rate;
   return 0;
+}
+
+// The dots per inch the window is meant at. On X the window is drawn pixel for pixel, so
+// it follows what the desktop asks of X windows (see DesktopScaleDpi); the physical size
+// the server reports is not used, as servers often make it up and a television's would
+// shrink the window. On Wayland the compositor scales the window itself: 0, unscaled.
+int DesktopDpi(SDL_Window* window) {
+  if (!X11DisplayOf(window)) return 0;
+  return DesktopScaleDpi(Variable("GDK_SCALE"), X11Resource(window, "Xft", "dpi"));
+}
+
+// Sizes the window, `width` x `height` meant unscaled, to the desktop's scale in the usable
+// bounds of its display (the desktop less its panels), and centres it there within
+// `frame`. Left as it is when SDL does not know the bounds; Wayland ignores the position.
+void FitToWorkArea(SDL_Window* window, int width, int height, const WindowFrame& frame) {
+  const int display = SDL_GetWindowDisplayIndex(window);
+  SDL_Rect usable;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  const ScreenArea placed =
+      FirstWindowPlacement(width, height, DesktopDpi(window), {usable.x, usable.y, usable.w, usable.h}, frame);
+  SDL_SetWindowSize(window, placed.width, placed.height);
+  SDL_SetWindowPosition(window, placed.x, placed.y);
+}
+
+// What the window manager drew around the window once it was shown; none without a
+// window manager, or where SDL cannot say (Wayland).
+WindowFrame FrameOf(SDL_Window* window) {
+  WindowFrame frame{};
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+  return frame;
+}
+
+// Shows the window at its first size: fitted before it is mapped, and fitted again once
+// the window manager has framed it, so that neither the frame nor the client area lies
+// under a panel or off the screen.
+void ShowFitted(SDL_Window* window, int width, int height) {
+  FitToWorkArea(window, width, height, {});
+  SDL_ShowWindow(window);
+  const WindowFrame frame = FrameOf(window);
+  if (frame.left || frame.top || frame.right || frame.bottom) FitToWorkArea(window, width, height, frame);
 }
 
 bool TranslateWindowEvent(PlatformWindow* w, const SDL_WindowEvent& e, PlatformEvent* out) {
@@ -268,6 +311,7 @@ PlatformWindow* PlatformCreateWindow(const char* title, int width, int height) {
     return nullptr;
   }
   w->windowId = SDL_GetWindowID(w->window);
+  ShowFitted(w->window, width, height);
   SDL_GL_SetSwapInterval(1);  // a refusal is covered by the sleep in PlatformSwapBuffers
   w->pacing.Start(RefreshRate(w->window));
   w->partCopy.Find();

@@ -1,10 +1,10 @@
 #include "platform/linux/x11_number_row.h"
 
-#include <SDL_syswm.h>
 #include <X11/XKBlib.h>
 
 #include <cstdint>
 
+#include "platform/linux/x11_display.h"
 #include "platform/number_row.h"
 
 namespace {
@@ -32,13 +32,6 @@ uint32_t CodePointOf(KeySym keysym) {
   if (keysym >= kKeypadDigitZeroKeysym && keysym < kKeypadDigitZeroKeysym + kDigits)
     return '0' + uint32_t(keysym - kKeypadDigitZeroKeysym);
   return kReplacementCharacter;
-}
-
-Display* X11DisplayOf(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
-  return info.info.x11.display;
 }
 
 }  // namespace

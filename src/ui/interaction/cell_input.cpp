@@ -50,7 +50,7 @@ void RunDigitStep(const PlayContext& play, int digit) {
 
 void PressLeftButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
-  const PuzzleBoard& board = play.session.puzzle.board;
+  const PuzzleBoard& board = play.session.Puzzle().board;
   if (MayOpenNumberPopup(scene.HoveredCell(), bool(scene.PopupPanel()), board.solved != 0, board.givenFlags))
     OpenPopup(scene, nullptr);
 }
@@ -58,7 +58,7 @@ void PressLeftButton(const PlayContext& play) {
 void PressRightButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
   const int cell = scene.HoveredCell();
-  PuzzleBoard& board = play.session.puzzle.board;
+  const PuzzleBoard& board = play.session.Puzzle().board;
   if (!MayOpenPencilPopup(cell, bool(scene.PopupPanel()), bool(scene.PagePanel()), board.solved != 0, board.givenFlags))
     return;
   if (play.session.MoveShownDigitToMarks(cell)) StartPieceSpin(play, cell);

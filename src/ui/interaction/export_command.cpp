@@ -15,6 +15,6 @@ void ExportHtmlCommand(const PlayContext& play) {
   const PlatformFileDialog dialog = {kHtmlExportFilter, kHtmlExportExtension, kHtmlExportDefaultName};
   if (!PlatformSaveFileDialog(play.window, dialog, path, sizeof path)) return;
   // An existing file is replaced without asking; one that cannot be written stays as it was.
-  if (!WriteHtmlExport(path, play.session.puzzle.board.cellDigits))
+  if (!WriteHtmlExport(path, play.session.Puzzle().board.cellDigits))
     PlatformMessageBox(kExportFailedText, kErrorCaption);
 }

@@ -22,7 +22,7 @@ void ApplyKey(const PlayContext& play, const KeyPress& press) {
     case KeyAction::None: break;
     case KeyAction::MoveSelection:
       // A solved board takes no more input: the mouse finds no cell on it either.
-      if (session.puzzle.board.solved) break;
+      if (session.Puzzle().board.solved) break;
       scene.SelectByKeys(session, MoveSelection(cell, decision.step));
       break;
     case KeyAction::EnterDigit:

@@ -56,15 +56,15 @@ void OpenNewPuzzlePage(const PlayContext& play) { OpenPageFromLayout(play, kNewP
 
 bool RunNewPuzzleCommand(const PlayContext& play, int id) {
   if (DifficultyOfCommand(id) >= 0) {
-    play.session.settings.difficulty = uint8_t(DifficultyOfCommand(id));
+    play.session.ChooseDifficulty(DifficultyOfCommand(id));
   } else if (SymmetryOfCommand(id) >= 0) {
-    play.session.settings.symmetryType = uint8_t(SymmetryOfCommand(id));
+    play.session.ChoosePuzzleType(SymmetryOfCommand(id));
   } else if (id == kCommandGenerate) {
     Generate(play);
     return true;
   } else {
     return false;
   }
-  if (play.scene.PagePanel()) ShowOptionStates(*play.scene.PagePanel(), play.session.settings);
+  if (ScenePanel* page = play.scene.PageToChange()) ShowOptionStates(*page, play.session.Settings());
   return true;
 }

@@ -47,10 +47,15 @@ void FormatSwitchText(char* out, size_t size, const char* caption, bool on) {
 }
 
 void ShowOptionStates(ScenePanel& page, const SettingsRecord& settings) {
-  for (int i = 0; i < page.buttonCount; ++i) {
-    PanelButton& button = page.buttons[i];
-    button.selected = IsButtonSelected(settings, button.id);
-    if (IsSwitchCommand(button.id)) button.text[0] = SwitchMark(button.selected);
+  for (int i = 0; i < page.ButtonCount(); ++i) {
+    const PanelButton& button = page.Button(i);
+    const bool selected = IsButtonSelected(settings, button.id);
+    page.SetButtonSelected(button.id, selected);
+    if (!IsSwitchCommand(button.id)) continue;
+    char text[kPanelButtonTextSize] = {};
+    CopyPanelText(text, sizeof text, button.text);
+    text[0] = SwitchMark(selected);
+    page.SetButtonText(button.id, text);
   }
 }
 

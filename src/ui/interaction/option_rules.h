@@ -4,7 +4,7 @@
 
 #include "io/settings_record.h"
 
-struct ScenePanel;
+class ScenePanel;
 
 // The rules of the option pages as plain functions over the settings record and the
 // page's items: what a choice or a switch changes, which buttons show as selected, and

@@ -49,27 +49,30 @@ constexpr int kBrowsedPathSize = 4096;
 // Makes `path` the background: stored, written to the settings file, loaded. False, with
 // nothing changed, when the path cannot be stored whole.
 bool ChangeBackground(const PlayContext& play, const char* path) {
-  if (!SetBackgroundPath(play.session.settings, path)) return false;
-  play.session.WriteSettings();
-  play.scene.ReloadBackground(play.session.settings.backgroundPath);
+  SettingsRecord settings = play.session.Settings();
+  if (!SetBackgroundPath(settings, path)) return false;
+  play.session.ChangeSettings(settings);
+  play.scene.ReloadBackground(play.session.Settings().backgroundPath);
   return true;
 }
 
 void ChooseBuiltInBackground(const PlayContext& play, int number) {
-  char path[sizeof play.session.settings.backgroundPath];
-  if (BuiltInBackgroundPath(number, play.session.dataDirectory, path, sizeof path)) ChangeBackground(play, path);
+  char path[sizeof play.session.Settings().backgroundPath];
+  if (BuiltInBackgroundPath(number, play.session.DataDirectory(), path, sizeof path)) ChangeBackground(play, path);
 }
 
 void ChooseNumberSet(const PlayContext& play, int set) {
-  play.session.settings.numberSet = uint8_t(set);
-  play.session.WriteSettings();
+  SettingsRecord settings = play.session.Settings();
+  settings.numberSet = uint8_t(set);
+  play.session.ChangeSettings(settings);
   play.scene.ReloadPieceTextures(play.session);
 }
 
 void Switch(const PlayContext& play, int id) {
-  FlipSwitch(play.session.settings, id);
-  if (play.scene.PagePanel()) ShowOptionStates(*play.scene.PagePanel(), play.session.settings);
-  play.session.WriteSettings();
+  SettingsRecord settings = play.session.Settings();
+  FlipSwitch(settings, id);
+  play.session.ChangeSettings(settings);
+  if (ScenePanel* page = play.scene.PageToChange()) ShowOptionStates(*page, play.session.Settings());
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ void Switch(const PlayContext& play, int id) {
 void OpenOptionsPage(const PlayContext& play) { OpenPageFromLayout(play, kOptionsPage); }
 
 bool BrowseBackground(const PlayContext& play, OpenFileDialogFunction openDialog) {
-  const PlatformFileDialog dialog = {kPictureFilter, "jpg", play.session.settings.backgroundPath};
+  const PlatformFileDialog dialog = {kPictureFilter, "jpg", play.session.Settings().backgroundPath};
   char path[kBrowsedPathSize];
   if (!openDialog(play.window, dialog, path, sizeof path)) return false;
   return ChangeBackground(play, path);

@@ -13,10 +13,10 @@ void AddPageItem(const PlayContext& play, ScenePanel* page, const PageItem& item
       break;
     case PageItemKind::kButton:
       page->AddButton(item.id, item.text, item.x, item.y, item.width, item.height,
-                      IsButtonSelected(play.session.settings, item.id));
+                      IsButtonSelected(play.session.Settings(), item.id));
       break;
     case PageItemKind::kSwitch: {
-      const bool on = IsButtonSelected(play.session.settings, item.id);
+      const bool on = IsButtonSelected(play.session.Settings(), item.id);
       char text[kPanelButtonTextSize];
       FormatSwitchText(text, sizeof text, item.text, on);
       page->AddButton(item.id, text, item.x, item.y, item.width, item.height, on);

@@ -1,7 +1,7 @@
 #pragma once
 
 struct PlayContext;
-struct ScenePanel;
+class ScenePanel;
 
 // A page described as data: its place, its title and its items in the order they are
 // added. Each page keeps one constexpr table of these, and one loop builds it.

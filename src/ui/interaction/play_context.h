@@ -17,5 +17,5 @@ struct PlayContext {
   PlatformWindow* window;
 
   // Plays `name` (relative to the data directory) unless the "Sounds" option is off.
-  void PlaySound(const char* name) const { PlaySoundFile(name, session.settings.sounds != 0); }
+  void PlaySound(const char* name) const { PlaySoundFile(name, session.Settings().sounds != 0); }
 };

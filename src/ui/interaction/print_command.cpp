@@ -8,7 +8,7 @@ namespace {
 // The print job's page: the board as it stands, titled with the chosen difficulty.
 void DrawBoardPage(void* user, const PlatformPageCanvas& canvas, int width, int height) {
   const GameSession& session = *static_cast<const GameSession*>(user);
-  PrintPage(canvas, session.puzzle.board.cellDigits, session.settings.difficulty, width, height);
+  PrintPage(canvas, session.Puzzle().board.cellDigits, session.Settings().difficulty, width, height);
 }
 
 }  // namespace

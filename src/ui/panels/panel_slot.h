@@ -18,11 +18,18 @@ class PanelSlot {
   ScenePanel* Open(GLuint font, float x, float y, float width, float height);
   // Clears and frees the panel at once (there is no fade-out); an empty slot stays empty.
   void Close();
+  // One step of `seconds` for the panel held (its fade); nothing for an empty slot.
+  void Step(float seconds) {
+    if (panel_) panel_->Step(seconds);
+  }
 
-  // The panel held, or null.
-  ScenePanel* Get() const { return panel_; }
-  ScenePanel* operator->() const { return panel_; }
-  ScenePanel& operator*() const { return *panel_; }
+  // The panel held, or null; changed only through a slot that is not const.
+  ScenePanel* Get() { return panel_; }
+  const ScenePanel* Get() const { return panel_; }
+  ScenePanel* operator->() { return panel_; }
+  const ScenePanel* operator->() const { return panel_; }
+  ScenePanel& operator*() { return *panel_; }
+  const ScenePanel& operator*() const { return *panel_; }
   explicit operator bool() const { return panel_ != nullptr; }
 
  private:

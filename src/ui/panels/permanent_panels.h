@@ -4,7 +4,7 @@
 #include "ui/panels/command_ids.h"
 
 struct Model3ds;
-struct ScenePanel;
+class ScenePanel;
 
 constexpr int kLogoModelId = 0;      // the main-menu logo, turned by the renderer
 

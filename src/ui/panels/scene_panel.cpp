@@ -74,8 +74,6 @@ struct GlyphBatch {
   }
 };
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-
 // Room around what an item covers for its outline's width and the area's rounding.
 constexpr float kAreaMargin = 0.02f;
 
@@ -110,20 +108,20 @@ void CopyPanelText(char* out, size_t size, const char* text) {
 }
 
 void ScenePanel::Init(GLuint font, float x, float y, float panelWidth, float panelHeight) {
-  fontTexture = font;
-  originX = x;
-  originY = y;
-  width = panelWidth;
-  height = panelHeight;
+  fontTexture_ = font;
+  originX_ = x;
+  originY_ = y;
+  width_ = panelWidth;
+  height_ = panelHeight;
   Clear();
-  alpha = 0.0f;
-  visible = true;
+  alpha_ = 0.0f;
+  shown_ = true;
 }
 
 bool ScenePanel::AddModelItem(int id, const Model3ds* model, float x, float y, float z,
                               float rotX, float rotY, float rotZ, float scale) {
-  if (modelCount >= kMaxPanelModels) return false;
-  PanelModelItem& item = models[modelCount++];
+  if (modelCount_ >= kMaxPanelModels) return false;
+  PanelModelItem& item = models_[modelCount_++];
   item.id = id;
   item.model = model;
   item.x = x;
@@ -138,8 +136,8 @@ bool ScenePanel::AddModelItem(int id, const Model3ds* model, float x, float y, f
 
 bool ScenePanel::AddLabel(int id, const char* text, float x, float y, float red, float green,
                           float blue, float size) {
-  if (labelCount >= kMaxPanelLabels) return false;
-  PanelLabel& label = labels[labelCount++];
+  if (labelCount_ >= kMaxPanelLabels) return false;
+  PanelLabel& label = labels_[labelCount_++];
   label.id = id;
   label.SetText(text);
   label.x = x;
@@ -153,8 +151,8 @@ bool ScenePanel::AddLabel(int id, const char* text, float x, float y, float red,
 
 bool ScenePanel::AddButton(int id, const char* text, float x, float y, float buttonWidth,
                            float buttonHeight, bool selected) {
-  if (buttonCount >= kMaxPanelButtons) return false;
-  PanelButton& button = buttons[buttonCount++];
+  if (buttonCount_ >= kMaxPanelButtons) return false;
+  PanelButton& button = buttons_[buttonCount_++];
   button.id = id;
   button.SetText(text);
   button.x = x;
@@ -169,45 +167,84 @@ bool ScenePanel::AddButton(int id, const char* text, float x, float y, float but
   return true;
 }
 
-PanelButton* ScenePanel::FindButton(int id) {
-  for (int i = buttonCount - 1; i >= 0; --i)
-    if (buttons[i].id == id) return &buttons[i];
-  return nullptr;
-}
-
-PanelLabel* ScenePanel::FindLabel(int id) {
-  for (int i = labelCount - 1; i >= 0; --i)
-    if (labels[i].id == id) return &labels[i];
-  return nullptr;
-}
-
-PanelModelItem* ScenePanel::FindModelItem(int id) {
-  for (int i = modelCount - 1; i >= 0; --i)
-    if (models[i].id == id) return &models[i];
-  return nullptr;
-}
-
 void ScenePanel::Clear() {
-  modelCount = 0;
-  labelCount = 0;
-  buttonCount = 0;
+  modelCount_ = 0;
+  labelCount_ = 0;
+  buttonCount_ = 0;
 }
 
-void ScenePanel::Draw(float fadeStep, bool picking, int hoveredId, const PanelArea* within) {
-  if (!visible && alpha <= 0.0f) return;
-  if (picking) {
-    DrawPickingNames();
-    return;
-  }
-  Fade(fadeStep);
+int ScenePanel::ButtonIndex(int id) const {
+  for (int i = buttonCount_ - 1; i >= 0; --i)
+    if (buttons_[i].id == id) return i;
+  return -1;
+}
 
+int ScenePanel::LabelIndex(int id) const {
+  for (int i = labelCount_ - 1; i >= 0; --i)
+    if (labels_[i].id == id) return i;
+  return -1;
+}
+
+int ScenePanel::ModelItemIndex(int id) const {
+  for (int i = modelCount_ - 1; i >= 0; --i)
+    if (models_[i].id == id) return i;
+  return -1;
+}
+
+const PanelButton* ScenePanel::FindButton(int id) const {
+  const int i = ButtonIndex(id);
+  return i < 0 ? nullptr : &buttons_[i];
+}
+
+const PanelLabel* ScenePanel::FindLabel(int id) const {
+  const int i = LabelIndex(id);
+  return i < 0 ? nullptr : &labels_[i];
+}
+
+const PanelModelItem* ScenePanel::FindModelItem(int id) const {
+  const int i = ModelItemIndex(id);
+  return i < 0 ? nullptr : &models_[i];
+}
+
+bool ScenePanel::SetLabelText(int id, const char* text) {
+  const int i = LabelIndex(id);
+  if (i < 0) return false;
+  labels_[i].SetText(text);
+  return true;
+}
+
+bool ScenePanel::SetButtonText(int id, const char* text) {
+  const int i = ButtonIndex(id);
+  if (i < 0) return false;
+  buttons_[i].SetText(text);
+  return true;
+}
+
+bool ScenePanel::SetButtonSelected(int id, bool selected) {
+  const int i = ButtonIndex(id);
+  if (i < 0) return false;
+  buttons_[i].selected = selected;
+  return true;
+}
+
+bool ScenePanel::SetModelItemTurn(int id, float rotY) {
+  const int i = ModelItemIndex(id);
+  if (i < 0) return false;
+  models_[i].rotY = rotY;
+  return true;
+}
+
+void ScenePanel::Step(float seconds) { alpha_ = FadedAlpha(alpha_, shown_, seconds); }
+
+void ScenePanel::Draw(int hoveredId, const PanelArea* within) const {
+  if (FadedOut()) return;
   glPushAttrib(kPanelAttribs);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glEnable(GL_BLEND);
-  if (!within || within->Meets(originX - kAreaMargin, originY - height - kAreaMargin, originX + width + kAreaMargin,
-                                originY + kAreaMargin))
+  if (!within || within->Meets(originX_ - kAreaMargin, originY_ - height_ - kAreaMargin,
+                                originX_ + width_ + kAreaMargin, originY_ + kAreaMargin))
     DrawBody();
   DrawModelItems();
   DrawLabels(within);
@@ -215,28 +252,22 @@ void ScenePanel::Draw(float fadeStep, bool picking, int hoveredId, const PanelAr
   glPopAttrib();
 }
 
-void ScenePanel::Fade(float step) {
-  if (visible && alpha < 1.0f) alpha += step;
-  if (!visible && alpha > 0.0f) alpha -= step;
-  alpha = Clamp01(alpha);
-}
-
 void ScenePanel::DrawBody() const {
-  const float left = originX, top = originY;
-  const float right = originX + width, bottom = originY - height;
-  glColor4f(0.0f, 0.0f, 0.0f, kBackgroundOpacity * alpha);
+  const float left = originX_, top = originY_;
+  const float right = originX_ + width_, bottom = originY_ - height_;
+  glColor4f(0.0f, 0.0f, 0.0f, kBackgroundOpacity * alpha_);
   EmitOutline(GL_POLYGON, left, bottom, right, top, kPanelCornerRadius);
-  glColor4f(1.0f, 1.0f, 1.0f, alpha);
+  glColor4f(1.0f, 1.0f, 1.0f, alpha_);
   glLineWidth(kLineWidth);
   EmitOutline(GL_LINE_LOOP, left, bottom, right, top, kPanelCornerRadius);
 }
 
 void ScenePanel::DrawModelItems() const {
   glEnable(GL_LIGHTING);
-  glColor4f(1.0f, 1.0f, 1.0f, alpha);
+  glColor4f(1.0f, 1.0f, 1.0f, alpha_);
   glEnable(GL_DEPTH_TEST);
-  for (int i = modelCount - 1; i >= 0; --i) {
-    const PanelModelItem& item = models[i];
+  for (int i = modelCount_ - 1; i >= 0; --i) {
+    const PanelModelItem& item = models_[i];
     if (item.model == nullptr) continue;
     glPushMatrix();
     glTranslatef(item.x, item.y, item.z);
@@ -252,16 +283,16 @@ void ScenePanel::DrawModelItems() const {
 }
 
 void ScenePanel::DrawLabels(const PanelArea* within) const {
-  for (int i = labelCount - 1; i >= 0; --i) {
-    const PanelLabel& label = labels[i];
-    if (within && !TextMeets(*within, label.text, originX + label.x, originY - label.y, label.size)) continue;
-    DrawText(label.text, originX + label.x, originY - label.y, label.size, label.red,
-             label.green, label.blue, alpha);
+  for (int i = labelCount_ - 1; i >= 0; --i) {
+    const PanelLabel& label = labels_[i];
+    if (within && !TextMeets(*within, label.text, originX_ + label.x, originY_ - label.y, label.size)) continue;
+    DrawText(label.text, originX_ + label.x, originY_ - label.y, label.size, label.red,
+             label.green, label.blue, alpha_);
   }
 }
 
 bool ScenePanel::ButtonMeets(const PanelArea& area, const PanelButton& button) const {
-  const float left = originX + button.x, bottom = originY - button.y;
+  const float left = originX_ + button.x, bottom = originY_ - button.y;
   return area.Meets(left - kAreaMargin, bottom - kAreaMargin, left + button.width + kAreaMargin,
                     bottom + button.height + kAreaMargin) ||
          TextMeets(area, button.text, ButtonTextLeft(button, left), ButtonTextBottom(button, bottom),
@@ -269,20 +300,20 @@ bool ScenePanel::ButtonMeets(const PanelArea& area, const PanelButton& button) c
 }
 
 void ScenePanel::DrawButtons(int hoveredId, const PanelArea* within) const {
-  for (int i = buttonCount - 1; i >= 0; --i) {
-    const PanelButton& button = buttons[i];
+  for (int i = buttonCount_ - 1; i >= 0; --i) {
+    const PanelButton& button = buttons_[i];
     if (within && !ButtonMeets(*within, button)) continue;
     float colour[4] = {button.red, button.green, button.blue, button.opacity};
     if (button.id == hoveredId)
       std::memcpy(colour, kHoverColour, sizeof colour);
     else if (button.selected)
       std::memcpy(colour, kSelectedColour, sizeof colour);
-    const float opacity = colour[3] * alpha;
+    const float opacity = colour[3] * alpha_;
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glColor4f(colour[0], colour[1], colour[2], opacity);
 
-    const float left = originX + button.x, bottom = originY - button.y;
+    const float left = originX_ + button.x, bottom = originY_ - button.y;
     if (button.height >= kFrameMinHeight) {
       glLineWidth(kLineWidth);
       EmitOutline(GL_LINE_LOOP, left, bottom, left + button.width, bottom + button.height,
@@ -294,10 +325,11 @@ void ScenePanel::DrawButtons(int hoveredId, const PanelArea* within) const {
 }
 
 void ScenePanel::DrawPickingNames() const {
-  for (int i = buttonCount - 1; i >= 0; --i) {
-    const PanelButton& button = buttons[i];
-    const float left = originX + button.x, right = left + button.width;
-    const float bottom = originY - button.y, top = bottom + button.height;
+  if (FadedOut()) return;
+  for (int i = buttonCount_ - 1; i >= 0; --i) {
+    const PanelButton& button = buttons_[i];
+    const float left = originX_ + button.x, right = left + button.width;
+    const float bottom = originY_ - button.y, top = bottom + button.height;
     const GLfloat corners[4 * 2] = {right, top, left, top, left, bottom, right, bottom};
     glPushName(static_cast<GLuint>(button.id));
     DrawClientArrays(GL_POLYGON, 4, 2, corners, nullptr);
@@ -310,7 +342,7 @@ void ScenePanel::DrawText(const char* text, float x, float y, float size, float 
   if (text == nullptr) return;
   glPushAttrib(kPanelAttribs);
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, fontTexture);
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);

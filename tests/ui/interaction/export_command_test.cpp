@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "app/puzzle_view.h"
 #include "scratch_directory.h"
+#include "session_setup.h"
 #include "ui/interaction/output_commands.h"
 
 namespace {
@@ -65,7 +66,7 @@ class ExportCommandTest : public ::testing::Test {
   }
   std::string Table() const {
     HtmlExportText html;
-    html.Build(view->session.puzzle.board.cellDigits);
+    html.Build(view->session.Puzzle().board.cellDigits);
     return std::string(html.text, html.length);
   }
   std::string Read(const std::string& name) const {
@@ -90,10 +91,10 @@ TEST_F(ExportCommandTest, CancelledDialogWritesNothing) {
 
 // The second export to the same name replaces the first without asking.
 TEST_F(ExportCommandTest, WritesTheBoardAndReplacesAnEarlierExport) {
-  view->session.puzzle.board.cellDigits[0] = 5;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[0] = 5; });
   ExportTo("Quorix puzzle.htm");
   EXPECT_EQ(Read("Quorix puzzle.htm"), Table());
-  view->session.puzzle.board.cellDigits[80] = 9;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[80] = 9; });
   ExportTo("Quorix puzzle.htm");
   EXPECT_EQ(Read("Quorix puzzle.htm"), Table());
   EXPECT_NE(Read("Quorix puzzle.htm").find(">9</td>"), std::string::npos);

@@ -23,7 +23,7 @@ class FinishedGameTest : public BoardInPlayTest {
   void Press(PlatformKey key, int modifiers = 0) { view->OnKeyDown(key, modifiers, false); }
   // Types the five missing digits, each committed in a frame without time.
   void FinishByKeys() {
-    view->session.settings.animation = 0;
+    SetUpSetting(view->session, &SettingsRecord::animation, 0);
     for (int cell : {3, 4, 30, 40, 41}) {
       view->scene.Hover(cell);
       Press(PlatformDigitKey(grid[cell]));
@@ -44,9 +44,9 @@ class FinishedGameTest : public BoardInPlayTest {
 };
 
 TEST_F(FinishedGameTest, AGameFinishedByKeysIsOneLineOfTheHistoryAndThePageSaysSo) {
-  view->session.settings.difficulty = 1;
-  view->session.settings.symmetryType = 4;
-  view->session.puzzle.board.elapsedSeconds = 83;
+  view->session.ChooseDifficulty(1);
+  view->session.ChoosePuzzleType(4);
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 83; });
   FinishByKeys();
   ASSERT_TRUE(view->scene.EndOfGamePageOpen());
   const HistoryReading reading = ReadHistoryFile(directory.c_str());
@@ -74,8 +74,7 @@ TEST_F(FinishedGameTest, AHistoryThatCannotTakeTheGameIsSaidOnThePageAndKept) {
   WriteBytes(ProgramFile(kHistoryFileName), foreign);
   for (const Case& c : cases) {
     SetPuzzle({3, 4, 30, 40, 41});
-    std::snprintf(view->session.playerFiles.history, sizeof view->session.playerFiles.history, "%s",
-                  c.folder.c_str());
+    view->session.SetUpHistoryFolder(c.folder.c_str());
     FinishByKeys();
     ASSERT_TRUE(view->scene.EndOfGamePageOpen()) << c.what;
     EXPECT_EQ(HistoryText(), std::string("Best 0:00  Average 0:00\n") + c.said) << c.what << ": this game alone";
@@ -84,8 +83,8 @@ TEST_F(FinishedGameTest, AHistoryThatCannotTakeTheGameIsSaidOnThePageAndKept) {
     EXPECT_FALSE(view->scene.PagePanel()) << c.what;
     Press(PlatformLetterKey('n'), kCtrl);
     Click(kCommandGenerate);
-    EXPECT_FALSE(view->session.puzzle.board.solved) << c.what << ": a new puzzle in play";
-    EXPECT_FALSE(view->session.lastFinishedGame) << c.what;
+    EXPECT_FALSE(view->session.Puzzle().board.solved) << c.what << ": a new puzzle in play";
+    EXPECT_FALSE(view->session.LastFinishedGame()) << c.what;
     Frames(2);
   }
 }
@@ -93,22 +92,22 @@ TEST_F(FinishedGameTest, AHistoryThatCannotTakeTheGameIsSaidOnThePageAndKept) {
 // The history's lines lie inside the page, above its "OK", whatever their text: the scene
 // stretches with the window, so inside the page is inside it at every window size.
 TEST_F(FinishedGameTest, ThePagesLinesFitBetweenItsResultAndItsButton) {
-  view->session.settings.difficulty = 2;
-  view->session.settings.symmetryType = 1;
-  view->session.puzzle.board.elapsedSeconds = 99 * 3600 + 59 * 60 + 59;  // the widest time
+  view->session.ChooseDifficulty(2);
+  view->session.ChoosePuzzleType(1);
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 99 * 3600 + 59 * 60 + 59; });  // the widest time
   FinishByKeys();
   ASSERT_TRUE(view->scene.PagePanel());
-  ScenePanel& page = *view->scene.PagePanel();
+  const ScenePanel& page = *view->scene.PagePanel();
   const PanelLabel* result = page.FindLabel(kEndOfGameResultLabelId);
   const PanelLabel* lines = page.FindLabel(kEndOfGameHistoryLabelId);
   ASSERT_TRUE(result && lines);
-  const PanelButton& ok = page.buttons[0];
+  const PanelButton& ok = page.Button(0);
   auto lineCount = [](const char* text) { return 1 + int(std::count(text, text + std::strlen(text), '\n')); };
   const float resultBottom = result->y + float(lineCount(result->text) - 1) * kGlyphHeight * result->size;
   EXPECT_GE(lines->y - kGlyphHeight * lines->size, resultBottom - 1e-4f) << "below the result text";
   const float linesBottom = lines->y + float(lineCount(lines->text) - 1) * kGlyphHeight * lines->size;
   EXPECT_LE(linesBottom, ok.y - ok.height) << "above OK";
-  EXPECT_LE(lines->x + float(kFinishedGameTextColumns) * kGlyphWidth * lines->size, page.width) << "any line";
+  EXPECT_LE(lines->x + float(kFinishedGameTextColumns) * kGlyphWidth * lines->size, page.Width()) << "any line";
   EXPECT_EQ(std::string(lines->text), "Best 99:59:59  Average 99:59:59\nNew best time! Recorded.");
 }
 

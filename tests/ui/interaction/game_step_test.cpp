@@ -20,6 +20,7 @@
 #include "io/settings_record.h"
 #include "scene/puzzle_scene.h"
 #include "scratch_directory.h"
+#include "session_setup.h"
 #include "ui/interaction/play_context.h"
 
 namespace {
@@ -40,23 +41,22 @@ class GameStepTest : public ::testing::Test {
   // The known puzzle: the complete grid with `emptyCells` empty; every other cell a given.
   // Nothing waits, spins or fades, and the clock reads 0.
   void SetPuzzle(const std::vector<int>& emptyCells) {
-    PuzzleBoard& board = Board();
+    PuzzleBoard board = Board();
     for (int cell = 0; cell < 81; ++cell) {
       board.solution[cell] = board.cellDigits[cell] = GridDigit(cell);
       board.givenFlags[cell] = 1;
-      session->pendingDigits[cell] = -1;
     }
     for (int cell : emptyCells) board.cellDigits[cell] = board.givenFlags[cell] = 0;
     board.solved = 0;
     board.elapsedSeconds = 0;
-    session->Recount();
+    session->PlayBoard(board);
     PieceAnimation pieces;
     for (auto& colour : pieces.colours) colour[0] = colour[1] = colour[2] = colour[3] = 1;
     scene.PlacePieces(pieces);
   }
   // Sets cell `cell` to wait for `digit` with a spin of `spin` degrees about x.
   void Enter(int cell, int digit, float spin) {
-    session->pendingDigits[cell] = digit;
+    session->SetUpWaitingDigit(cell, digit);
     scene.SpinPiece(cell, 0, spin);
   }
   // One frame's step `milliseconds` after the last, as the frames take it.
@@ -73,13 +73,13 @@ class GameStepTest : public ::testing::Test {
   }
   // One frame with animation off: every colour sits on its target.
   void Settle() {
-    session->settings.animation = 0;
+    SetUpSetting(*session, &SettingsRecord::animation, 0);
     Frames(1);
-    session->settings.animation = 1;
+    SetUpSetting(*session, &SettingsRecord::animation, 1);
   }
   bool AtRest() const { return scene.AtRest(*session); }
   PlayContext Play() { return {*session, scene, random, nullptr}; }
-  PuzzleBoard& Board() { return session->puzzle.board; }
+  const PuzzleBoard& Board() const { return session->Puzzle().board; }
   bool FileExists(const char* name) const { return std::filesystem::exists(scratch.File(name)); }
   std::unique_ptr<PuzzleBoard> Autosave() const {
     auto saved = std::make_unique<PuzzleBoard>();
@@ -115,7 +115,7 @@ TEST_F(GameStepTest, SpinCommitsWhenEdgeOnAtEachFrameRate) {
   };
   for (const Case& c : cases) {
     SetPuzzle({20});
-    session->settings.animation = c.animation;
+    SetUpSetting(*session, &SettingsRecord::animation, c.animation);
     Enter(20, GridDigit(20), 360);
     int frame = 0;
     const uint32_t start = now;
@@ -123,7 +123,7 @@ TEST_F(GameStepTest, SpinCommitsWhenEdgeOnAtEachFrameRate) {
       Step(uint32_t(start + std::lround(frame * 1000.0 / c.framesPerSecond)) - now);
     EXPECT_EQ(frame - 1, c.frame) << c.rate;
     EXPECT_NEAR(scene.Pieces().angles[20][0], c.angle, 1.0f) << c.rate;
-    EXPECT_EQ(session->pendingDigits[20], -1) << c.rate;
+    EXPECT_EQ(session->PendingDigits()[20], -1) << c.rate;
   }
 }
 
@@ -131,8 +131,8 @@ TEST_F(GameStepTest, SpinCommitsWhenEdgeOnAtEachFrameRate) {
 // leaves in the same frame, its own piece and the pieces before it from the next frame on.
 TEST_F(GameStepTest, ThePiecesAfterACommitFadeByTheBoardItLeaves) {
   SetPuzzle({20});
-  session->settings.animation = 0;  // colours jump onto their targets
-  session->settings.showBasicMistakes = 1;
+  SetUpSetting(*session, &SettingsRecord::animation, 0);  // colours jump onto their targets
+  SetUpSetting(*session, &SettingsRecord::showBasicMistakes, 1);
   // Cell 22's digit, repeated in cell 20's row, in its box at a cell before it.
   const int digit = GridDigit(22);
   int before = -1;
@@ -166,7 +166,7 @@ TEST_F(GameStepTest, SeveralCommitsInOneFrameEachRunInCellOrder) {
 
 TEST_F(GameStepTest, EveryCommitWritesTheAutosaveAndTheSettings) {
   SetPuzzle({20, 21});
-  session->settings.showHints = 1;
+  SetUpSetting(*session, &SettingsRecord::showHints, 1);
   for (int frame = 0; frame < 3; ++frame) Step(100);
   EXPECT_FALSE(FileExists("autosave.qrx")) << "a frame without a commit writes nothing";
   EXPECT_FALSE(FileExists(kSettingsFileName));
@@ -182,8 +182,8 @@ TEST_F(GameStepTest, EveryCommitWritesTheAutosaveAndTheSettings) {
 
   // The next commit rewrites both.
   Enter(21, 0, 0);
-  session->settings.showHints = 0;
-  Board().cellDigits[21] = 4;  // so that emptying it is a change
+  SetUpSetting(*session, &SettingsRecord::showHints, 0);
+  EditBoard(*session, [](PuzzleBoard& b) { b.cellDigits[21] = 4; });  // so that emptying it is a change
   Step(100);
   saved = Autosave();
   EXPECT_EQ(saved->cellDigits[21], 0);
@@ -211,8 +211,10 @@ TEST_F(GameStepTest, TheGamesAnswerToACompletingCommitDecidesThePage) {
     scene.ClosePage();
     SetPuzzle({20});
     if (c.custom) {
-      std::memset(Board().givenFlags, 0, sizeof Board().givenFlags);
-      for (int& digit : Board().solution) digit = 0;
+      EditBoard(*session, [](PuzzleBoard& b) {
+        std::memset(b.givenFlags, 0, sizeof b.givenFlags);
+        for (int& digit : b.solution) digit = 0;
+      });
     }
     ScenePanel* page = c.pageOpen ? scene.OpenPage("Options", -1, 1, 2, 2) : nullptr;
     Enter(20, c.wrongDigit ? GridDigit(20) % 9 + 1 : GridDigit(20), 0);
@@ -223,7 +225,7 @@ TEST_F(GameStepTest, TheGamesAnswerToACompletingCommitDecidesThePage) {
       EXPECT_EQ(scene.PagePanel().Get(), page) << c.what;
     }
     if (c.custom && c.endOfGamePage) {
-      EXPECT_NE(std::string(scene.PagePanel()->labels[1].text).find("Puzzle type: custom\n"), std::string::npos);
+      EXPECT_NE(std::string(scene.PagePanel()->Label(1).text).find("Puzzle type: custom\n"), std::string::npos);
     }
     Step(100);
     EXPECT_FLOAT_EQ(Board().elapsedSeconds, c.solved ? 0.1f : 0.2f) << c.what << ": the clock stops once solved";
@@ -233,11 +235,11 @@ TEST_F(GameStepTest, TheGamesAnswerToACompletingCommitDecidesThePage) {
 TEST_F(GameStepTest, PendingZeroEmptiesTheCellAndRecounts) {
   SetPuzzle({});
   Enter(33, 0, 0);
-  Board().solved = 0;
+  EditBoard(*session, [](PuzzleBoard& b) { b.solved = 0; });
   Step(100);
   EXPECT_EQ(Board().cellDigits[33], 0);
-  EXPECT_EQ(session->puzzle.engineGrid[33], 0);
-  EXPECT_EQ(session->puzzle.solver.solutionCount, 1);
+  EXPECT_EQ(session->Puzzle().engineGrid[33], 0);
+  EXPECT_EQ(session->Puzzle().solver.solutionCount, 1);
   EXPECT_FALSE(Board().solved);
 }
 
@@ -248,9 +250,11 @@ TEST_F(GameStepTest, WhatStillMovesKeepsTheSceneFromRestUntilItArrives) {
   } cases[] = {
       {"a piece starting to rise under the mouse", [](GameSession&, PuzzleScene& scene) { scene.Hover(40); }},
       {"a spin", [](GameSession&, PuzzleScene& scene) { scene.SpinPiece(40, 1, 360); }},
-      {"a digit waiting without a spin", [](GameSession& session, PuzzleScene&) { session.pendingDigits[41] = 5; }},
-      {"the solver bar switched off", [](GameSession& session, PuzzleScene&) { session.settings.solverBar = 0; }},
-      {"the solver bar switched back on", [](GameSession& session, PuzzleScene&) { session.settings.solverBar = 1; }},
+      {"a digit waiting without a spin", [](GameSession& session, PuzzleScene&) { session.SetUpWaitingDigit(41, 5); }},
+      {"the solver bar switched off",
+       [](GameSession& session, PuzzleScene&) { SetUpSetting(session, &SettingsRecord::solverBar, 0); }},
+      {"the solver bar switched back on",
+       [](GameSession& session, PuzzleScene&) { SetUpSetting(session, &SettingsRecord::solverBar, 1); }},
       {"a page opening", [](GameSession&, PuzzleScene& scene) { scene.OpenPage("Page", -0.6f, 1.0f, 2.0f, 1.5f); }},
       {"the page closed and a popup opening",
        [](GameSession&, PuzzleScene& scene) {
@@ -275,11 +279,11 @@ TEST_F(GameStepTest, ADigitWaitingOnASolvedBoardLeavesItAtRest) {
   SetPuzzle({});
   Settle();
   Frames(30);
-  Board().solved = 1;
-  session->pendingDigits[41] = 5;
+  EditBoard(*session, [](PuzzleBoard& b) { b.solved = 1; });
+  session->SetUpWaitingDigit(41, 5);
   Frames(2);
   EXPECT_TRUE(AtRest());
-  EXPECT_EQ(session->pendingDigits[41], 5);
+  EXPECT_EQ(session->PendingDigits()[41], 5);
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ class InteractionTest : public BoardInPlayTest {
     ASSERT_EQ(view->scene.PointedId(), cell);
   }
   void HoverButton(const ScenePanel& panel, int id) {
-    const PanelButton* b = const_cast<ScenePanel&>(panel).FindButton(id);
+    const PanelButton* b = panel.FindButton(id);
     ASSERT_NE(b, nullptr) << id;
-    HoverScene(panel.originX + b->x + b->width / 2, panel.originY - b->y + b->height / 2);
+    HoverScene(panel.OriginX() + b->x + b->width / 2, panel.OriginY() - b->y + b->height / 2);
     ASSERT_EQ(view->scene.PointedId(), id);
   }
   void HoverDigit(int digit) {
@@ -48,7 +48,7 @@ class InteractionTest : public BoardInPlayTest {
   }
   // The main menu's background between the logo and the buttons: nothing to pick.
   void HoverNothing() {
-    HoverScene(view->scene.MainMenuPanel().originX + 0.65f, view->scene.MainMenuPanel().originY - 0.4f);
+    HoverScene(view->scene.MainMenuPanel().OriginX() + 0.65f, view->scene.MainMenuPanel().OriginY() - 0.4f);
     ASSERT_EQ(view->scene.PointedId(), -1);
   }
   enum class Target { Quit, Solve, PageOk, PageTitle, Nothing };
@@ -58,7 +58,7 @@ class InteractionTest : public BoardInPlayTest {
       case Target::Solve: HoverButton(view->scene.SolverBarPanel(), kCommandSolve); break;
       case Target::PageOk: HoverButton(*view->scene.PagePanel(), kCommandClosePage); break;
       case Target::PageTitle:
-        HoverScene(view->scene.PagePanel()->originX + 0.3f, view->scene.PagePanel()->originY - 0.15f);
+        HoverScene(view->scene.PagePanel()->OriginX() + 0.3f, view->scene.PagePanel()->OriginY() - 0.15f);
         break;
       case Target::Nothing: HoverNothing(); break;
     }
@@ -75,9 +75,9 @@ class InteractionTest : public BoardInPlayTest {
     LeftUp();
   }
   void OpenSomePage() {
-    view->scene.OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
-    view->scene.PagePanel()->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);
-    view->scene.PagePanel()->AddButton(kCommandShowHints, "{ Show hints", 0.2f, 0.5f, 1.6f, 0.161f, false);
+    ScenePanel* page = view->scene.OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
+    page->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);
+    page->AddButton(kCommandShowHints, "{ Show hints", 0.2f, 0.5f, 1.6f, 0.161f, false);
   }
 };
 
@@ -88,12 +88,12 @@ TEST_F(InteractionTest, LeftPressOpensTheNumberPopupOverTheHoveredCellWithoutASo
   const ScenePanel& popup = *view->scene.PopupPanel();
   float x, y;
   PopupOrigin(40, &x, &y);
-  EXPECT_FLOAT_EQ(popup.originX, x);
-  EXPECT_FLOAT_EQ(popup.originY, y);
-  EXPECT_FLOAT_EQ(popup.width, kPopupWidth);
-  EXPECT_FLOAT_EQ(popup.height, kPopupHeight);
-  ASSERT_EQ(popup.buttonCount, 9);
-  for (int b = 0; b < 9; ++b) EXPECT_FALSE(popup.buttons[b].selected) << b;
+  EXPECT_FLOAT_EQ(popup.OriginX(), x);
+  EXPECT_FLOAT_EQ(popup.OriginY(), y);
+  EXPECT_FLOAT_EQ(popup.Width(), kPopupWidth);
+  EXPECT_FLOAT_EQ(popup.Height(), kPopupHeight);
+  ASSERT_EQ(popup.ButtonCount(), 9);
+  for (int b = 0; b < 9; ++b) EXPECT_FALSE(popup.Button(b).selected) << b;
   EXPECT_TRUE(Recorder().sounds.empty());
   Frames(3);
   Screenshot("interaction_number_popup");
@@ -115,22 +115,22 @@ TEST_F(InteractionTest, AGivenOpensNoPopupWithEitherButton) {
   EXPECT_FALSE(view->scene.PopupPanel());
   RightUp();
   LeftUp();
-  EXPECT_EQ(view->session.pendingDigits[0], -1);
+  EXPECT_EQ(view->session.PendingDigits()[0], -1);
   EXPECT_EQ(Marks(0), "");
 }
 
 TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
-  view->session.puzzle.board.pencilMarks[40 * 9 + 1] = view->session.puzzle.board.pencilMarks[40 * 9 + 6] = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.pencilMarks[40 * 9 + 1] = b.pencilMarks[40 * 9 + 6] = 1; });
   EnterDigit(40, 7);
   EXPECT_FALSE(view->scene.PopupPanel());
-  EXPECT_EQ(view->session.pendingDigits[40], 7);
+  EXPECT_EQ(view->session.PendingDigits()[40], 7);
   EXPECT_EQ(Marks(40), "");  // every mark goes, also those of other digits
   EXPECT_TRUE(Spinning(40));
   EXPECT_EQ(Recorder().sounds, Sounds{kRoll});
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 0);  // not before the commit
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[40], 0);  // not before the commit
 
   Frames(10);
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[40], 7);
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[40], 7);
   PuzzleBoard* saved = new PuzzleBoard;
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
   EXPECT_EQ(saved->cellDigits[40], 7);
@@ -141,7 +141,7 @@ TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
   LeftDown();
   EXPECT_TRUE(view->scene.PopupPanel());
   LeftUp();
-  EXPECT_EQ(view->session.pendingDigits[40], 7);
+  EXPECT_EQ(view->session.PendingDigits()[40], 7);
   EXPECT_TRUE(Spinning(40));
   EXPECT_EQ(Recorder().sounds, Sounds{kRoll});
 }
@@ -155,7 +155,7 @@ TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
     if (moved) HoverNothing();
     LeftUp();
     EXPECT_FALSE(view->scene.PopupPanel()) << moved;
-    EXPECT_EQ(view->session.pendingDigits[30], -1) << moved;
+    EXPECT_EQ(view->session.PendingDigits()[30], -1) << moved;
     EXPECT_FALSE(Spinning(30)) << moved;
   }
   // Over another cell: the popup closes and neither cell changes.
@@ -167,23 +167,25 @@ TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
   EXPECT_EQ(view->scene.HoveredCell(), 30);
   LeftUp();
   EXPECT_FALSE(view->scene.PopupPanel());
-  EXPECT_EQ(view->session.pendingDigits[30], -1);
-  EXPECT_EQ(view->session.pendingDigits[41], -1);
+  EXPECT_EQ(view->session.PendingDigits()[30], -1);
+  EXPECT_EQ(view->session.PendingDigits()[41], -1);
   EXPECT_TRUE(Recorder().sounds.empty());
 }
 
 TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
-  view->session.puzzle.board.cellDigits[41] = 7;
-  view->session.puzzle.board.pencilMarks[41 * 9 + 1] = 1;  // a 2 pencilled before
+  EditBoard(view->session, [&](PuzzleBoard& b) {
+    b.cellDigits[41] = 7;
+    b.pencilMarks[41 * 9 + 1] = 1;  // a 2 pencilled before
+  });
   view->session.Recount();
   HoverCell(41);
   RightDown();
   ASSERT_TRUE(view->scene.PopupPanel());
-  EXPECT_EQ(view->session.pendingDigits[41], 0);
+  EXPECT_EQ(view->session.PendingDigits()[41], 0);
   EXPECT_TRUE(Spinning(41));
   EXPECT_EQ(Marks(41), "27");
-  for (int b = 0; b < view->scene.PopupPanel()->buttonCount; ++b) {
-    const PanelButton& button = view->scene.PopupPanel()->buttons[b];
+  for (int b = 0; b < view->scene.PopupPanel()->ButtonCount(); ++b) {
+    const PanelButton& button = view->scene.PopupPanel()->Button(b);
     int digit = DigitOfCommand(button.id);
     EXPECT_EQ(button.selected, digit == 2 || digit == 7) << button.text;
   }
@@ -195,7 +197,7 @@ TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
   EXPECT_EQ(Marks(41), "237");
   EXPECT_TRUE(Recorder().sounds.empty());
   Frames(10);
-  EXPECT_EQ(view->session.puzzle.board.cellDigits[41], 0);  // the commit emptied it
+  EXPECT_EQ(view->session.Puzzle().board.cellDigits[41], 0);  // the commit emptied it
 }
 
 TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
@@ -209,7 +211,7 @@ TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
     RightDown();
     ASSERT_TRUE(view->scene.PopupPanel());
     EXPECT_FALSE(Spinning(3));
-    EXPECT_EQ(view->session.pendingDigits[3], -1);
+    EXPECT_EQ(view->session.PendingDigits()[3], -1);
     HoverDigit(s.digit);
     RightUp();
     EXPECT_EQ(Marks(3), s.marks) << s.digit;
@@ -243,7 +245,7 @@ TEST_F(InteractionTest, WithAPageOpenOnlyTheLeftButtonOpensAPopupAndItsDigitStil
   // The release closes the page with the button sound, then the digit step runs.
   EXPECT_FALSE(view->scene.PagePanel());
   EXPECT_FALSE(view->scene.PopupPanel());
-  EXPECT_EQ(view->session.pendingDigits[4], grid[4]);
+  EXPECT_EQ(view->session.PendingDigits()[4], grid[4]);
   EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kRoll}));
 }
 
@@ -267,7 +269,7 @@ TEST_F(InteractionTest, AnOpenPageIsModal) {
     LeftUp();
     EXPECT_FALSE(view->scene.PagePanel()) << c.what;
     EXPECT_EQ(Recorder().sounds, c.sounds) << c.what;
-    for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->session.pendingDigits[cell], -1) << c.what;
+    for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->session.PendingDigits()[cell], -1) << c.what;
   }
 }
 
@@ -279,7 +281,7 @@ TEST_F(InteractionTest, AMenuButtonReachedStraightFromACellOpensThePopupUntilThe
   ASSERT_TRUE(view->scene.PopupPanel());
   float x, y;
   PopupOrigin(30, &x, &y);
-  EXPECT_FLOAT_EQ(view->scene.PopupPanel()->originX, x);
+  EXPECT_FLOAT_EQ(view->scene.PopupPanel()->OriginX(), x);
   LeftUp();
   EXPECT_FALSE(view->scene.PopupPanel());
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
@@ -287,7 +289,7 @@ TEST_F(InteractionTest, AMenuButtonReachedStraightFromACellOpensThePopupUntilThe
 }
 
 TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
-  view->session.puzzle.board.pencilMarks[0 * 9 + 4] = 1;  // a stale mark on a given
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.pencilMarks[0 * 9 + 4] = 1; });  // a stale mark on a given
   EnterDigit(3, grid[3]);                    // chosen, not yet committed
   Recorder().Clear();
   HoverButton(view->scene.SolverBarPanel(), kCommandAutoFill);
@@ -297,8 +299,8 @@ TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
   EXPECT_EQ(Marks(0), "");
   // The rule over the shown digits, in which the digit waiting in cell 3 does not count.
   uint8_t expected[81 * 9];
-  AutoFillMarks(view->session.puzzle.board.cellDigits, expected);
-  EXPECT_EQ(std::memcmp(view->session.puzzle.board.pencilMarks, expected, sizeof expected), 0);
+  AutoFillMarks(view->session.Puzzle().board.cellDigits, expected);
+  EXPECT_EQ(std::memcmp(view->session.Puzzle().board.pencilMarks, expected, sizeof expected), 0);
   EXPECT_NE(Marks(3).find(char('0' + grid[3])), std::string::npos);
   EXPECT_FALSE(FileExists("autosave.qrx"));
   EXPECT_FALSE(FileExists(kSettingsFileName));
@@ -308,22 +310,22 @@ TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
 
 TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
   // A right digit entered in cell 40: the board's own unique solution goes in.
-  view->session.puzzle.board.cellDigits[40] = grid[40];
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[40] = grid[40]; });
   view->session.Recount();
-  ASSERT_EQ(view->session.puzzle.solver.solutionCount, 1);
+  ASSERT_EQ(view->session.Puzzle().solver.solutionCount, 1);
   HoverButton(view->scene.SolverBarPanel(), kCommandSolve);
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   for (int cell = 0; cell < 81; ++cell) {
-    EXPECT_EQ(view->session.pendingDigits[cell], grid[cell]) << cell;
+    EXPECT_EQ(view->session.PendingDigits()[cell], grid[cell]) << cell;
     bool differs = cell == 3 || cell == 4 || cell == 30 || cell == 41;
     EXPECT_EQ(Spinning(cell), differs) << cell;
   }
   Frames(15);
-  EXPECT_TRUE(view->session.puzzle.board.solved);
+  EXPECT_TRUE(view->session.Puzzle().board.solved);
   ASSERT_TRUE(view->scene.PagePanel());
-  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(view->session.puzzle.board.cellDigits[cell], grid[cell]);
+  for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(view->session.Puzzle().board.cellDigits[cell], grid[cell]);
 
   // On a solved puzzle: the sound, and nothing else.
   view->scene.ClosePage();
@@ -332,7 +334,7 @@ TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
-  EXPECT_EQ(view->session.pendingDigits[3], -1);
+  EXPECT_EQ(view->session.PendingDigits()[3], -1);
   EXPECT_FALSE(Spinning(3));
   EXPECT_FALSE(view->scene.PagePanel());
 }
@@ -345,17 +347,18 @@ class SolveWithoutASolutionTest : public InteractionTest {
  protected:
   // The known puzzle with every digit d relabelled d % 9 + 1: another game, same cells.
   void RelabelPuzzle() {
-    PuzzleBoard& p = view->session.puzzle.board;
-    for (int cell = 0; cell < 81; ++cell) {
-      grid[cell] = grid[cell] % 9 + 1;
-      p.solution[cell] = grid[cell];
-      if (p.cellDigits[cell] != 0) p.cellDigits[cell] = grid[cell];
-    }
+    EditBoard(view->session, [&](PuzzleBoard& p) {
+      for (int cell = 0; cell < 81; ++cell) {
+        grid[cell] = grid[cell] % 9 + 1;
+        p.solution[cell] = grid[cell];
+        if (p.cellDigits[cell] != 0) p.cellDigits[cell] = grid[cell];
+      }
+    });
   }
   // Writes the puzzle in play, with a wrong digit entered in its empty cell 40, to `path`.
   void SaveWithAWrongEntry(const std::string& path) {
-    view->session.puzzle.board.cellDigits[40] = grid[40] % 9 + 1;
-    ASSERT_TRUE(SavePuzzleFile(view->session.puzzle.board, path.c_str()));
+    EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[40] = grid[40] % 9 + 1; });
+    ASSERT_TRUE(SavePuzzleFile(view->session.Puzzle().board, path.c_str()));
   }
   void ClickSolve() {
     Recorder().Clear();
@@ -368,21 +371,21 @@ class SolveWithoutASolutionTest : public InteractionTest {
   // given kept, and the solved board in the autosave with the end-of-game page open.
   void ExpectTheKnownGridEntered() {
     uint8_t givens[81];
-    std::memcpy(givens, view->session.puzzle.board.givenFlags, sizeof givens);
-    EXPECT_EQ(view->session.puzzle.solver.solutionCount, 0);
+    std::memcpy(givens, view->session.Puzzle().board.givenFlags, sizeof givens);
+    EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 0);
     for (int cell = 0; cell < 81; ++cell) {
-      EXPECT_EQ(view->session.pendingDigits[cell], grid[cell]) << cell;
+      EXPECT_EQ(view->session.PendingDigits()[cell], grid[cell]) << cell;
       const bool differs = cell == 3 || cell == 4 || cell == 30 || cell == 40 || cell == 41;
       EXPECT_EQ(Spinning(cell), differs) << cell;
     }
     Frames(15);
-    EXPECT_TRUE(view->session.puzzle.board.solved);
+    EXPECT_TRUE(view->session.Puzzle().board.solved);
     EXPECT_TRUE(view->scene.PagePanel());
     auto saved = std::make_unique<PuzzleBoard>();
     ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
     EXPECT_TRUE(saved->solved);
     for (int cell = 0; cell < 81; ++cell) {
-      EXPECT_EQ(view->session.puzzle.board.cellDigits[cell], grid[cell]) << cell;
+      EXPECT_EQ(view->session.Puzzle().board.cellDigits[cell], grid[cell]) << cell;
       EXPECT_EQ(saved->cellDigits[cell], grid[cell]) << cell;
       EXPECT_EQ(saved->givenFlags[cell], givens[cell]) << cell;
     }
@@ -393,8 +396,8 @@ TEST_F(SolveWithoutASolutionTest, ResumedAtTheStartTheBoardGetsItsGivensSolution
   SaveWithAWrongEntry(ProgramFile("autosave.qrx"));
   Restart();
   Frames(3);
-  ASSERT_EQ(view->session.puzzle.board.cellDigits[40], grid[40] % 9 + 1);
-  ASSERT_EQ(view->session.puzzle.solver.solutionCount, 0);
+  ASSERT_EQ(view->session.Puzzle().board.cellDigits[40], grid[40] % 9 + 1);
+  ASSERT_EQ(view->session.Puzzle().solver.solutionCount, 0);
   ClickSolve();
   ExpectTheKnownGridEntered();
 }
@@ -412,35 +415,35 @@ TEST_F(SolveWithoutASolutionTest, LoadedAfterAnotherGameTheBoardKeepsItsOwnGiven
   LeftUp();
   ASSERT_TRUE(Recorder().messages.empty());
   std::memcpy(grid, other, sizeof grid);
-  ASSERT_EQ(view->session.puzzle.board.cellDigits[0], grid[0]);
-  ASSERT_EQ(view->session.puzzle.solver.solutionCount, 0);
+  ASSERT_EQ(view->session.Puzzle().board.cellDigits[0], grid[0]);
+  ASSERT_EQ(view->session.Puzzle().solver.solutionCount, 0);
   ClickSolve();
   ExpectTheKnownGridEntered();
 }
 
 TEST_F(SolveWithoutASolutionTest, GivensWithoutASolutionChangeNothing) {
   // Two equal givens in the top row: no entry can help.
-  view->session.puzzle.board.cellDigits[1] = grid[0];
-  ASSERT_TRUE(SavePuzzleFile(view->session.puzzle.board, ProgramFile("autosave.qrx").c_str()));
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[1] = grid[0]; });
+  ASSERT_TRUE(SavePuzzleFile(view->session.Puzzle().board, ProgramFile("autosave.qrx").c_str()));
   const std::vector<uint8_t> autosave = ReadBytes(ProgramFile("autosave.qrx"));
   Restart();
   Frames(3);
   int32_t board[81];
-  std::memcpy(board, view->session.puzzle.board.cellDigits, sizeof board);
+  std::memcpy(board, view->session.Puzzle().board.cellDigits, sizeof board);
   ClickSolve();
   for (int cell = 0; cell < 81; ++cell) {
-    EXPECT_EQ(view->session.pendingDigits[cell], -1) << cell;
+    EXPECT_EQ(view->session.PendingDigits()[cell], -1) << cell;
     EXPECT_FALSE(Spinning(cell)) << cell;
   }
   Frames(15);
-  EXPECT_EQ(std::memcmp(view->session.puzzle.board.cellDigits, board, sizeof board), 0);
-  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 0);
+  EXPECT_EQ(std::memcmp(view->session.Puzzle().board.cellDigits, board, sizeof board), 0);
+  EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 0);
   EXPECT_EQ(ReadBytes(ProgramFile("autosave.qrx")), autosave);
   EXPECT_FALSE(FileExists(kSettingsFileName));
 }
 
 TEST_F(InteractionTest, WithSoundsOffNoClickMakesASound) {
-  view->session.settings.sounds = 0;
+  SetUpSetting(view->session, &SettingsRecord::sounds, 0);
   EnterDigit(3, 5);
   HoverButton(view->scene.SolverBarPanel(), kCommandAutoFill);
   LeftDown();
@@ -477,7 +480,7 @@ TEST_F(QuitTest, WritesTheSettingsAndEndsWithStatusZeroWritingNothingElse) {
     CPuzzleView view(directory.c_str());
     if (!view.session.LoadAutosave()) std::_Exit(1);
     view.session.AdvanceClock(10);  // only the clock ran since
-    view.session.settings.showHints = 1;
+    SetUpSetting(view.session, &SettingsRecord::showHints, 1);
     view.scene.Hover(kCommandQuit);
     view.OnLeftButtonUp(0, 0);
   };

@@ -27,9 +27,9 @@ class KeyboardTest : public BoardInPlayTest {
   // Frames without time: with animation off every waiting entry commits in the next one,
   // and the clock, which the autosave holds, stands still.
   void CommitFrame() { Frame(0); }
-  void AnimationOff() { view->session.settings.animation = 0; }
+  void AnimationOff() { SetUpSetting(view->session, &SettingsRecord::animation, 0); }
   std::vector<uint8_t> Autosave() const { return ReadBytes(ProgramFile(kAutosaveFileName)); }
-  PuzzleBoard& Board() { return view->session.puzzle.board; }
+  const PuzzleBoard& Board() const { return view->session.Puzzle().board; }
   // A release of the left button over button `id` of whatever is open.
   void Click(int id) {
     view->scene.Hover(id);
@@ -74,7 +74,7 @@ TEST_F(KeyboardTest, ArrowsMoveTheHoverAndAMouseMoveTakesItBack) {
   EXPECT_TRUE(Recorder().sounds.empty());
 
   // A solved board takes no more input, from the mouse or the keys.
-  Board().solved = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 1; });
   Press(PlatformKey::Down);
   EXPECT_EQ(view->scene.HoveredCell(), 3);
 }
@@ -147,10 +147,10 @@ TEST_F(KeyboardTest, APressActsOnWhatLiesUnderThePointer) {
 }
 
 TEST_F(KeyboardTest, ADigitKeyEntersTheDigitAsTheNumberPopupDoes) {
-  Board().pencilMarks[40 * 9 + 1] = Board().pencilMarks[40 * 9 + 6] = 1;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.pencilMarks[40 * 9 + 1] = b.pencilMarks[40 * 9 + 6] = 1; });
   Select(40);
   Press(Digit(grid[40]));
-  EXPECT_EQ(view->session.pendingDigits[40], grid[40]);
+  EXPECT_EQ(view->session.PendingDigits()[40], grid[40]);
   EXPECT_EQ(Marks(40), "");
   EXPECT_TRUE(Spinning(40));
   EXPECT_EQ(Recorder().sounds, Sounds{kRoll});
@@ -165,7 +165,7 @@ TEST_F(KeyboardTest, ADigitKeyEntersTheDigitAsTheNumberPopupDoes) {
   Recorder().Clear();
   Select(41);
   Press(Digit(3), 0, true);
-  EXPECT_EQ(view->session.pendingDigits[41], -1);
+  EXPECT_EQ(view->session.PendingDigits()[41], -1);
   // Nothing on a given, without a selection, or on a solved board.
   struct Case {
     int cell;
@@ -173,10 +173,10 @@ TEST_F(KeyboardTest, ADigitKeyEntersTheDigitAsTheNumberPopupDoes) {
   } cases[] = {{0, false}, {-1, false}, {41, true}};
   for (const Case& c : cases) {
     Select(c.cell);
-    Board().solved = c.solved;
+    EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = c.solved; });
     Press(Digit(3));
-    for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->session.pendingDigits[cell], -1) << c.cell;
-    Board().solved = 0;
+    for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->session.PendingDigits()[cell], -1) << c.cell;
+    EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 0; });
   }
   EXPECT_TRUE(Recorder().sounds.empty());
 }
@@ -199,12 +199,12 @@ TEST_F(KeyboardTest, CtrlOrShiftWithADigitTogglesAMarkAndDeleteEmptiesTheCell) {
 
   // A digit shown goes with the commit, its marks stay; an empty cell has nothing to lose.
   for (PlatformKey key : {PlatformKey::Delete, PlatformKey::Backspace, Digit(0)}) {
-    Board().cellDigits[3] = grid[3];
+    EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[3] = grid[3]; });
     view->session.Recount();
     Recorder().Clear();
     Select(3);
     Press(key);
-    EXPECT_EQ(view->session.pendingDigits[3], 0) << int(key);
+    EXPECT_EQ(view->session.PendingDigits()[3], 0) << int(key);
     EXPECT_TRUE(Spinning(3)) << int(key);
     EXPECT_EQ(Recorder().sounds, Sounds{kRoll}) << int(key);
     Frames(10);
@@ -212,7 +212,7 @@ TEST_F(KeyboardTest, CtrlOrShiftWithADigitTogglesAMarkAndDeleteEmptiesTheCell) {
     EXPECT_EQ(Marks(3), "35") << int(key);
     Recorder().Clear();
     Press(key);
-    EXPECT_EQ(view->session.pendingDigits[3], -1) << int(key);
+    EXPECT_EQ(view->session.PendingDigits()[3], -1) << int(key);
     EXPECT_TRUE(Recorder().sounds.empty()) << int(key);
   }
 }
@@ -224,14 +224,14 @@ TEST_F(KeyboardTest, EscapeClosesThePopupOrThePageAsAClickOutsideIt) {
   // A held button's popup takes no keys.
   for (PlatformKey key : {Digit(5), PlatformKey::Right, PlatformKey::Delete}) Press(key);
   Press(Letter('n'), kCtrl);
-  EXPECT_EQ(view->session.pendingDigits[40], -1);
+  EXPECT_EQ(view->session.PendingDigits()[40], -1);
   EXPECT_EQ(view->scene.HoveredCell(), 40);
   EXPECT_FALSE(view->scene.PagePanel());
   Press(PlatformKey::Escape);
   EXPECT_FALSE(view->scene.PopupPanel());
   EXPECT_TRUE(Recorder().sounds.empty());
   view->OnLeftButtonUp(0, 0);
-  EXPECT_EQ(view->session.pendingDigits[40], -1);
+  EXPECT_EQ(view->session.PendingDigits()[40], -1);
 
   // A page: modal to the keys too, and Escape closes it with the button sound.
   Press(Letter('n'), kCtrl);
@@ -240,7 +240,7 @@ TEST_F(KeyboardTest, EscapeClosesThePopupOrThePageAsAClickOutsideIt) {
   for (PlatformKey key : {Digit(5), PlatformKey::Right, PlatformKey::Delete}) Press(key);
   Press(Digit(5), kCtrl);
   Press(Letter('z'), kCtrl);
-  EXPECT_EQ(view->session.pendingDigits[40], -1);
+  EXPECT_EQ(view->session.PendingDigits()[40], -1);
   EXPECT_EQ(Marks(40), "");
   EXPECT_EQ(view->scene.HoveredCell(), 40);
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
@@ -267,7 +267,7 @@ TEST_F(KeyboardTest, TheMenusKeysClickItsButtons) {
     Press(c.key, c.modifiers);
     EXPECT_EQ(bool(view->scene.PagePanel()), c.title != nullptr) << int(c.key);
     if (c.title) {
-      EXPECT_STREQ(view->scene.PagePanel()->labels[0].text, c.title);
+      EXPECT_STREQ(view->scene.PagePanel()->Label(0).text, c.title);
     }
     ASSERT_EQ(Recorder().dialogs.size(), size_t(c.saveDialog || c.openDialog)) << int(c.key);
     if (!Recorder().dialogs.empty()) {
@@ -283,6 +283,20 @@ TEST_F(KeyboardTest, TheMenusKeysClickItsButtons) {
   }
 }
 
+// A page that a key waiting for a commit opens shows in the frame of that commit with the
+// frame's fade step, as a page opened between frames does.
+TEST_F(KeyboardTest, APageAWaitingKeyOpensFadesInFromTheFrameThatOpensIt) {
+  AnimationOff();
+  Select(3);
+  Press(Digit(grid[3]));
+  ASSERT_TRUE(view->session.EntriesAwaitCommit());
+  Press(PlatformKey::F1);
+  ASSERT_FALSE(view->scene.PagePanel());
+  Frame(50);
+  ASSERT_TRUE(view->scene.PagePanel());
+  EXPECT_FLOAT_EQ(view->scene.PagePanel()->Alpha(), 0.2f);
+}
+
 TEST_F(KeyboardTest, KeysPressedWhileAnEntrySpinsActAfterItsCommitInOrder) {
   Select(3);
   Press(Digit(grid[3]));
@@ -291,12 +305,12 @@ TEST_F(KeyboardTest, KeysPressedWhileAnEntrySpinsActAfterItsCommitInOrder) {
   Press(Digit(grid[4]));
   Press(PlatformKey::Right, 0, true);
   EXPECT_EQ(view->scene.HoveredCell(), 3) << "the keys wait";
-  EXPECT_EQ(view->session.pendingDigits[4], -1);
+  EXPECT_EQ(view->session.PendingDigits()[4], -1);
   int frames = 0;
   while (Board().cellDigits[3] == 0 && frames++ < 20) Frame(16);
   // In the frame of the commit: the arrow and the digit, which then waits itself.
   EXPECT_EQ(view->scene.HoveredCell(), 4);
-  EXPECT_EQ(view->session.pendingDigits[4], grid[4]);
+  EXPECT_EQ(view->session.PendingDigits()[4], grid[4]);
   Frames(10);
   EXPECT_EQ(Board().cellDigits[4], grid[4]);
   EXPECT_EQ(view->scene.HoveredCell(), 5);
@@ -491,13 +505,13 @@ TEST_F(KeyboardTest, UndoAfterSolveClosesTheEndOfGamePageAndGivesTheGameBack) {
   PieceAnimation still = view->scene.Pieces();
   std::memset(still.angles, 0, sizeof still.angles);
   view->scene.PlacePieces(still);
-  view->session.settings.animation = 1;
+  SetUpSetting(view->session, &SettingsRecord::animation, 1);
   Click(kCommandSolve);
   Press(Letter('z'), kCtrl);
   for (int frame = 0; frame < 200 && view->session.EntriesAwaitCommit(); ++frame) Frame(16);
   EXPECT_FALSE(view->scene.PagePanel());
   EXPECT_FALSE(Board().solved);
-  EXPECT_EQ(view->session.history.UndoneCount(), 1) << "the Solve, undone";
+  EXPECT_EQ(view->session.History().UndoneCount(), 1) << "the Solve, undone";
   auto saved = std::make_unique<PuzzleBoard>();
   ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile(kAutosaveFileName).c_str()));
   EXPECT_EQ(saved->solved, 0);

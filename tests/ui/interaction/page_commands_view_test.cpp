@@ -42,16 +42,16 @@ std::string Describe(const Item& item) {
 // The page's items kind by kind, each kind in the order it was added.
 std::vector<std::string> ItemsOf(const ScenePanel& page) {
   std::vector<std::string> items;
-  for (int i = 0; i < page.modelCount; ++i) {
-    const PanelModelItem& m = page.models[i];
+  for (int i = 0; i < page.ModelItemCount(); ++i) {
+    const PanelModelItem& m = page.ModelItem(i);
     items.push_back(Describe({'M', m.id, "", m.x, m.y, m.scale, m.z, false}));
   }
-  for (int i = 0; i < page.labelCount; ++i) {
-    const PanelLabel& l = page.labels[i];
+  for (int i = 0; i < page.LabelCount(); ++i) {
+    const PanelLabel& l = page.Label(i);
     items.push_back(Describe({'L', l.id, l.text, l.x, l.y, 0, l.size, false}));
   }
-  for (int i = 0; i < page.buttonCount; ++i) {
-    const PanelButton& b = page.buttons[i];
+  for (int i = 0; i < page.ButtonCount(); ++i) {
+    const PanelButton& b = page.Button(i);
     items.push_back(Describe({'B', b.id, b.text, b.x, b.y, b.width, b.height, b.selected}));
   }
   return items;
@@ -133,15 +133,15 @@ class PageCommandsTest : public SceneViewTest {
 constexpr float kHeading = 0.0072f;
 
 TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce) {
-  view->session.settings.difficulty = 2;
-  view->session.settings.symmetryType = 3;
+  view->session.ChooseDifficulty(2);
+  view->session.ChoosePuzzleType(3);
   OpenNewPuzzlePage(view->Play());
   ASSERT_TRUE(view->scene.PagePanel());
   const ScenePanel& page = *view->scene.PagePanel();
-  EXPECT_FLOAT_EQ(page.originX, -0.6f);
-  EXPECT_FLOAT_EQ(page.originY, 1.0f);
-  EXPECT_FLOAT_EQ(page.width, 2.0f);
-  EXPECT_FLOAT_EQ(page.height, 1.8f);
+  EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
+  EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
+  EXPECT_FLOAT_EQ(page.Width(), 2.0f);
+  EXPECT_FLOAT_EQ(page.Height(), 1.8f);
   const std::vector<Item> want = {
       {'L', -1, "New Puzzle", 0.1f, 0.2f, 0, 0.008f, false},
       {'L', -1, "Difficulty", 0.15f, 0.35f, 0, kHeading, false},
@@ -160,24 +160,24 @@ TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce)
       {'L', -1, "Puzzle generation may take a couple\nof moments. Please, wait.", 0.1f, 1.67f, 0, 0.006f, false},
   };
   EXPECT_EQ(ItemsOf(page), Describe(want));
-  for (int i = 0; i < page.labelCount; ++i) {
-    EXPECT_FLOAT_EQ(page.labels[i].red + page.labels[i].green + page.labels[i].blue, 3) << "white label " << i;
+  for (int i = 0; i < page.LabelCount(); ++i) {
+    EXPECT_FLOAT_EQ(page.Label(i).red + page.Label(i).green + page.Label(i).blue, 3) << "white label " << i;
   }
   EXPECT_FALSE(SettingsFileWritten()) << "opening a page writes nothing";
 }
 
 TEST_F(PageCommandsTest, OptionsPageHoldsItsItemsInOrderWithTheSwitchesInForce) {
-  view->session.settings.showHints = 1;
-  view->session.settings.showBasicMistakes = 0;
-  view->session.settings.showAllMistakes = 1;
-  view->session.settings.sounds = 0;
+  SetUpSetting(view->session, &SettingsRecord::showHints, 1);
+  SetUpSetting(view->session, &SettingsRecord::showBasicMistakes, 0);
+  SetUpSetting(view->session, &SettingsRecord::showAllMistakes, 1);
+  SetUpSetting(view->session, &SettingsRecord::sounds, 0);
   OpenOptionsPage(view->Play());
   ASSERT_TRUE(view->scene.PagePanel());
   const ScenePanel& page = *view->scene.PagePanel();
-  EXPECT_FLOAT_EQ(page.originX, -0.6f);
-  EXPECT_FLOAT_EQ(page.originY, 1.0f);
-  EXPECT_FLOAT_EQ(page.width, 2.0f);
-  EXPECT_FLOAT_EQ(page.height, 1.85f);
+  EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
+  EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
+  EXPECT_FLOAT_EQ(page.Width(), 2.0f);
+  EXPECT_FLOAT_EQ(page.Height(), 1.85f);
   const std::vector<Item> want = {
       {'L', -1, "Options", 0.1f, 0.2f, 0, 0.008f, false},
       {'B', 131, "{ Show hints", 0.28f, 0.4f, 0.7f, 0.159f, true},
@@ -204,10 +204,10 @@ TEST_F(PageCommandsTest, InstructionsPageKeepsEveryCharacterOfItsText) {
   OpenInstructionsPage(view->Play());
   ASSERT_TRUE(view->scene.PagePanel());
   const ScenePanel& page = *view->scene.PagePanel();
-  EXPECT_FLOAT_EQ(page.originX, -0.8f);
-  EXPECT_FLOAT_EQ(page.originY, 1.0f);
-  EXPECT_FLOAT_EQ(page.width, 2.5f);
-  EXPECT_FLOAT_EQ(page.height, 1.5f);
+  EXPECT_FLOAT_EQ(page.OriginX(), -0.8f);
+  EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
+  EXPECT_FLOAT_EQ(page.Width(), 2.5f);
+  EXPECT_FLOAT_EQ(page.Height(), 1.5f);
   const char* text =
       "    Fill in the blank squares in the grid.  Set\nthe mouse cursor  above  empty  square and hold\n"
       "the left mouse button to select a number.\n    Columns.  rows and  3x3 blocks may not have\n"
@@ -219,7 +219,7 @@ TEST_F(PageCommandsTest, InstructionsPageKeepsEveryCharacterOfItsText) {
       {'B', 124, "OK", 0.5f, 1.35f, 1.5f, 0.161f, false},
   };
   EXPECT_EQ(ItemsOf(page), Describe(want));
-  const PanelLabel& body = page.labels[1];
+  const PanelLabel& body = page.Label(1);
   EXPECT_FLOAT_EQ(body.red, 0.8f);
   EXPECT_FLOAT_EQ(body.green, 0.8f);
   EXPECT_FLOAT_EQ(body.blue, 1.0f);
@@ -228,23 +228,23 @@ TEST_F(PageCommandsTest, InstructionsPageKeepsEveryCharacterOfItsText) {
 TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
   OpenAboutPage(view->Play());
   ASSERT_TRUE(view->scene.PagePanel());
-  ScenePanel& page = *view->scene.PagePanel();
-  EXPECT_FLOAT_EQ(page.originX, -0.6f);
-  EXPECT_FLOAT_EQ(page.originY, 1.1f);
-  EXPECT_FLOAT_EQ(page.width, 2.2f);
-  EXPECT_FLOAT_EQ(page.height, 1.5f);
-  ASSERT_EQ(page.modelCount, 1);
-  ASSERT_EQ(page.labelCount, 2);
-  ASSERT_EQ(page.buttonCount, 1);
-  const PanelModelItem logo = page.models[0];
+  const ScenePanel& page = *view->scene.PagePanel();
+  EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
+  EXPECT_FLOAT_EQ(page.OriginY(), 1.1f);
+  EXPECT_FLOAT_EQ(page.Width(), 2.2f);
+  EXPECT_FLOAT_EQ(page.Height(), 1.5f);
+  ASSERT_EQ(page.ModelItemCount(), 1);
+  ASSERT_EQ(page.LabelCount(), 2);
+  ASSERT_EQ(page.ButtonCount(), 1);
+  const PanelModelItem logo = page.ModelItem(0);
   EXPECT_EQ(logo.id, 1);
   EXPECT_EQ(logo.model, &view->scene.LogoModel());
   EXPECT_FLOAT_EQ(logo.x, -0.3f);
   EXPECT_FLOAT_EQ(logo.y, 0.7f);
   EXPECT_FLOAT_EQ(logo.z, 0);
   EXPECT_FLOAT_EQ(logo.scale, 0.07f);
-  EXPECT_STREQ(page.labels[0].text, "About");
-  const PanelLabel& about = page.labels[1];
+  EXPECT_STREQ(page.Label(0).text, "About");
+  const PanelLabel& about = page.Label(1);
   EXPECT_FLOAT_EQ(about.x, 0.5f);
   EXPECT_FLOAT_EQ(about.y, 0.4f);
   EXPECT_FLOAT_EQ(about.size, 0.006f);
@@ -263,24 +263,24 @@ TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
   EXPECT_NE(lines[5].find("@velmora.example"), std::string::npos);
   EXPECT_NE(lines[6].find("velmora.example"), std::string::npos);
   // Every line stays inside the page: 8 x size per character from x = 0.5.
-  for (const std::string& line : lines) EXPECT_LE(0.5f + 8 * 0.006f * float(line.size()), page.width) << line;
-  EXPECT_EQ(Describe({'B', page.buttons[0].id, page.buttons[0].text, page.buttons[0].x, page.buttons[0].y,
-                      page.buttons[0].width, page.buttons[0].height, page.buttons[0].selected}),
+  for (const std::string& line : lines) EXPECT_LE(0.5f + 8 * 0.006f * float(line.size()), page.Width()) << line;
+  EXPECT_EQ(Describe({'B', page.Button(0).id, page.Button(0).text, page.Button(0).x, page.Button(0).y,
+                      page.Button(0).width, page.Button(0).height, page.Button(0).selected}),
             Describe({'B', 124, "OK", 0.38f, 1.35f, 1.5f, 0.161f, false}));
   // Only the main menu's logo turns.
   Frames(5);
   ASSERT_TRUE(view->scene.PagePanel());
-  EXPECT_FLOAT_EQ(view->scene.PagePanel()->models[0].rotX, 0);
-  EXPECT_FLOAT_EQ(view->scene.PagePanel()->models[0].rotY, 0);
-  EXPECT_FLOAT_EQ(view->scene.PagePanel()->models[0].rotZ, 0);
+  EXPECT_FLOAT_EQ(view->scene.PagePanel()->ModelItem(0).rotX, 0);
+  EXPECT_FLOAT_EQ(view->scene.PagePanel()->ModelItem(0).rotY, 0);
+  EXPECT_FLOAT_EQ(view->scene.PagePanel()->ModelItem(0).rotZ, 0);
 }
 
 TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
-  view->session.settings.difficulty = 1;
-  view->session.settings.symmetryType = 0;
+  view->session.ChooseDifficulty(1);
+  view->session.ChoosePuzzleType(0);
   OpenNewPuzzlePage(view->Play());
   int32_t board[81];
-  std::memcpy(board, view->session.puzzle.board.cellDigits, sizeof board);
+  std::memcpy(board, view->session.Puzzle().board.cellDigits, sizeof board);
   for (int id : {kCommandHarder, kCommandEasier, kCommandCentral, kCommandCustomPuzzle, kCommandRotational}) {
     ASSERT_TRUE(RunPageCommand(view->Play(), id)) << id;
     ASSERT_TRUE(view->scene.PagePanel()) << "the page stays open after " << id;
@@ -291,10 +291,11 @@ TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
     EXPECT_EQ(types, 1) << id;
     EXPECT_TRUE(Button(id)->selected) << id;
   }
-  EXPECT_EQ(view->session.settings.difficulty, 0);
-  EXPECT_EQ(view->session.settings.symmetryType, 1);
+  EXPECT_EQ(view->session.Settings().difficulty, 0);
+  EXPECT_EQ(view->session.Settings().symmetryType, 1);
   EXPECT_FALSE(SettingsFileWritten());
-  EXPECT_EQ(std::memcmp(board, view->session.puzzle.board.cellDigits, sizeof board), 0) << "a choice generates nothing";
+  EXPECT_EQ(std::memcmp(board, view->session.Puzzle().board.cellDigits, sizeof board), 0)
+      << "a choice generates nothing";
 }
 
 // Every click of a switch writes the settings file with the new state, and the page
@@ -326,7 +327,7 @@ TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
     for (int id = kCommandShowHints; id <= kCommandSolverBar; ++id)
       EXPECT_EQ(Button(id)->selected, Button(id)->text[0] == '{') << step.id << " button " << id;
     const SettingsRecord written = WrittenSettings();
-    EXPECT_EQ(std::memcmp(&written, &view->session.settings, sizeof written), 0) << step.id;
+    EXPECT_EQ(std::memcmp(&written, &view->session.Settings(), sizeof written), 0) << step.id;
     EXPECT_EQ(written.showHints, Button(kCommandShowHints)->selected) << step.id;
     EXPECT_EQ(written.showBasicMistakes, Button(kCommandShowBasicMistakes)->selected) << step.id;
     EXPECT_EQ(written.showAllMistakes, Button(kCommandShowAllMistakes)->selected) << step.id;
@@ -337,10 +338,10 @@ TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
 TEST_F(PageCommandsTest, SolverBarSwitchFadesTheBarOut) {
   OpenOptionsPage(view->Play());
   Frames(5);
-  ASSERT_FLOAT_EQ(view->scene.SolverBarPanel().alpha, 1);
+  ASSERT_FLOAT_EQ(view->scene.SolverBarPanel().Alpha(), 1);
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandSolverBar));
   Frames(3);
-  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().alpha, 0);
+  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().Alpha(), 0);
   EXPECT_EQ(WrittenSettings().solverBar, 0);
 }
 
@@ -350,7 +351,7 @@ TEST_F(PageCommandsTest, BuiltInBackgroundsAreDataFilesWrittenAndLoaded) {
     ForgetSettingsFile();
     ASSERT_TRUE(RunPageCommand(view->Play(), id)) << id;
     const std::string want = directory + "textures/back" + std::to_string(id - 220) + ".jpg";
-    EXPECT_EQ(std::string(view->session.settings.backgroundPath), want);
+    EXPECT_EQ(std::string(view->session.Settings().backgroundPath), want);
     EXPECT_EQ(std::string(WrittenSettings().backgroundPath), want);
     const std::vector<uint8_t> shown = TextureImage(view->scene.BackgroundTexture());
     EXPECT_FALSE(shown.empty()) << id;
@@ -365,7 +366,7 @@ TEST_F(PageCommandsTest, BuiltInBackgroundsAreDataFilesWrittenAndLoaded) {
 TEST_F(PageCommandsTest, NumberSetsReloadAllTenPieceTextures) {
   OpenOptionsPage(view->Play());
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandNumberSet2));
-  EXPECT_EQ(view->session.settings.numberSet, 1);
+  EXPECT_EQ(view->session.Settings().numberSet, 1);
   EXPECT_EQ(WrittenSettings().numberSet, 1);
   for (int set = 1; set >= 0; --set) {
     if (set == 0) {
@@ -387,7 +388,7 @@ TEST_F(PageCommandsTest, NumberSetsReloadAllTenPieceTextures) {
 
 TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
   OpenOptionsPage(view->Play());
-  const std::string old = view->session.settings.backgroundPath;
+  const std::string old = view->session.Settings().backgroundPath;
   const std::string chosen = directory + "textures/back2.jpg";
   DialogStandIn::answer = chosen;
   EXPECT_TRUE(BrowseBackground(view->Play(), &DialogStandIn::Open));
@@ -396,7 +397,7 @@ TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
             "JPEG files (*.jpg)|*.jpg|TGA files (*.tga)|*.tga|BMP files (*.bmp)|*.bmp|All Files (*.*)|*.*||");
   EXPECT_EQ(DialogStandIn::extension, "jpg");
   EXPECT_EQ(DialogStandIn::initialName, old);
-  EXPECT_EQ(std::string(view->session.settings.backgroundPath), chosen);
+  EXPECT_EQ(std::string(view->session.Settings().backgroundPath), chosen);
   EXPECT_EQ(std::string(WrittenSettings().backgroundPath), chosen);
   EXPECT_EQ(TextureImage(view->scene.BackgroundTexture()), PictureImage(chosen));
   EXPECT_TRUE(view->scene.PagePanel());
@@ -406,7 +407,7 @@ TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
 // background: its path, its texture and the settings file.
 TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
   OpenOptionsPage(view->Play());
-  const std::string old = view->session.settings.backgroundPath;
+  const std::string old = view->session.Settings().backgroundPath;
   const GLuint texture = view->scene.BackgroundTexture();
   const std::vector<uint8_t> image = TextureImage(texture);
   ASSERT_FALSE(image.empty());
@@ -422,7 +423,7 @@ TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
   for (const Case& c : cases) {
     DialogStandIn::answer = c.answer;
     EXPECT_FALSE(BrowseBackground(view->Play(), &DialogStandIn::Open)) << c.what;
-    EXPECT_EQ(std::string(view->session.settings.backgroundPath), old) << c.what;
+    EXPECT_EQ(std::string(view->session.Settings().backgroundPath), old) << c.what;
     EXPECT_EQ(view->scene.BackgroundTexture(), texture) << c.what;
     EXPECT_EQ(TextureImage(view->scene.BackgroundTexture()), image) << c.what;
     EXPECT_FALSE(SettingsFileWritten()) << c.what;
@@ -434,15 +435,15 @@ TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
 // Ids that are no command of the open page run nothing and leave the page to the caller.
 TEST_F(PageCommandsTest, OnlyTheOpenPagesOwnCommandsRun) {
   EXPECT_FALSE(RunPageCommand(view->Play(), kCommandShowHints)) << "no page open";
-  EXPECT_EQ(view->session.settings.showHints, 0);
+  EXPECT_EQ(view->session.Settings().showHints, 0);
   OpenInstructionsPage(view->Play());
   for (int id : {kCommandClosePage, kCommandShowHints, kCommandHarder, kCommandGenerate, kCommandQuit, -1, 40,
                  kCommandDigitBase + 3}) {
     EXPECT_FALSE(RunPageCommand(view->Play(), id)) << id;
     EXPECT_TRUE(view->scene.PagePanel()) << id;
   }
-  EXPECT_EQ(view->session.settings.showHints, 0);
-  EXPECT_EQ(view->session.settings.difficulty, 1);
+  EXPECT_EQ(view->session.Settings().showHints, 0);
+  EXPECT_EQ(view->session.Settings().difficulty, 1);
   EXPECT_FALSE(SettingsFileWritten());
   view->scene.ClosePage();
   OpenOptionsPage(view->Play());
@@ -479,13 +480,13 @@ TEST_F(PageCommandsTest, GenerateBuildsThePuzzleOfTheChosenTypeAndClosesThePage)
     const SettingsRecord written = WrittenSettings();
     EXPECT_EQ(written.symmetryType, type);
     EXPECT_EQ(written.difficulty, 0);
-    const PuzzleState& puzzle = view->session.puzzle;
+    const PuzzleState& puzzle = view->session.Puzzle();
     const PuzzleBoard& board = puzzle.board;
     EXPECT_FALSE(FileExists(kAutosaveFileName)) << "the autosave waits for the first entry";
     EXPECT_EQ(std::memcmp(puzzle.engineGrid, board.cellDigits, sizeof puzzle.engineGrid), 0) << type;
     for (int cell = 0; cell < 81; ++cell) {
       EXPECT_EQ(board.givenFlags[cell] != 0, board.cellDigits[cell] != 0) << type << " cell " << cell;
-      EXPECT_EQ(view->session.pendingDigits[cell], -1);
+      EXPECT_EQ(view->session.PendingDigits()[cell], -1);
     }
     if (type == kSymmetryCustom) {
       EXPECT_EQ(GivenCount(board), 0);
@@ -503,8 +504,8 @@ TEST_F(PageCommandsTest, GenerateAtHardGivesARotationalPuzzle) {
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandHarder));
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandRotational));
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandGenerate));
-  EXPECT_TRUE(GivensFollow(view->session.puzzle.board, 1));
-  EXPECT_EQ(view->session.puzzle.solver.solutionCount, 1);
+  EXPECT_TRUE(GivensFollow(view->session.Puzzle().board, 1));
+  EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 1);
   EXPECT_EQ(WrittenSettings().difficulty, 2);
   Frames(30);
   Screenshot("pages_generated_rotational_hard");

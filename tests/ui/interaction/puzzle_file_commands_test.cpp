@@ -22,9 +22,11 @@ class PuzzleFileCommandsTest : public SceneViewTest {
     Recorder().Clear();
     ASSERT_TRUE(Open(400, 300));
     SetPuzzle({3, 4, 30});
-    view->session.puzzle.board.cellDigits[3] = grid[3];
-    view->session.puzzle.board.pencilMarks[4 * 9 + 5] = 1;
-    view->session.puzzle.board.elapsedSeconds = 123.456f;
+    EditBoard(view->session, [&](PuzzleBoard& b) {
+      b.cellDigits[3] = grid[3];
+      b.pencilMarks[4 * 9 + 5] = 1;
+      b.elapsedSeconds = 123.456f;
+    });
     view->session.Recount();
   }
   void Click(int id) {
@@ -40,7 +42,7 @@ class PuzzleFileCommandsTest : public SceneViewTest {
   }
   std::vector<uint8_t> Encoded() const {
     std::vector<uint8_t> bytes(kPuzzleFileSize);
-    EncodePuzzleFile(view->session.puzzle.board, *reinterpret_cast<uint8_t(*)[kPuzzleFileSize]>(bytes.data()));
+    EncodePuzzleFile(view->session.Puzzle().board, *reinterpret_cast<uint8_t(*)[kPuzzleFileSize]>(bytes.data()));
     return bytes;
   }
 };
@@ -61,10 +63,10 @@ TEST_F(PuzzleFileCommandsTest, SaveWritesTheGameToTheChosenFileAndLoadBringsItBa
   EXPECT_EQ(ReadBytes(path), saved);
 
   // Change the board, then load: the saved game returns, every piece at rest and faded out.
-  view->session.puzzle.board.cellDigits[30] = grid[30];
-  view->session.pendingDigits[4] = 2;
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[30] = grid[30]; });
+  view->session.SetUpWaitingDigit(4, 2);
   view->scene.SpinPiece(4, 1, 360);
-  std::memset(view->session.puzzle.board.pencilMarks, 0, sizeof view->session.puzzle.board.pencilMarks);
+  EditBoard(view->session, [](PuzzleBoard& b) { std::memset(b.pencilMarks, 0, sizeof b.pencilMarks); });
   view->session.Recount();
   Recorder().Clear();
   Recorder().dialogAnswer = path;
@@ -76,10 +78,10 @@ TEST_F(PuzzleFileCommandsTest, SaveWritesTheGameToTheChosenFileAndLoadBringsItBa
   EXPECT_EQ(Recorder().sounds, std::vector<std::string>{"sounds/hit.wav"});
   EXPECT_TRUE(Recorder().messages.empty());
   EXPECT_EQ(Encoded(), saved);
-  EXPECT_EQ(view->session.pendingDigits[4], -1);
+  EXPECT_EQ(view->session.PendingDigits()[4], -1);
   EXPECT_EQ(view->scene.Pieces().angles[4][1], 0);
   EXPECT_EQ(view->scene.Pieces().colours[4][3], 0);
-  EXPECT_EQ(view->session.puzzle.engineGrid[30], 0);
+  EXPECT_EQ(view->session.Puzzle().engineGrid[30], 0);
   EXPECT_FALSE(FileExists("autosave.qrx"));  // a load writes no autosave
 }
 
@@ -113,7 +115,7 @@ TEST_F(PuzzleFileCommandsTest, ADamagedFileIsRefusedWithTheBoxAndTheGameUnchange
       {"a solution digit out of range", wrongSolution},
   };
   // Another game on the board, which must stay.
-  view->session.puzzle.board.cellDigits[30] = grid[30];
+  EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[30] = grid[30]; });
   view->session.Recount();
   std::vector<uint8_t> before = Encoded();
   for (const Case& c : cases) {

@@ -24,13 +24,15 @@ class PuzzleKindTest : public BoardInPlayTest {
     view->OnLeftButtonDown(0, 0);
     view->OnLeftButtonUp(0, 0);
   }
-  PuzzleBoard& Board() { return view->session.puzzle.board; }
+  const PuzzleBoard& Board() const { return view->session.Puzzle().board; }
   // The known grid as a custom puzzle the player typed in, the cells of `emptyCells` still
   // to fill: no givens, and the stored solution that of the empty grid, another grid.
   void SetCustomPuzzle(const std::vector<int>& emptyCells) {
     SetPuzzle(emptyCells);
-    std::memset(Board().givenFlags, 0, sizeof Board().givenFlags);
-    for (int cell = 0; cell < 81; ++cell) Board().solution[cell] = grid[cell] % 9 + 1;
+    EditBoard(view->session, [&](PuzzleBoard& b) {
+      std::memset(b.givenFlags, 0, sizeof b.givenFlags);
+      for (int cell = 0; cell < 81; ++cell) b.solution[cell] = grid[cell] % 9 + 1;
+    });
     view->session.Recount();
   }
   // Enters the right digit into `cell` and commits it.
@@ -50,7 +52,7 @@ class PuzzleKindTest : public BoardInPlayTest {
 // on the New Puzzle page, then "Cancel". Either way the finished board is solved: the
 // end-of-game page opens, the clock stops and the autosave holds it solved.
 TEST_F(PuzzleKindTest, AFinishedCustomPuzzleEndsWhateverTypeThePageChose) {
-  view->session.settings.animation = 0;
+  SetUpSetting(view->session, &SettingsRecord::animation, 0);
   SetCustomPuzzle({3});
   ASSERT_TRUE(SavePuzzleFile(Board(), ProgramFile("custom.qrx").c_str()));
   struct Case {
@@ -69,7 +71,7 @@ TEST_F(PuzzleKindTest, AFinishedCustomPuzzleEndsWhateverTypeThePageChose) {
       {"asymmetric chosen, then cancelled",
        [&] {
          SetCustomPuzzle({3});
-         view->session.settings.symmetryType = kSymmetryCustom;
+         view->session.ChoosePuzzleType(kSymmetryCustom);
          Press(PlatformLetterKey('n'), kPlatformCtrl);
          Click(kCommandAsymmetric);
          Click(kCommandClosePage);
@@ -79,12 +81,12 @@ TEST_F(PuzzleKindTest, AFinishedCustomPuzzleEndsWhateverTypeThePageChose) {
     c.chooseAnotherType();
     ASSERT_TRUE(NoGivens()) << c.what;
     ASSERT_FALSE(view->scene.PagePanel()) << c.what;
-    ASSERT_EQ(view->session.settings.symmetryType, 0) << c.what;
-    Board().elapsedSeconds = 42;
+    ASSERT_EQ(view->session.Settings().symmetryType, 0) << c.what;
+    EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 42; });
     Finish(3);
     EXPECT_TRUE(Board().solved) << c.what;
     ASSERT_TRUE(view->scene.PagePanel()) << c.what;
-    EXPECT_NE(std::string(view->scene.PagePanel()->labels[1].text).find("Puzzle type: custom\n"), std::string::npos)
+    EXPECT_NE(std::string(view->scene.PagePanel()->Label(1).text).find("Puzzle type: custom\n"), std::string::npos)
         << c.what;
     Frame(100);
     EXPECT_FLOAT_EQ(Board().elapsedSeconds, 42) << c.what << ": the clock stopped";
@@ -100,11 +102,12 @@ TEST_F(PuzzleKindTest, AFinishedCustomPuzzleEndsWhateverTypeThePageChose) {
 // is not held against the empty grid's stored solution; only a repeated digit is red.
 TEST_F(PuzzleKindTest, ShowAllMistakesMarksOnlyRepeatedDigitsOfACustomBoard) {
   SetCustomPuzzle({3, 4});
-  SettingsRecord& settings = view->session.settings;
+  SettingsRecord settings = view->session.Settings();
   settings.symmetryType = 0;
   settings.showBasicMistakes = 0;
   settings.showAllMistakes = 1;
   settings.animation = 0;
+  view->session.SetUpSettings(settings);
   view->scene.Hover(3);
   Press(PlatformDigitKey(grid[5]));  // the digit of cell 5, in the same row and box
   Frame(0);

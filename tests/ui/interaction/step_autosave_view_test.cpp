@@ -28,19 +28,21 @@ class StepAutosaveTest : public SceneViewTest {
     SetPuzzle(empty);
     // A stored solution other than the grid Solve fills in: the board Solve leaves is not
     // solved, so its step can be undone and redone.
-    for (int cell = 0; cell < 81; ++cell) view->session.puzzle.board.solution[cell] = grid[cell] % 9 + 1;
+    EditBoard(view->session, [&](PuzzleBoard& b) {
+      for (int cell = 0; cell < 81; ++cell) b.solution[cell] = grid[cell] % 9 + 1;
+    });
     Frames(3);
     view->session.WriteAutosave();
   }
   Digits Shown() const {
-    const int32_t* digits = view->session.puzzle.board.cellDigits;
+    const int32_t* digits = view->session.Puzzle().board.cellDigits;
     return Digits(digits, digits + 81);
   }
   // What the board shows once every waiting digit is in.
   Digits Committed() const {
     Digits digits = Shown();
     for (int cell = 0; cell < 81; ++cell)
-      if (view->session.pendingDigits[cell] >= 0) digits[cell] = view->session.pendingDigits[cell];
+      if (view->session.PendingDigits()[cell] >= 0) digits[cell] = view->session.PendingDigits()[cell];
     return digits;
   }
   Digits Autosaved() const {
@@ -78,7 +80,7 @@ class StepAutosaveTest : public SceneViewTest {
 
 TEST_F(StepAutosaveTest, SolveItsUndoAndItsRedoReachTheAutosaveWhole) {
   ExpectWholeStepsInTheAutosave("Solve", [](CPuzzleView& v) { SolveCommand(v.Play()); });
-  ASSERT_FALSE(view->session.puzzle.board.solved);
+  ASSERT_FALSE(view->session.Puzzle().board.solved);
   ExpectWholeStepsInTheAutosave("undo", [](CPuzzleView& v) { v.OnKeyDown(PlatformLetterKey('z'), kPlatformCtrl, false); });
   ExpectWholeStepsInTheAutosave("redo", [](CPuzzleView& v) { v.OnKeyDown(PlatformLetterKey('y'), kPlatformCtrl, false); });
 }

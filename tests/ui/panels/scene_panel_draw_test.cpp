@@ -34,7 +34,7 @@ std::unique_ptr<ScenePanel> OpaquePanel(GLuint font, float x = -1.0f, float y = 
                                         float w = 2.0f, float h = 1.5f) {
   auto panel = std::make_unique<ScenePanel>();
   panel->Init(font, x, y, w, h);
-  panel->alpha = 1.0f;
+  panel->Step(1.0f);  // longer than any fade-in
   return panel;
 }
 
@@ -61,15 +61,15 @@ class ScenePanelDraw : public ::testing::Test {
 
   // The window pixel of the centre of a button of `panel`.
   WindowPixel ButtonCentre(const ScenePanel& panel, const PanelButton& b) const {
-    return scene.Project(panel.originX + b.x + b.width / 2,
-                         panel.originY - b.y + b.height / 2, 0);
+    return scene.Project(panel.OriginX() + b.x + b.width / 2,
+                         panel.OriginY() - b.y + b.height / 2, 0);
   }
   // The window pixel of the middle of the glyph at `column` of `line` of a label.
   WindowPixel GlyphCentre(const ScenePanel& panel, const PanelLabel& label, int column,
                           int line = 0) const {
     const float s = label.size;
-    return scene.Project(panel.originX + label.x + (column + 0.5f) * 8 * s,
-                         panel.originY - label.y - line * 16 * s + 8 * s, 0);
+    return scene.Project(panel.OriginX() + label.x + (column + 0.5f) * 8 * s,
+                         panel.OriginY() - label.y - line * 16 * s + 8 * s, 0);
   }
 
   PanelGlScene scene;
@@ -78,7 +78,7 @@ class ScenePanelDraw : public ::testing::Test {
 TEST_F(ScenePanelDraw, BodyIsTranslucentBlackWithAWhiteBorder) {
   ClearTo(0.2f, 0.8f, 0.4f);
   auto panel = OpaquePanel(0);
-  panel->Draw(0, false, kNoHover);
+  panel->Draw(kNoHover);
   scene.gl.SaveScreenshot("panel_translucent_body");
 
   uint8_t inside[3], outside[3], border[3];
@@ -102,9 +102,9 @@ TEST_F(ScenePanelDraw, LabelsSampleTheGlyphCellOfEachCode) {
     auto panel = OpaquePanel(font);
     const char text[2] = {static_cast<char>(code), 0};
     panel->AddLabel(-1, text, 0.3f, 0.8f, 1, 1, 1, 0.02f);
-    panel->Draw(0, false, kNoHover);
+    panel->Draw(kNoHover);
     uint8_t rgb[3];
-    scene.ReadPixel(GlyphCentre(*panel, panel->labels[0], 0), rgb);
+    scene.ReadPixel(GlyphCentre(*panel, panel->Label(0), 0), rgb);
     EXPECT_EQ(CodeOfPixel(rgb), code) << Rgb(rgb);
     EXPECT_EQ(rgb[1], 255 - code) << Rgb(rgb);
   }
@@ -115,9 +115,9 @@ TEST_F(ScenePanelDraw, SpacesAdvanceWithoutDrawingAndNewlinesReturnToTheLabelsX)
   ClearTo(0, 0, 0);
   auto panel = OpaquePanel(font);
   panel->AddLabel(-1, "A B\nCD", 0.3f, 0.6f, 1, 1, 1, 0.02f);
-  panel->Draw(0, false, kNoHover);
+  panel->Draw(kNoHover);
   scene.gl.SaveScreenshot("panel_label_layout");
-  const PanelLabel& label = panel->labels[0];
+  const PanelLabel& label = panel->Label(0);
 
   struct Expected {
     int column, line, code;
@@ -141,9 +141,9 @@ TEST_F(ScenePanelDraw, NewerLabelsDrawFirstSoOlderOnesLieOnTop) {
   auto panel = OpaquePanel(font);
   panel->AddLabel(-1, "N", 0.3f, 0.8f, 1, 1, 1, 0.02f);
   panel->AddLabel(-1, "S", 0.3f, 0.8f, 1, 1, 1, 0.02f);
-  panel->Draw(0, false, kNoHover);
+  panel->Draw(kNoHover);
   uint8_t rgb[3];
-  scene.ReadPixel(GlyphCentre(*panel, panel->labels[0], 0), rgb);
+  scene.ReadPixel(GlyphCentre(*panel, panel->Label(0), 0), rgb);
   EXPECT_EQ(CodeOfPixel(rgb), 'N') << Rgb(rgb);
 }
 
@@ -156,9 +156,9 @@ TEST_F(ScenePanelDraw, OverLongTextsDrawOnlyTheirKeptPart) {
   const std::string button = std::string(300, 'B') + "C";
   panel->AddLabel(-1, label.c_str(), 0.1f, 0.5f, 1, 1, 1, 0.02f);
   panel->AddButton(101, button.c_str(), 0.1f, 1.0f, 1.8f, 0.17f, false);
-  panel->Draw(0, false, kNoHover);
-  EXPECT_EQ(std::string(panel->labels[0].text), std::string(511, ' '));
-  EXPECT_EQ(std::string(panel->buttons[0].text), std::string(255, 'B'));
+  panel->Draw(kNoHover);
+  EXPECT_EQ(std::string(panel->Label(0).text), std::string(511, ' '));
+  EXPECT_EQ(std::string(panel->Button(0).text), std::string(255, 'B'));
 }
 
 struct ButtonColourCase {
@@ -178,10 +178,10 @@ TEST_P(ScenePanelButtonColour, TextShowsNormalSelectedOrHoverColour) {
   ClearTo(0, 0, 0);
   auto panel = OpaquePanel(0);  // no font image: text draws as plain quads
   panel->AddButton(155, "XXXX", 0.4f, 0.8f, 1.2f, 0.3f, c.selected);
-  panel->Draw(0, false, c.hovered ? 155 : 154);
+  panel->Draw(c.hovered ? 155 : 154);
   scene.gl.SaveScreenshot(std::string("panel_button_") + c.name);
   uint8_t rgb[3];
-  scene.ReadPixel(ButtonCentre(*panel, panel->buttons[0]), rgb);
+  scene.ReadPixel(ButtonCentre(*panel, panel->Button(0)), rgb);
   EXPECT_TRUE(Near(rgb, c.r, c.g, c.b)) << Rgb(rgb);
 }
 
@@ -204,7 +204,7 @@ FeedbackCounts DrawInFeedback(ScenePanel* panel) {
   static GLfloat buffer[1 << 16];
   glFeedbackBuffer(sizeof buffer / sizeof buffer[0], GL_3D, buffer);
   glRenderMode(GL_FEEDBACK);
-  panel->Draw(0, false, kNoHover);
+  panel->Draw(kNoHover);
   const GLint used = glRenderMode(GL_RENDER);
   FeedbackCounts counts;
   for (GLint i = 0; i < used;) {
@@ -255,7 +255,7 @@ TEST_F(ScenePanelDraw, DrawingLeavesTheCallersStateAsItWas) {
   glColor4f(0.25f, 0.5f, 0.75f, 1.0f);
   glLineWidth(1.0f);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  panel->Draw(0.1f, false, 101);
+  panel->Draw(101);
 
   EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
@@ -274,60 +274,22 @@ TEST_F(ScenePanelDraw, DrawingLeavesTheCallersStateAsItWas) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-struct FadeCase {
-  const char* name;
-  float frameTime;
-  std::vector<float> alphas;  // after each frame, starting from a freshly opened panel
-};
-
-void PrintTo(const FadeCase& c, std::ostream* out) { *out << c.name; }
-
-class ScenePanelFade : public ScenePanelDraw,
-                       public ::testing::WithParamInterface<FadeCase> {};
-
-TEST_P(ScenePanelFade, FadesInByFourTimesTheFrameTimeAndOutAgain) {
-  const FadeCase& c = GetParam();
-  auto panel = std::make_unique<ScenePanel>();
-  panel->Init(0, -1, 1, 2, 1.5f);
-  for (size_t frame = 0; frame < c.alphas.size(); ++frame) {
-    panel->Draw(4 * c.frameTime, false, kNoHover);
-    EXPECT_NEAR(panel->alpha, c.alphas[frame], 1e-5f) << "fade in, frame " << frame;
-  }
-  ASSERT_EQ(panel->alpha, 1.0f);
-  panel->visible = false;
-  for (size_t frame = 0; frame < c.alphas.size(); ++frame) {
-    panel->Draw(4 * c.frameTime, false, kNoHover);
-    const float expected = frame + 1 < c.alphas.size() ? 1.0f - c.alphas[frame] : 0.0f;
-    EXPECT_NEAR(panel->alpha, expected, 1e-5f) << "fade out, frame " << frame;
-  }
-  // Rounding may leave a trace of opacity that the next step removes for good.
-  panel->Draw(4 * c.frameTime, false, kNoHover);
-  EXPECT_EQ(panel->alpha, 0.0f);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FrameTimes, ScenePanelFade,
-    ::testing::Values(FadeCase{"TenPerSecond", 0.1f, {0.4f, 0.8f, 1.0f}},
-                      FadeCase{"ThirtyPerSecond", 1 / 30.0f,
-                               {4 / 30.f, 8 / 30.f, 12 / 30.f, 16 / 30.f, 20 / 30.f,
-                                24 / 30.f, 28 / 30.f, 1.0f}},
-                      FadeCase{"SlowStep", 0.05f, {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ScenePanelDraw, TheFirstFrameAlreadyShowsTheStepAndAFadedOutPanelDrawsNothing) {
+TEST_F(ScenePanelDraw, ADrawingShowsTheAlphaOfTheStepsAndAFadedOutPanelDrawsNothing) {
   ClearTo(1, 1, 1);
   auto panel = std::make_unique<ScenePanel>();
   panel->Init(0, -1, 1, 2, 1.5f);
-  panel->Draw(0.4f, false, kNoHover);
+  panel->Step(0.1f);
+  panel->Draw(kNoHover);
   uint8_t rgb[3];
   scene.ReadPixel(scene.Project(0, 0.25f, 0), rgb);
   // Black at 0.6 × 0.4 over white.
   EXPECT_TRUE(Near(rgb, 194, 194, 194)) << Rgb(rgb);
 
-  panel->alpha = 0;
-  panel->visible = false;
+  panel->SetShown(false);
+  panel->Step(0.1f);
+  ASSERT_EQ(panel->Alpha(), 0.0f);
   ClearTo(1, 1, 1);
-  panel->Draw(0.4f, false, kNoHover);
+  panel->Draw(kNoHover);
   scene.ReadPixel(scene.Project(0, 0.25f, 0), rgb);
   EXPECT_TRUE(Near(rgb, 255, 255, 255, 0)) << Rgb(rgb);
   scene.ReadPixel(scene.Project(-1, 0.25f, 0), rgb);
@@ -349,12 +311,12 @@ class ScenePanelPick : public ::testing::TestWithParam<std::pair<int, int>> {
   std::vector<PanelHit> PickScene(WindowPixel at) {
     return scene.Pick(at, [&] {
       DrawNamedBackdrop();
-      menu.Draw(0, true, kNoHover);
-      solverBar.Draw(0, true, kNoHover);
+      menu.DrawPickingNames();
+      solverBar.DrawPickingNames();
     });
   }
   WindowPixel PanelPoint(const ScenePanel& panel, float dx, float dy) const {
-    return scene.Project(panel.originX + dx, panel.originY - dy, 0);
+    return scene.Project(panel.OriginX() + dx, panel.OriginY() - dy, 0);
   }
 
   PanelGlScene scene;
@@ -372,8 +334,8 @@ GLuint Nearest(const std::vector<PanelHit>& hits) {
 
 TEST_P(ScenePanelPick, EveryMenuAndSolverBarButtonPicksItsIdAtItsCentre) {
   for (ScenePanel* panel : {&menu, &solverBar}) {
-    for (int i = 0; i < panel->buttonCount; ++i) {
-      const PanelButton& b = panel->buttons[i];
+    for (int i = 0; i < panel->ButtonCount(); ++i) {
+      const PanelButton& b = panel->Button(i);
       SCOPED_TRACE(b.text);
       const auto hits = PickScene(PanelPoint(*panel, b.x + b.width / 2, b.y - b.height / 2));
       ASSERT_EQ(hits.size(), 2u);  // the button and the backdrop behind it
@@ -412,25 +374,24 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, ScenePanelPick,
                                   std::to_string(info.param.second);
                          });
 
-TEST_F(ScenePanelDraw, PickingNeitherFadesNorNeedsOpacityButStopsOnceFadedOut) {
+TEST_F(ScenePanelDraw, PickingNeedsNoOpacityButStopsOnceFadedOut) {
   auto panel = std::make_unique<ScenePanel>();
   panel->Init(0, -1, 1, 2, 1.5f);
   panel->AddButton(140, "Generate", 0.25f, 1.35f, 1.5f, 0.161f, false);
-  const PanelButton& b = panel->buttons[0];
+  const PanelButton& b = panel->Button(0);
   const WindowPixel centre = ButtonCentre(*panel, b);
-  auto pick = [&] { return scene.Pick(centre, [&] { panel->Draw(0.4f, true, kNoHover); }); };
+  auto pick = [&] { return scene.Pick(centre, [&] { panel->DrawPickingNames(); }); };
 
-  // Opened this frame, still transparent: already pickable, and picking leaves the fade.
+  // Opened this frame, still transparent: already pickable.
   auto hits = pick();
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].name, 140u);
-  EXPECT_EQ(panel->alpha, 0.0f);
 
   // Fading out: still pickable until alpha reaches 0.
-  panel->alpha = 0.2f;
-  panel->visible = false;
+  panel->Step(0.05f);
+  panel->SetShown(false);
   EXPECT_EQ(pick().size(), 1u);
-  panel->Draw(0.4f, false, kNoHover);
+  panel->Step(0.1f);
   EXPECT_TRUE(pick().empty());
 }
 
@@ -439,9 +400,9 @@ TEST_F(ScenePanelDraw, OverlappingButtonsReportTheNewestFirst) {
   auto panel = OpaquePanel(0, -0.6f, 1.0f, 2.0f, 1.85f);
   panel->AddButton(221, "1", 0.9f, 1.329f, 0.15f, 0.15f, false);
   panel->AddButton(222, "2", 1.0f, 1.329f, 0.15f, 0.15f, false);
-  const WindowPixel overlap = scene.Project(panel->originX + 1.025f,
-                                            panel->originY - 1.329f + 0.075f, 0);
-  const auto hits = scene.Pick(overlap, [&] { panel->Draw(0, true, kNoHover); });
+  const WindowPixel overlap = scene.Project(panel->OriginX() + 1.025f,
+                                            panel->OriginY() - 1.329f + 0.075f, 0);
+  const auto hits = scene.Pick(overlap, [&] { panel->DrawPickingNames(); });
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(hits[0].name, 222u);
   EXPECT_EQ(hits[1].name, 221u);
@@ -457,15 +418,16 @@ TEST_F(ScenePanelDraw, PermanentPanelsScreenshot) {
   AddMainMenuItems(&menu, nullptr);
   InitSolverBarPanel(&solverBar, font);
   AddSolverBarItems(&solverBar);
-  solverBar.FindLabel(kStatusLabelId)
-      ->SetText("Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
-  menu.FindButton(102)->selected = true;
+  solverBar.SetLabelText(kStatusLabelId, "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
+  menu.SetButtonSelected(102, true);
   for (int frame = 0; frame < 3; ++frame) {
     ClearTo(0.3f, 0.45f, 0.6f);
-    menu.Draw(0.4f, false, 110);
-    solverBar.Draw(0.4f, false, 110);
+    for (ScenePanel* panel : {&menu, &solverBar}) {
+      panel->Step(0.1f);
+      panel->Draw(110);
+    }
   }
-  EXPECT_EQ(menu.alpha, 1.0f);
+  EXPECT_EQ(menu.Alpha(), 1.0f);
   scene.gl.SaveScreenshot("panel_main_menu_and_solver_bar");
   uint8_t hovered[3], normal[3];
   scene.ReadPixel(ButtonCentre(menu, *menu.FindButton(110)), hovered);
@@ -500,7 +462,7 @@ TEST_F(ScenePanelDraw, ModelItemsDrawLitAtTheirOwnSceneTransform) {
   // Placed in scene coordinates behind the panel's plane, scaled to 0.4 and turned 45°
   // about z into a diamond reaching 0.28 from its centre.
   panel->AddModelItem(1, &square.model, 0.5f, 0.0f, -0.5f, 0, 0, 45, 0.4f);
-  panel->Draw(0, false, kNoHover);
+  panel->Draw(kNoHover);
   scene.gl.SaveScreenshot("panel_model_item");
 
   struct Probe {
@@ -554,8 +516,7 @@ TEST_F(ScenePanelDraw, MenuWithTheGamesFontAndLogoScreenshot) {
   AddMainMenuItems(&menu, &logo);
   InitSolverBarPanel(&solverBar, font.texture);
   AddSolverBarItems(&solverBar);
-  solverBar.FindLabel(kStatusLabelId)
-      ->SetText("Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
+  solverBar.SetLabelText(kStatusLabelId, "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
   page.Init(font.texture, -0.6f, 1.0f, 2.0f, 1.85f);
   page.AddButton(131, "{ Show hints", 0.28f, 0.4f, 0.7f, 0.159f, true);
   page.AddButton(132, "} Show basic mistakes", 0.28f, 0.55f, 1.272f, 0.159f, false);
@@ -563,7 +524,10 @@ TEST_F(ScenePanelDraw, MenuWithTheGamesFontAndLogoScreenshot) {
   page.AddButton(124, "OK", 0.28f, 1.7f, 1.5f, 0.161f, false);
   for (int frame = 0; frame < 3; ++frame) {
     ClearTo(0.3f, 0.45f, 0.6f);
-    for (ScenePanel* panel : {&menu, &solverBar, &page}) panel->Draw(0.4f, false, 110);
+    for (ScenePanel* panel : {&menu, &solverBar, &page}) {
+      panel->Step(0.1f);
+      panel->Draw(110);
+    }
   }
   scene.gl.SaveScreenshot("panel_game_font_and_logo");
   logo.Release();
@@ -572,12 +536,12 @@ TEST_F(ScenePanelDraw, MenuWithTheGamesFontAndLogoScreenshot) {
   // light colour over the dark body.
   uint8_t letter[3];
   bool inkFound = false;
-  const PanelLabel& name = menu.labels[1];
+  const PanelLabel& name = menu.Label(1);
   for (int column = 0; column < 6 && !inkFound; ++column)
     for (float dy = 0.2f; dy < 1.0f && !inkFound; dy += 0.1f) {
       const float s = name.size;
-      scene.ReadPixel(scene.Project(menu.originX + name.x + (column + 0.5f) * 8 * s,
-                                    menu.originY - name.y + dy * 16 * s, 0),
+      scene.ReadPixel(scene.Project(menu.OriginX() + name.x + (column + 0.5f) * 8 * s,
+                                    menu.OriginY() - name.y + dy * 16 * s, 0),
                       letter);
       inkFound = letter[0] > 150;
     }

@@ -1,5 +1,5 @@
-// Panel items without drawing: bounded texts, newest-first lookup, full arrays, the
-// rounded outline and the permanent panels' contents.
+// Panels without drawing: bounded texts, newest-first lookup and change, full arrays, the
+// fade and its steps, the rounded outline and the permanent panels' contents.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,9 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "ui/panels/panel_fade.h"
 #include "ui/panels/permanent_panels.h"
 #include "ui/panels/rounded_rect.h"
 #include "ui/panels/scene_panel.h"
@@ -37,8 +39,8 @@ TEST_P(PanelTextLength, CopiesAreBoundedAndKeepThePrefix) {
   EXPECT_EQ(std::strlen(panel->FindLabel(7)->text), labelLength);
   EXPECT_EQ(std::strlen(panel->FindButton(8)->text), buttonLength);
 
-  panel->FindLabel(7)->SetText(("y" + text).c_str());
-  panel->FindButton(8)->SetText(("y" + text).c_str());
+  ASSERT_TRUE(panel->SetLabelText(7, ("y" + text).c_str()));
+  ASSERT_TRUE(panel->SetButtonText(8, ("y" + text).c_str()));
   EXPECT_EQ(std::strlen(panel->FindLabel(7)->text),
             std::min<size_t>(text.size() + 1, kPanelLabelTextSize - 1));
   EXPECT_EQ(std::strlen(panel->FindButton(8)->text),
@@ -120,7 +122,7 @@ TEST(ScenePanelItems, FullArraysRefuseMoreItemsWithoutOverwriting) {
   EXPECT_FALSE(panel->AddButton(999, "extra", 0, 0, 1, 0.1f, false));
   EXPECT_FALSE(panel->AddLabel(999, "extra", 0, 0, 1, 1, 1, 0.01f));
   EXPECT_FALSE(panel->AddModelItem(999, nullptr, 0, 0, 0, 0, 0, 0, 1));
-  EXPECT_EQ(panel->buttonCount, kMaxPanelButtons);
+  EXPECT_EQ(panel->ButtonCount(), kMaxPanelButtons);
   EXPECT_EQ(panel->FindButton(999), nullptr);
   EXPECT_EQ(panel->FindLabel(999), nullptr);
   EXPECT_NE(panel->FindButton(200), nullptr);
@@ -130,29 +132,31 @@ TEST(ScenePanelItems, InitStartsTransparentAndVisibleAndClearKeepsTheFade) {
   auto panel = std::make_unique<ScenePanel>();
   panel->Init(7, -0.6f, 1.0f, 2.0f, 1.8f);
   panel->AddButton(124, "OK", 0, 0, 1, 0.2f, false);
-  panel->alpha = 0.7f;
-  panel->visible = false;
+  panel->Step(0.175f);
+  panel->SetShown(false);
+  const float alpha = panel->Alpha();
+  ASSERT_GT(alpha, 0.0f);
 
   panel->Clear();
   EXPECT_EQ(panel->FindButton(124), nullptr);
-  EXPECT_EQ(panel->alpha, 0.7f);
-  EXPECT_FALSE(panel->visible);
-  EXPECT_EQ(panel->originX, -0.6f);
-  EXPECT_EQ(panel->height, 1.8f);
-  EXPECT_EQ(panel->fontTexture, 7u);
+  EXPECT_EQ(panel->Alpha(), alpha);
+  EXPECT_FALSE(panel->Shown());
+  EXPECT_EQ(panel->OriginX(), -0.6f);
+  EXPECT_EQ(panel->Height(), 1.8f);
+  EXPECT_EQ(panel->FontTexture(), 7u);
 
   panel->AddLabel(1, "x", 0, 0, 1, 1, 1, 0.01f);
   panel->Init(9, 0, 0, 1, 1);
-  EXPECT_EQ(panel->alpha, 0.0f);
-  EXPECT_TRUE(panel->visible);
-  EXPECT_EQ(panel->labelCount, 0);
-  EXPECT_EQ(panel->fontTexture, 9u);
+  EXPECT_EQ(panel->Alpha(), 0.0f);
+  EXPECT_TRUE(panel->Shown());
+  EXPECT_EQ(panel->LabelCount(), 0);
+  EXPECT_EQ(panel->FontTexture(), 9u);
 }
 
 // At rest exactly when no fade step, however small or large, would move alpha.
-TEST(ScenePanelItems, FadeAtRestExactlyWhenNoStepMovesAlpha) {
+TEST(PanelFade, AtRestExactlyWhenNoStepMovesAlpha) {
   struct Case {
-    bool visible;
+    bool shown;
     float alpha;
     bool atRest;
   } cases[] = {
@@ -160,16 +164,85 @@ TEST(ScenePanelItems, FadeAtRestExactlyWhenNoStepMovesAlpha) {
       {false, 0.0f, true},    {false, 1.0f, false}, {false, 0.00001f, false},
   };
   for (const Case& c : cases) {
-    ScenePanel panel;
-    panel.visible = c.visible;
-    panel.alpha = c.alpha;
-    EXPECT_EQ(panel.FadeAtRest(), c.atRest) << c.visible << " " << c.alpha;
-    for (float step : {0.004f, 4.0f / 60, 0.4f}) {
-      panel.alpha = c.alpha;
-      panel.Fade(step);
-      EXPECT_EQ(panel.alpha == c.alpha, c.atRest) << c.visible << " " << c.alpha << " step " << step;
-    }
+    EXPECT_EQ(FadeAtRest(c.alpha, c.shown), c.atRest) << c.shown << " " << c.alpha;
+    for (float seconds : {0.001f, 1.0f / 60, 0.1f})
+      EXPECT_EQ(FadedAlpha(c.alpha, c.shown, seconds) == c.alpha, c.atRest)
+          << c.shown << " " << c.alpha << " seconds " << seconds;
   }
+}
+
+struct FadeCase {
+  const char* name;
+  float frameTime;
+  std::vector<float> alphas;  // after each step, starting from a freshly opened panel
+};
+
+void PrintTo(const FadeCase& c, std::ostream* out) { *out << c.name; }
+
+class PanelFadeSteps : public ::testing::TestWithParam<FadeCase> {};
+
+// A panel's steps, and nothing else, move its alpha: four times the step's seconds, in
+// and then out again.
+TEST_P(PanelFadeSteps, FadesInByFourTimesTheFrameTimeAndOutAgain) {
+  const FadeCase& c = GetParam();
+  auto panel = std::make_unique<ScenePanel>();
+  panel->Init(0, -1, 1, 2, 1.5f);
+  for (size_t frame = 0; frame < c.alphas.size(); ++frame) {
+    panel->Step(c.frameTime);
+    EXPECT_NEAR(panel->Alpha(), c.alphas[frame], 1e-5f) << "fade in, frame " << frame;
+  }
+  ASSERT_EQ(panel->Alpha(), 1.0f);
+  ASSERT_TRUE(panel->FadeAtRest());
+  panel->SetShown(false);
+  EXPECT_FALSE(panel->FadeAtRest());
+  for (size_t frame = 0; frame < c.alphas.size(); ++frame) {
+    panel->Step(c.frameTime);
+    const float expected = frame + 1 < c.alphas.size() ? 1.0f - c.alphas[frame] : 0.0f;
+    EXPECT_NEAR(panel->Alpha(), expected, 1e-5f) << "fade out, frame " << frame;
+  }
+  // Rounding may leave a trace of opacity that the next step removes for good.
+  panel->Step(c.frameTime);
+  EXPECT_EQ(panel->Alpha(), 0.0f);
+  EXPECT_TRUE(panel->FadeAtRest());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameTimes, PanelFadeSteps,
+    ::testing::Values(FadeCase{"TenPerSecond", 0.1f, {0.4f, 0.8f, 1.0f}},
+                      FadeCase{"ThirtyPerSecond", 1 / 30.0f,
+                               {4 / 30.f, 8 / 30.f, 12 / 30.f, 16 / 30.f, 20 / 30.f,
+                                24 / 30.f, 28 / 30.f, 1.0f}},
+                      FadeCase{"SlowStep", 0.05f, {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each Set operation changes the newest item with its id and nothing else, and reports an
+// id that no item has.
+TEST(ScenePanelItems, SetOperationsChangeOnlyTheNewestItemWithTheId) {
+  auto panel = std::make_unique<ScenePanel>();
+  panel->Init(0, 0, 0, 1, 1);
+  for (const char* text : {"old", "new"}) {
+    panel->AddLabel(3, text, 0, 0, 1, 1, 1, 0.01f);
+    panel->AddButton(4, text, 0, 0, 1, 0.2f, false);
+    panel->AddModelItem(5, nullptr, 0, 0, 0, 0, 10, 0, 1);
+  }
+  EXPECT_TRUE(panel->SetLabelText(3, "label"));
+  EXPECT_TRUE(panel->SetButtonText(4, "button"));
+  EXPECT_TRUE(panel->SetButtonSelected(4, true));
+  EXPECT_TRUE(panel->SetModelItemTurn(5, 20));
+  EXPECT_STREQ(panel->Label(1).text, "label");
+  EXPECT_STREQ(panel->Button(1).text, "button");
+  EXPECT_TRUE(panel->Button(1).selected);
+  EXPECT_EQ(panel->ModelItem(1).rotY, 20);
+  EXPECT_STREQ(panel->Label(0).text, "old");
+  EXPECT_STREQ(panel->Button(0).text, "old");
+  EXPECT_FALSE(panel->Button(0).selected);
+  EXPECT_EQ(panel->ModelItem(0).rotY, 10);
+
+  EXPECT_FALSE(panel->SetLabelText(4, "x"));
+  EXPECT_FALSE(panel->SetButtonText(3, "x"));
+  EXPECT_FALSE(panel->SetButtonSelected(5, true));
+  EXPECT_FALSE(panel->SetModelItemTurn(3, 0));
+  EXPECT_STREQ(panel->Label(1).text, "label");
 }
 
 // The corner a point belongs to is the one whose centre it lies at `radius` from.
@@ -211,10 +284,10 @@ TEST(PermanentPanels, MainMenuShadowsAreAddedAfterTheNamesSoTheyDrawUnderThem) {
   InitMainMenuPanel(panel.get(), 0);
   AddMainMenuItems(panel.get(), nullptr);
   ASSERT_NE(panel->FindModelItem(kLogoModelId), nullptr);
-  ASSERT_EQ(panel->labelCount, 4);
+  ASSERT_EQ(panel->LabelCount(), 4);
   for (int i = 0; i < 2; ++i) {
-    const PanelLabel& name = panel->labels[i];
-    const PanelLabel& shadow = panel->labels[i + 2];
+    const PanelLabel& name = panel->Label(i);
+    const PanelLabel& shadow = panel->Label(i + 2);
     SCOPED_TRACE(name.text);
     EXPECT_STREQ(shadow.text, name.text);
     EXPECT_EQ(shadow.red + shadow.green + shadow.blue, 0.0f);
@@ -228,9 +301,9 @@ TEST(PermanentPanels, SolverBarHoldsItsTwoButtonsAndTheStatusLabel) {
   auto panel = std::make_unique<ScenePanel>();
   InitSolverBarPanel(panel.get(), 0);
   AddSolverBarItems(panel.get());
-  EXPECT_EQ(panel->originY, -1.2f);
-  EXPECT_EQ(panel->height, 0.8f);
-  ASSERT_EQ(panel->buttonCount, 2);
+  EXPECT_EQ(panel->OriginY(), -1.2f);
+  EXPECT_EQ(panel->Height(), 0.8f);
+  ASSERT_EQ(panel->ButtonCount(), 2);
   EXPECT_STREQ(panel->FindButton(104)->text, "Auto fill");
   EXPECT_EQ(panel->FindButton(104)->y, 0.25f);
   EXPECT_STREQ(panel->FindButton(112)->text, "Solve");
