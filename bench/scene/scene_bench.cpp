@@ -28,13 +28,13 @@ struct Scene : BenchGame {
     for (int cell = 0; cell < 81; cell += 4)
       for (int digit = 1; digit <= 7; digit += 2)
         EditBoard(view->session, [&](PuzzleBoard& b) { b.pencilMarks[cell * 9 + digit - 1] = 1; });
-    view->scene.hoveredCell = 40;
+    view->scene.Hover(40);
     view->scene.OpenEndOfGamePage(view->session);
-    view->scene.popupPanel.Open(view->scene.fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
+    ScenePanel* popup = view->scene.OpenPopup(0.45f, 0.72f, 0.5f, 0.5f);
     for (int digit = 1; digit <= 9; ++digit) {
       char text[2] = {char('0' + digit), 0};
-      view->scene.popupPanel->AddButton(150 + digit, text, 0.02f + 0.15f * float((digit - 1) % 3),
-                                        0.17f + 0.15f * float((digit - 1) / 3), 0.16f, 0.159f, false);
+      popup->AddButton(150 + digit, text, 0.02f + 0.15f * float((digit - 1) % 3), 0.17f + 0.15f * float((digit - 1) / 3),
+                       0.16f, 0.159f, false);
     }
     for (int i = 0; i < 10; ++i) view->RenderFrame();
   }
@@ -85,7 +85,7 @@ void BM_RenderFrameAtRest(benchmark::State& state) {
   // frame draws only its boxes; elsewhere each one draws the picture first.
   const bool inParts = state.range(0) != 0;
   for (auto _ : state) {
-    view.scene.restPicture.inBackBuffer = inParts;
+    view.scene.NoteFrameShown(inParts);
     view.RenderFrame(CPuzzleView::Drawing::AtRest);
   }
 }
@@ -96,7 +96,7 @@ void BM_PickAt(benchmark::State& state) {
   int cell = 0, px, py;
   for (auto _ : state) {
     CellPixel(cell, &px, &py);
-    benchmark::DoNotOptimize(scene.view->scene.PickAt(px, py, scene.view->session.Puzzle().board));
+    benchmark::DoNotOptimize(scene.view->scene.Pick(px, py, scene.view->session.Puzzle().board));
     cell = (cell + 1) % 81;
   }
 }

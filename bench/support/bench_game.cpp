@@ -41,11 +41,11 @@ bool TextureHasImage(GLuint texture) {
 // The first of the scene's data files that the created view holds nothing of (the links
 // lead nowhere, or a file did not read); null when the models and pictures are all there.
 const char* MissingData(const CPuzzleView& view) {
-  if (view.scene.logoModel.objectCount == 0) return "models/logo.3ds";
-  for (const Model3ds& piece : view.scene.pieceModels)
-    if (piece.objectCount == 0) return "models/piece1.3ds";
-  if (!TextureHasImage(view.scene.fontTexture)) return "textures/europe.tga";
-  if (!TextureHasImage(view.scene.backgroundTexture)) return "textures/back1.jpg";
+  if (view.scene.LogoModel().objectCount == 0) return "models/logo.3ds";
+  for (int digit = 0; digit < kPieceModelCount; ++digit)
+    if (view.scene.PieceFor(digit).objectCount == 0) return "models/piece1.3ds";
+  if (!TextureHasImage(view.scene.FontTexture())) return "textures/europe.tga";
+  if (!TextureHasImage(view.scene.BackgroundTexture())) return "textures/back1.jpg";
   return nullptr;
 }
 

@@ -66,7 +66,7 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
   CPuzzleView& view = *game.view;
   view.scene.ClosePage();
   EditBoard(view.session, [&](PuzzleBoard& b) { b.solved = 0; });
-  view.scene.hoveredCell = game.FirstEmptyCell();
+  view.scene.Hover(game.FirstEmptyCell());
   // Animation off: the frame right after the release commits the entry.
   SetUpSetting(view.session, &SettingsRecord::animation, 0);
   int digit = 1;
@@ -74,7 +74,7 @@ void BM_DigitEntryReleaseToCommitFrame(benchmark::State& state) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     view.OnLeftButtonDown(0, 0);
-    view.scene.pickedId = kCommandDigitBase + digit;
+    view.scene.Hover(kCommandDigitBase + digit);
     view.OnLeftButtonUp(0, 0);
     game.Frame();
     slowest = std::max(slowest, Milliseconds(std::chrono::steady_clock::now() - start));
@@ -91,7 +91,7 @@ CPuzzleView* KeyboardReady(Game& game) {
   CPuzzleView& view = *game.view;
   view.scene.ClosePage();
   EditBoard(view.session, [&](PuzzleBoard& b) { b.solved = 0; });
-  view.scene.hoveredCell = game.FirstEmptyCell();
+  view.scene.Hover(game.FirstEmptyCell());
   SetUpSetting(view.session, &SettingsRecord::animation, 0);
   return &view;
 }
@@ -114,7 +114,7 @@ void BM_UndoOrRedoKeyToCommitFrame(benchmark::State& state) {
   Game& game = TheGame();
   CPuzzleView* view = KeyboardReady(game);
   GameSession& session = view->session;
-  const int cell = view->scene.hoveredCell;
+  const int cell = view->scene.HoveredCell();
   for (int step = 0; step < kUndoStepLimit; ++step) {
     session.ChooseDigit(cell, step % 9 + 1);
     session.CommitCell(cell);
@@ -146,22 +146,22 @@ void BM_SolveHardPuzzleToEndOfGamePage(benchmark::State& state) {
     view.session.ChoosePuzzleType(0);
     view.session.ChooseDifficulty(kHardDifficulty);
     view.session.NewPuzzle(view.random);
-    view.scene.pieces.StartFlyIn(view.random);
+    view.scene.StartFlyIn(view.random);
     game.Frames(int(state.range(0)));  // the pieces fly in, and come to rest
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
-    view.scene.pickedId = kCommandSolve;
+    view.scene.Hover(kCommandSolve);
     view.OnLeftButtonUp(0, 0);
     auto previous = std::chrono::steady_clock::now();
     double slowest = Milliseconds(previous - start);
     int frame = 0;
-    for (; frame < kMaxSolveFrames && !view.scene.pagePanel; ++frame) {
+    for (; frame < kMaxSolveFrames && !view.scene.PagePanel(); ++frame) {
       game.Frame();
       auto now = std::chrono::steady_clock::now();
       slowest = std::max(slowest, Milliseconds(now - previous));
       previous = now;
     }
-    if (!view.scene.pagePanel) state.SkipWithError("Solve did not reach the end-of-game page");
+    if (!view.scene.PagePanel()) state.SkipWithError("Solve did not reach the end-of-game page");
     slowestFrame = std::max(slowestFrame, slowest);
     frames += frame;
   }

@@ -46,7 +46,7 @@ void BM_GenerateToNextFrame(benchmark::State& state) {
     RunPageCommand(view.Play(), kCommandHarder);
     RunPageCommand(view.Play(), kCommandAsymmetric + type);
     view.RenderFrame();
-    if (!view.scene.pagePanel) {
+    if (!view.scene.PagePanel()) {
       state.SkipWithError("the New Puzzle page did not open");
       break;
     }
@@ -55,10 +55,10 @@ void BM_GenerateToNextFrame(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     // The release on "Generate", through the dispatcher, then the next frame.
-    view.scene.pickedId = kCommandGenerate;
+    view.scene.Hover(kCommandGenerate);
     view.OnLeftButtonUp(0, 0);
     view.RenderFrame();
-    if (view.scene.pagePanel) {
+    if (view.scene.PagePanel()) {
       state.SkipWithError("Generate left the page open");
       break;
     }

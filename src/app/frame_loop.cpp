@@ -49,7 +49,7 @@ bool FrameLoop::Pass(CPuzzleView& view, const FrameLoopIo& io) {
   if (moves.Release(&event)) HandleViewEvent(view, event);
   // An event may change what no step shows (a texture, a panel's item): the frame after
   // it is drawn whole, and a new picture kept.
-  if (handled) view.scene.restPicture.Forget();
+  if (handled) view.scene.ForgetRestPicture();
   const bool drawAtRest = settled && !handled;
   view.RenderFrame(drawAtRest ? CPuzzleView::Drawing::AtRest : CPuzzleView::Drawing::Whole);
   // The frame after an event is drawn at the display's rate even at rest: what the event
@@ -63,7 +63,7 @@ bool FrameLoop::Pass(CPuzzleView& view, const FrameLoopIo& io) {
 }
 
 void FrameLoop::Present(CPuzzleView& view, const FrameLoopIo& io) {
-  const RedrawnBoxes& redrawn = view.scene.redrawn;
+  const RedrawnBoxes& redrawn = view.scene.Redrawn();
   bool inParts = false;
   if (!redrawn.whole && io.presentParts) {
     PlatformRect parts[RedrawnBoxes::kMost];
@@ -74,7 +74,7 @@ void FrameLoop::Present(CPuzzleView& view, const FrameLoopIo& io) {
     inParts = io.presentParts(io.context, parts, redrawn.count);
   }
   if (!inParts) io.present(io.context);
-  view.scene.restPicture.inBackBuffer = inParts;
+  view.scene.NoteFrameShown(inParts);
 }
 
 bool FrameLoop::TakeEvent(const FrameLoopIo& io, PlatformEvent* event) {
@@ -89,7 +89,7 @@ void FrameLoop::WaitForQuietFrame(CPuzzleView& view, const FrameLoopIo& io) {
   const uint32_t period = 1000u / uint32_t(hz > 0 ? hz : 1);
   // Whole display frames, so that the frames drawn keep to the display's rhythm.
   const uint32_t interval = period >= kQuietFrameMilliseconds ? period : kQuietFrameMilliseconds / period * period;
-  const uint32_t due = view.scene.frameClock.previousMilliseconds + interval;
+  const uint32_t due = view.scene.Clock().previousMilliseconds + interval;
   woken = io.waitEvent(io.context, int32_t(due - PlatformMilliseconds()), &wakingEvent);
   // Time past the due frame is a stall (a suspended machine, a starved process): as after
   // any stall, the next frame's capped step covers it, not a catch-up.

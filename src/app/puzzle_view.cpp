@@ -8,6 +8,7 @@
 #include "scene/scene_gl_state.h"
 #include "ui/interaction/cell_input.h"
 #include "ui/interaction/command_dispatcher.h"
+#include "ui/interaction/game_step.h"
 
 // The scene is constructed, empty, after the session (member order).
 CPuzzleView::CPuzzleView(const char* directory) : session(directory) {
@@ -22,10 +23,10 @@ void CPuzzleView::OnCreate() {
   scene.LoadContent(session);
 
   if (session.LoadAutosave()) {
-    scene.pieces.StartFadeIn();
+    scene.StartFadeIn();
   } else {
     session.NewPuzzle(random);
-    scene.pieces.StartFlyIn(random);
+    scene.StartFlyIn(random);
   }
 }
 
@@ -41,10 +42,11 @@ void CPuzzleView::OnMouseMove(int x, int y) {
   const bool moved = x != pointerX || y != pointerY;
   pointerX = x;
   pointerY = y;
-  if (moved || !scene.hoverFromKeys) scene.PickAt(x, y, session.Puzzle().board);
+  if (moved || !scene.HoverFromKeys()) HoverAt(x, y);
 }
+void CPuzzleView::HoverAt(int x, int y) { scene.Hover(scene.Pick(x, y, session.Puzzle().board)); }
 void CPuzzleView::PickIfKeysSelected(int x, int y) {
-  if (scene.hoverFromKeys) scene.PickAt(x, y, session.Puzzle().board);
+  if (scene.HoverFromKeys()) HoverAt(x, y);
 }
 void CPuzzleView::OnLeftButtonDown(int x, int y) {
   PickIfKeysSelected(x, y);
@@ -61,15 +63,16 @@ void CPuzzleView::OnKeyDown(PlatformKey key, int modifiers, bool repeat, Platfor
 }
 
 void CPuzzleView::RenderFrame(Drawing drawing) {
-  const float frameSeconds = scene.frameClock.Advance(PlatformMilliseconds());
-  scene.StepFrame(session, frameSeconds);
+  const float frameSeconds = scene.AdvanceFrameClock(PlatformMilliseconds());
+  StepGame(Play(), frameSeconds);
   ApplyWaitingKeys(Play(), keys);
-  // After the keys, so that a page one of them opens shows its first fade in this frame.
-  scene.StepPanels(frameSeconds);
-  if (drawing == Drawing::AtRest)
-    scene.DrawAtRest(session);
-  else
-    scene.Draw(session);
+  // Planned before the panels' fades: a panel that starts to move in this frame has the
+  // frame drawn whole. The fades come after the keys, so that a page one of them opens
+  // shows its first fade in this frame.
+  const RestFrame frame = drawing == Drawing::AtRest ? scene.PlanRestFrame(session) : RestFrame();
+  scene.FadePanels(frameSeconds);
+  scene.DrawRestFrame(session, frame);
+  scene.KeepShownFrame(session, frame);
   scene.WriteStatusText(session);
   glFinish();
 }
@@ -77,8 +80,8 @@ void CPuzzleView::RenderFrame(Drawing drawing) {
 void CPuzzleView::CatchUp(uint32_t untilMilliseconds, uint32_t periodMilliseconds) {
   // One step per frame, as the frames would have taken them: the clock and the logo's angle
   // are sums of the steps, and other steps would round them otherwise.
-  FrameClock& clock = scene.frameClock;
+  const FrameClock& clock = scene.Clock();
   while (int32_t(untilMilliseconds - clock.previousMilliseconds) >= int32_t(periodMilliseconds))
-    scene.StepFrame(session, clock.Advance(clock.previousMilliseconds + periodMilliseconds));
+    StepGame(Play(), scene.AdvanceFrameClock(clock.previousMilliseconds + periodMilliseconds));
   scene.WriteStatusText(session);
 }

@@ -46,9 +46,9 @@ class CPuzzleView {
   // where it rests when it comes back over the window (a dialog closed); such a report
   // leaves alone a hovered cell that the keys chose.
   void OnMouseMove(int x, int y);
-  // Button presses and releases in client pixels. They act on the last picking result; a
-  // press acts on what lies under the pointer, so when the keys moved the selection since
-  // that pass, it picks at its own pixel first.
+  // Button presses and releases in client pixels. They act on the last picking result, as
+  // the scene's hover took it; a press acts on what lies under the pointer, so when the
+  // keys moved the selection since that pass, it picks at its own pixel first.
   void OnLeftButtonDown(int x, int y);
   void OnLeftButtonUp(int x, int y);
   void OnRightButtonDown(int x, int y);
@@ -62,10 +62,11 @@ class CPuzzleView {
   // layout it was typed on.
   void OnKeyDown(PlatformKey key, int modifiers, bool repeat, PlatformNumberRow numberRow = PlatformNumberRow::Digits);
 
-  // One frame: the scene's step (clock, fades, commits, files), the keys that waited for
-  // those commits, the drawing and the status text, then finishes; the frame loop shows
-  // it. `AtRest` draws it as PuzzleScene::DrawAtRest does, for a scene whose panels have stayed at
-  // rest since the whole frame whose picture KeepRestPicture kept.
+  // One frame: the game's step (clock, fades, commits, files: StepGame), the keys that
+  // waited for those commits, the panels' fades, the drawing and what it showed, and the
+  // status text, then finishes; the frame loop shows it. `AtRest` draws it as
+  // PuzzleScene::PlanRestFrame says, for a scene whose panels have stayed at rest since
+  // the whole frame whose picture KeepRestPicture kept.
   enum class Drawing { Whole, AtRest };
   void RenderFrame(Drawing drawing = Drawing::Whole);
   // Keeps the whole frame just drawn, the scene at rest, for the frames drawn at rest.
@@ -82,6 +83,8 @@ class CPuzzleView {
   PlayContext Play() { return {session, scene, random, window}; }
 
  private:
+  // A picking pass at (x, y), whose result the scene's hover takes.
+  void HoverAt(int x, int y);
   // The picking pass of a press at (x, y), when the keys took the hovered cell from the
   // last one.
   void PickIfKeysSelected(int x, int y);

@@ -41,4 +41,4 @@ void PuzzleScene::OpenEndOfGamePage(const GameSession& session) {
   page->AddButton(kCommandClosePage, "OK", 0.28f, 1.35f, 1.5f, 0.161f, false);
 }
 
-bool PuzzleScene::EndOfGamePageOpen() const { return pagePanel && pagePanel->FindLabel(kEndOfGameResultLabelId); }
+bool PuzzleScene::EndOfGamePageOpen() const { return pagePanel_ && pagePanel_->FindLabel(kEndOfGameResultLabelId); }

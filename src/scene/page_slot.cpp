@@ -8,7 +8,11 @@ constexpr float kPageTitleSize = 0.008f;
 }  // namespace
 
 ScenePanel* PuzzleScene::OpenPage(const char* title, float x, float y, float width, float height) {
-  ScenePanel* page = pagePanel.Open(fontTexture, x, y, width, height);
+  ScenePanel* page = pagePanel_.Open(fontTexture_, x, y, width, height);
   page->AddLabel(-1, title, kPageTitleX, kPageTitleY, 1, 1, 1, kPageTitleSize);
   return page;
+}
+
+ScenePanel* PuzzleScene::OpenPopup(float x, float y, float width, float height) {
+  return popupPanel_.Open(fontTexture_, x, y, width, height);
 }

@@ -6,7 +6,9 @@
 #include "scene/puzzle_scene.h"
 #include "scene/scene_gl_state.h"
 
-int PuzzleScene::PickAt(int x, int y, const PuzzleBoard& board) {
+int PuzzleScene::Pick(int x, int y, const PuzzleBoard& board) const {
+  // GL holds on to the buffer only until the render mode goes back.
+  GLuint selectionBuffer[kSelectionBufferEntries] = {};
   glSelectBuffer(kSelectionBufferEntries, selectionBuffer);
   glRenderMode(GL_SELECT);
 
@@ -22,7 +24,7 @@ int PuzzleScene::PickAt(int x, int y, const PuzzleBoard& board) {
 
   // A solved board takes no more input, so it offers nothing to pick.
   if (!board.solved) PickBoard(board);
-  DrawPanels(true, -1);
+  DrawPanels(true);
 
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
@@ -30,19 +32,21 @@ int PuzzleScene::PickAt(int x, int y, const PuzzleBoard& board) {
   glFlush();
   int hits = glRenderMode(GL_RENDER);
 
-  StorePickResult(NearestHitName(selectionBuffer, kSelectionBufferEntries, hits), OverlayOpen(),
-                  &pickedId, &hoveredCell);
-  hoverFromKeys = false;
-  return pickedId;
+  return NearestHitName(selectionBuffer, kSelectionBufferEntries, hits);
+}
+
+void PuzzleScene::Hover(int pickedId) {
+  StorePickResult(pickedId, OverlayOpen(), &pointedId_, &hoveredCell_);
+  hoverFromKeys_ = false;
 }
 
 void PuzzleScene::SelectByKeys(const GameSession& session, int cell) {
-  hoveredCell = cell;
-  hoverFromKeys = true;
-  PlaceOnTarget(pieces.colours[cell], pieces.offsets[cell], TargetOf(session, cell));
+  hoveredCell_ = cell;
+  hoverFromKeys_ = true;
+  PlaceOnTarget(pieces_.colours[cell], pieces_.offsets[cell], TargetOf(session, cell));
 }
 
-void PuzzleScene::PickBoard(const PuzzleBoard& board) {
+void PuzzleScene::PickBoard(const PuzzleBoard& board) const {
   // The pieces at rest: none of the renderer's offsets, spins or scale apply.
   glPushMatrix();
   glTranslatef(kBoardTranslateX, kBoardTranslateY, kBoardTranslateZ);

@@ -98,77 +98,109 @@ float ModelRadius(const Model3ds& model) {
   return largest;
 }
 
+void PuzzleScene::KeepShownFrame(const GameSession& session, const RestFrame& frame) {
+  // The text the frame drew; WriteStatusText puts the next one in the label after it.
+  const PanelLabel* status = StatusLabel();
+  CopyPanelText(shownStatusText_, sizeof shownStatusText_, status ? status->text : "");
+  if (!frame.whole) {
+    KeepPartFrame(session, frame);
+    return;
+  }
+  for (int cell = 0; cell < 81; ++cell) shownPieces_[cell] = ShownPieceOf(session, cell);
+  redrawn_ = RedrawnBoxes();
+  if (frame.forgetPicture) restPicture_.Forget();
+  if (frame.keepPicture) KeepRestPicture();
+}
+
 void PuzzleScene::KeepRestPicture() {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
-  if (!restPicture.Keep(viewport[2], viewport[3], shownStatusText)) return;
-  restPicture.logoBox = LogoBox(viewport[2], viewport[3]);
-  restPicture.backLogoBox = LogoBoxNow(viewport[2], viewport[3]);
-  std::memcpy(restPicture.pieces, shownPieces, sizeof restPicture.pieces);
+  if (!restPicture_.Keep(viewport[2], viewport[3], shownStatusText_)) return;
+  restPicture_.logoBox = LogoBox(viewport[2], viewport[3]);
+  restPicture_.backLogoBox = LogoBoxNow(viewport[2], viewport[3]);
+  std::memcpy(restPicture_.pieces, shownPieces_, sizeof restPicture_.pieces);
   // Shown as one part, the frame stays in the back buffer: the next one draws only its
   // boxes over it, with no need of the picture.
-  redrawn = RedrawnBoxes();
-  redrawn.whole = false;
-  redrawn.Add({0, 0, viewport[2], viewport[3]});
+  redrawn_ = RedrawnBoxes();
+  redrawn_.whole = false;
+  redrawn_.Add({0, 0, viewport[2], viewport[3]});
 }
 
-void PuzzleScene::DrawAtRest(const GameSession& session) {
+RestFrame PuzzleScene::PlanRestFrame(const GameSession& session) const {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   const int width = viewport[2], height = viewport[3];
+  RestFrame frame;
   if (!PanelsAtRest(session)) {
-    restPicture.Forget();
-    Draw(session);
-    return;
+    frame.forgetPicture = true;
+    return frame;
   }
-  if (!restPicture.Holds(width, height)) {
-    Draw(session);
-    if (MovingPieces(session) <= kMostPiecesRedrawn) KeepRestPicture();
-    return;
+  if (!restPicture_.Holds(width, height)) {
+    frame.keepPicture = MovingPieces(session) <= kMostPiecesRedrawn;
+    return frame;
   }
   const EyeToWindow project;
-  PixelBox cellBoxes[81];
-  int changed[81], changedCount = 0;
   for (int cell = 0; cell < 81; ++cell) {
     const ShownPiece piece = ShownPieceOf(session, cell);
-    cellBoxes[cell] = CellBox(piece, cell, pieceRadius, project, width, height);
-    if (piece != restPicture.pieces[cell]) changed[changedCount++] = cell;
+    frame.cellBoxes[cell] = CellBox(piece, cell, pieceRadius_, project, width, height);
+    if (piece == restPicture_.pieces[cell]) continue;
+    if (frame.changedCount == kMostPiecesRedrawn) {
+      frame.forgetPicture = true;
+      return frame;
+    }
+    // Where the piece was in the picture and where it is now.
+    frame.changedBoxes[frame.changedCount] =
+        frame.cellBoxes[cell].Union(CellBox(restPicture_.pieces[cell], cell, pieceRadius_, project, width, height));
+    frame.changed[frame.changedCount++] = cell;
   }
-  if (changedCount > kMostPiecesRedrawn) {
-    restPicture.Forget();
+  frame.whole = false;
+  frame.showPicture = !restPicture_.inBackBuffer;
+  // Where the logo is now and where the frame under this one shows it: the last frame's
+  // place when the back buffer holds that frame, else anywhere the picture may.
+  frame.logoNow = LogoBoxNow(width, height);
+  frame.logoBox = frame.logoNow.Union(restPicture_.inBackBuffer ? restPicture_.backLogoBox : restPicture_.logoBox);
+  // Its text changes once a second; the picture takes each new one in, so that the frames
+  // in between redraw the logo alone.
+  const PanelLabel* status = StatusLabel();
+  frame.statusChanged = status && std::strcmp(status->text, restPicture_.statusText) != 0;
+  if (frame.statusChanged)
+    frame.statusBox =
+        StatusTextBox(restPicture_.statusText, width, height).Union(StatusTextBox(status->text, width, height));
+  return frame;
+}
+
+void PuzzleScene::DrawRestFrame(const GameSession& session, const RestFrame& frame) const {
+  if (frame.whole) {
     Draw(session);
     return;
   }
-  redrawn = RedrawnBoxes();
-  redrawn.whole = false;
-  if (!restPicture.inBackBuffer) restPicture.Show();
-  // Where the logo is now and where the frame under this one shows it: the last frame's
-  // place when the back buffer holds that frame, else anywhere the picture may.
-  const PixelBox logoNow = LogoBoxNow(width, height);
-  DrawWithin(logoNow.Union(restPicture.inBackBuffer ? restPicture.backLogoBox : restPicture.logoBox), session,
-             cellBoxes);
-  restPicture.backLogoBox = logoNow;
-  for (int i = 0; i < changedCount; ++i) {
-    // Where the piece was in the picture and where it is now.
-    const int cell = changed[i];
-    const PixelBox box =
-        cellBoxes[cell].Union(CellBox(restPicture.pieces[cell], cell, pieceRadius, project, width, height));
-    DrawWithin(box, session, cellBoxes);
-    restPicture.Take(box);
-    restPicture.pieces[cell] = shownPieces[cell];
-  }
-  // Its text changes once a second; the picture takes each new one in, so that the frames
-  // in between redraw the logo alone.
-  const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
-  if (!status || std::strcmp(status->text, restPicture.statusText) == 0) return;
-  const PixelBox box = StatusTextBox(restPicture.statusText, width, height).Union(StatusTextBox(status->text, width, height));
-  DrawWithin(box, session, cellBoxes);
-  restPicture.Update(box, shownStatusText);
+  if (frame.showPicture) restPicture_.Show();
+  DrawWithin(frame.logoBox, session, frame.cellBoxes);
+  for (int i = 0; i < frame.changedCount; ++i) DrawWithin(frame.changedBoxes[i], session, frame.cellBoxes);
+  DrawWithin(frame.statusBox, session, frame.cellBoxes);
 }
 
-void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, const PixelBox* cellBoxes) {
+void PuzzleScene::KeepPartFrame(const GameSession& session, const RestFrame& frame) {
+  // Each box holds the whole frame's pixels once drawn, whatever the boxes drawn after it
+  // (they write the same pixels where they overlap), so the picture takes them in after
+  // all of the drawing.
+  redrawn_ = RedrawnBoxes();
+  redrawn_.whole = false;
+  if (!frame.logoBox.Empty()) redrawn_.Add(frame.logoBox);
+  restPicture_.backLogoBox = frame.logoNow;
+  for (int i = 0; i < frame.changedCount; ++i) {
+    const int cell = frame.changed[i];
+    if (!frame.changedBoxes[i].Empty()) redrawn_.Add(frame.changedBoxes[i]);
+    restPicture_.Take(frame.changedBoxes[i]);
+    restPicture_.pieces[cell] = shownPieces_[cell] = ShownPieceOf(session, cell);
+  }
+  if (!frame.statusChanged) return;
+  if (!frame.statusBox.Empty()) redrawn_.Add(frame.statusBox);
+  restPicture_.Update(frame.statusBox, shownStatusText_);
+}
+
+void PuzzleScene::DrawWithin(const PixelBox& box, const GameSession& session, const PixelBox* cellBoxes) const {
   if (box.Empty()) return;
-  redrawn.Add(box);
   const PanelArea area = EyeToWindow().OnPanelPlane(box);
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
@@ -202,8 +234,8 @@ void AddTiltedLogoPoint(const PanelModelItem& logo, const EyeToWindow& project, 
 
 }  // namespace
 
-PixelBox PuzzleScene::LogoBox(int width, int height) {
-  const PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
+PixelBox PuzzleScene::LogoBox(int width, int height) const {
+  const PanelModelItem* logo = Logo();
   if (!logo || !logo->model) return {};
   // Whatever the y turn, the vertices stay within the cylinder about the y axis through the
   // farthest of them, as high as they reach: its box's corners, tilted, project around all.
@@ -223,8 +255,8 @@ PixelBox PuzzleScene::LogoBox(int width, int height) {
   return box.Grown(kBoxMarginPixels, width, height);
 }
 
-PixelBox PuzzleScene::LogoBoxNow(int width, int height) {
-  const PanelModelItem* logo = mainMenuPanel.FindModelItem(kLogoModelId);
+PixelBox PuzzleScene::LogoBoxNow(int width, int height) const {
+  const PanelModelItem* logo = Logo();
   if (!logo || !logo->model) return {};
   const double cy = std::cos(logo->rotY * kRadiansPerDegree), sy = std::sin(logo->rotY * kRadiansPerDegree);
   const EyeToWindow project;
@@ -235,11 +267,11 @@ PixelBox PuzzleScene::LogoBoxNow(int width, int height) {
   return box.Grown(kBoxMarginPixels, width, height);
 }
 
-PixelBox PuzzleScene::StatusTextBox(const char* text, int width, int height) {
-  const PanelLabel* status = solverBarPanel.FindLabel(kStatusLabelId);
+PixelBox PuzzleScene::StatusTextBox(const char* text, int width, int height) const {
+  const PanelLabel* status = StatusLabel();
   if (!status || !text || !text[0]) return {};
   const TextCells cells = MeasureTextCells(text);
-  const double left = solverBarPanel.OriginX() + status->x, baseline = solverBarPanel.OriginY() - status->y;
+  const double left = solverBarPanel_.OriginX() + status->x, baseline = solverBarPanel_.OriginY() - status->y;
   const double right = left + 8.0 * status->size * cells.columns;
   const double top = baseline + 16.0 * status->size, bottom = baseline - 16.0 * status->size * (cells.lines - 1);
   const EyeToWindow project;

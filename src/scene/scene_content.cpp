@@ -10,8 +10,8 @@
 
 PuzzleScene::PuzzleScene() {
   // The models are empty by construction; the panels get their font texture once it exists.
-  InitMainMenuPanel(&mainMenuPanel, 0);
-  InitSolverBarPanel(&solverBarPanel, 0);
+  InitMainMenuPanel(&mainMenuPanel_, 0);
+  InitSolverBarPanel(&solverBarPanel_, 0);
 }
 
 void PuzzleScene::LoadContent(const GameSession& session) {
@@ -20,13 +20,13 @@ void PuzzleScene::LoadContent(const GameSession& session) {
   char background[kProgramPathSize];
   BackgroundToShow(settings.backgroundPath, PlatformPathExists(settings.backgroundPath), session.DataDirectory(),
                    background, sizeof background);
-  LoadTexture(background, &backgroundTexture);
+  LoadTexture(background, &backgroundTexture_);
   LoadFontTexture(session);
   char logo[kProgramPathSize];
   session.DataPath(logo, "models/logo.3ds");
-  logoModel.Load(logo, nullptr);
-  AddMainMenuItems(&mainMenuPanel, &logoModel);
-  AddSolverBarItems(&solverBarPanel);
+  logoModel_.Load(logo, nullptr);
+  AddMainMenuItems(&mainMenuPanel_, &logoModel_);
+  AddSolverBarItems(&solverBarPanel_);
   LoadPieceModels(session);
 }
 
@@ -35,9 +35,9 @@ void PuzzleScene::LoadFontTexture(const GameSession& session) {
   char path[kProgramPathSize];
   session.DataPath(path, "textures/europe.tga");
   image.Load(path);
-  glGenTextures(1, &fontTexture);
+  glGenTextures(1, &fontTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glBindTexture(GL_TEXTURE_2D, fontTexture);
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
   // Uploaded in the layout the file had: an RGB font image read as RGBA would run past its
   // pixels. A missing image leaves the texture empty and texts draw as plain quads.
   if (!image.pixels.empty())
@@ -45,8 +45,8 @@ void PuzzleScene::LoadFontTexture(const GameSession& session) {
                  GL_UNSIGNED_BYTE, image.pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  mainMenuPanel.SetFontTexture(fontTexture);
-  solverBarPanel.SetFontTexture(fontTexture);
+  mainMenuPanel_.SetFontTexture(fontTexture_);
+  solverBarPanel_.SetFontTexture(fontTexture_);
 }
 
 bool PuzzleScene::PieceTexturePath(const GameSession& session, char (&out)[kProgramPathSize], int digit) {
@@ -62,26 +62,32 @@ void PuzzleScene::LoadPieceModels(const GameSession& session) {
     PieceTexturePath(session, texture, digit);
     char model[kProgramPathSize];
     session.DataPath(model, "models/piece1.3ds");
-    pieceModels[digit].Load(model, texture);
+    pieceModels_[digit].Load(model, texture);
   }
-  pieceRadius = 0;
-  for (const Model3ds& piece : pieceModels) pieceRadius = std::fmax(pieceRadius, ModelRadius(piece));
+  pieceRadius_ = 0;
+  for (const Model3ds& piece : pieceModels_) pieceRadius_ = std::fmax(pieceRadius_, ModelRadius(piece));
 }
 
 void PuzzleScene::ReloadPieceTextures(const GameSession& session) {
   for (int digit = 0; digit < kPieceModelCount; ++digit) {
     char texture[kProgramPathSize];
     PieceTexturePath(session, texture, digit);
-    pieceModels[digit].LoadTextures(texture);
+    pieceModels_[digit].LoadTextures(texture);
   }
 }
 
 void PuzzleScene::FreeContent() {
-  popupPanel.Close();
-  pagePanel.Close();
-  solverBarPanel.Clear();
-  mainMenuPanel.Clear();
-  for (Model3ds& piece : pieceModels) piece.Release();
-  logoModel.Release();
-  restPicture.Release();
+  popupPanel_.Close();
+  pagePanel_.Close();
+  solverBarPanel_.Clear();
+  mainMenuPanel_.Clear();
+  for (Model3ds& piece : pieceModels_) piece.Release();
+  logoModel_.Release();
+  restPicture_.Release();
+}
+
+void PuzzleScene::ReloadBackground(const char* path) { LoadTexture(path, &backgroundTexture_); }
+
+void PuzzleScene::RebuildPieceModels(void (*build)(Model3ds* piece)) {
+  for (Model3ds& piece : pieceModels_) build(&piece);
 }

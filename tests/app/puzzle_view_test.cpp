@@ -30,10 +30,10 @@ class PuzzleViewTest : public ::testing::Test {
 TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
   EXPECT_EQ(std::string(view->session.ProgramDirectory()), directory);
-  EXPECT_EQ(view->scene.pickedId, -1);
-  EXPECT_EQ(view->scene.hoveredCell, -1);
-  EXPECT_FALSE(view->scene.pagePanel);
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_EQ(view->scene.PointedId(), -1);
+  EXPECT_EQ(view->scene.HoveredCell(), -1);
+  EXPECT_FALSE(view->scene.PagePanel());
+  EXPECT_FALSE(view->scene.PopupPanel());
   EXPECT_EQ(view->window, nullptr);
   // With no settings file the options are the defaults, with the background beside the
   // program (the default values themselves are the settings record's own tests).
@@ -42,11 +42,11 @@ TEST_F(PuzzleViewTest, ConstructionSetsDefaultsAndNoResults) {
   EXPECT_EQ(std::memcmp(&view->session.Settings(), &defaults, sizeof defaults), 0);
   EXPECT_EQ(std::string(view->session.Settings().backgroundPath), directory + "textures/back1.jpg");
   // The permanent panels wait, transparent, for their items and font.
-  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.OriginX(), -2.7f);
-  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.OriginY(), -1.2f);
-  EXPECT_EQ(view->scene.mainMenuPanel.Alpha(), 0.0f);
-  EXPECT_TRUE(view->scene.mainMenuPanel.Shown());
-  EXPECT_EQ(view->scene.mainMenuPanel.ButtonCount(), 0);
+  EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().OriginX(), -2.7f);
+  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().OriginY(), -1.2f);
+  EXPECT_EQ(view->scene.MainMenuPanel().Alpha(), 0.0f);
+  EXPECT_TRUE(view->scene.MainMenuPanel().Shown());
+  EXPECT_EQ(view->scene.MainMenuPanel().ButtonCount(), 0);
   EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 2);
 }
 
@@ -201,13 +201,13 @@ TEST_F(PuzzleViewGlTest, CreationWithoutAnAutosaveGeneratesAPuzzle) {
   EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 1);
   EXPECT_FALSE(view->session.Puzzle().board.solved);
   // The permanent panels got their items and the font texture.
-  EXPECT_EQ(view->scene.mainMenuPanel.ButtonCount(), 9);
-  EXPECT_EQ(view->scene.solverBarPanel.ButtonCount(), 2);
-  EXPECT_NE(view->scene.fontTexture, 0u);
-  EXPECT_EQ(view->scene.mainMenuPanel.FontTexture(), view->scene.fontTexture);
-  EXPECT_EQ(view->scene.solverBarPanel.FontTexture(), view->scene.fontTexture);
-  ASSERT_NE(view->scene.mainMenuPanel.FindModelItem(0), nullptr);
-  EXPECT_EQ(view->scene.mainMenuPanel.FindModelItem(0)->model, &view->scene.logoModel);
+  EXPECT_EQ(view->scene.MainMenuPanel().ButtonCount(), 9);
+  EXPECT_EQ(view->scene.SolverBarPanel().ButtonCount(), 2);
+  EXPECT_NE(view->scene.FontTexture(), 0u);
+  EXPECT_EQ(view->scene.MainMenuPanel().FontTexture(), view->scene.FontTexture());
+  EXPECT_EQ(view->scene.SolverBarPanel().FontTexture(), view->scene.FontTexture());
+  ASSERT_NE(view->scene.Logo(), nullptr);
+  EXPECT_EQ(view->scene.Logo()->model, &view->scene.LogoModel());
   // Nothing is written by starting.
   EXPECT_TRUE(std::filesystem::is_empty(directory));
 }
@@ -260,13 +260,13 @@ TEST_F(PuzzleViewGlTest, SizeSetsTheViewportAndTheFixedProjection) {
 TEST_F(PuzzleViewGlTest, TeardownFreesTheOpenPanels) {
   auto view = std::make_unique<CPuzzleView>(directory.c_str());
   view->OnCreate();
-  view->scene.pagePanel.Open(view->scene.fontTexture, 0, 0, 1, 1);
-  view->scene.popupPanel.Open(view->scene.fontTexture, 0, 0, 1, 1);
+  view->scene.OpenPage("", 0, 0, 1, 1);
+  view->scene.OpenPopup(0, 0, 1, 1);
   view->scene.FreeContent();
-  EXPECT_FALSE(view->scene.pagePanel);
-  EXPECT_FALSE(view->scene.popupPanel);
-  EXPECT_EQ(view->scene.mainMenuPanel.ButtonCount(), 0);
-  EXPECT_EQ(view->scene.pieceModels[3].displayList, 0u);
+  EXPECT_FALSE(view->scene.PagePanel());
+  EXPECT_FALSE(view->scene.PopupPanel());
+  EXPECT_EQ(view->scene.MainMenuPanel().ButtonCount(), 0);
+  EXPECT_EQ(view->scene.PieceFor(3).displayList, 0u);
 }
 
 TEST_F(PuzzleViewTest, ConstructionRemovesTemporariesThatEndedWritersLeft) {

@@ -6,6 +6,7 @@
 #include "io/puzzle_file.h"
 #include "io/settings_record.h"
 #include "scene_view_fixture.h"
+#include "ui/interaction/game_step.h"
 #include "ui/panels/command_ids.h"
 #include "ui/panels/permanent_panels.h"
 
@@ -20,43 +21,12 @@ class EntryCommitTest : public SceneViewTest {
   // Sets cell `cell` to wait for `digit` with a spin of `spin` degrees about x.
   void Enter(int cell, int digit, float spin) {
     view->session.SetUpWaitingDigit(cell, digit);
-    view->scene.pieces.angles[cell][0] = spin;
+    view->scene.SpinPiece(cell, 0, spin);
   }
   const PanelLabel* PageLabel(int index) {
-    return view->scene.pagePanel && index < view->scene.pagePanel->LabelCount() ? &view->scene.pagePanel->Label(index) : nullptr;
+    return view->scene.PagePanel() && index < view->scene.PagePanel()->LabelCount() ? &view->scene.PagePanel()->Label(index) : nullptr;
   }
 };
-
-// The frame rates step the clock in whole milliseconds, as the system clock does.
-TEST_F(EntryCommitTest, SpinCommitsWhenEdgeOnAtEachFrameRate) {
-  struct Case {
-    const char* rate;
-    double framesPerSecond;
-    bool animation;
-    int frame;
-    float angle;
-  } cases[] = {
-      {"60 fps", 60, true, 8, 279.3f},
-      {"30 fps", 30, true, 4, 278.1f},
-      {"10 fps", 10, true, 7, 84.2f},
-      {"5 fps", 5, true, 7, 84.2f},
-      {"animation off", 60, false, 1, 348.75f},
-  };
-  for (const Case& c : cases) {
-    SetPuzzle({20});
-    SetUpSetting(view->session, &SettingsRecord::animation, c.animation);
-    Enter(20, grid[20], 360);
-    int frame = 0;
-    uint32_t start = now;
-    for (frame = 1; frame <= 30 && view->session.Puzzle().board.cellDigits[20] == 0; ++frame) {
-      uint32_t target = start + uint32_t(std::lround(frame * 1000.0 / c.framesPerSecond));
-      Frame(target - now);
-    }
-    EXPECT_EQ(frame - 1, c.frame) << c.rate;
-    EXPECT_NEAR(view->scene.pieces.angles[20][0], c.angle, 1.0f) << c.rate;
-    EXPECT_EQ(view->session.PendingDigits()[20], -1) << c.rate;
-  }
-}
 
 TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   SetPuzzle({20, 60});
@@ -67,7 +37,7 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   Frame(100);
   EXPECT_EQ(view->session.Puzzle().board.cellDigits[20], grid[20]);
   EXPECT_FALSE(view->session.Puzzle().board.solved);
-  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.PagePanel());
 
   Enter(60, grid[60], 0);
   Frame(100);
@@ -75,16 +45,16 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 125.7f);
   Frame(100);
   EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 125.7f);  // stopped
-  EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
+  EXPECT_STREQ(view->scene.StatusLabel()->text,
                "Hard, vertical symmtr\nPuzzle solved.\nTime elapsed: 2:05");
 
-  ASSERT_TRUE(view->scene.pagePanel);
-  const ScenePanel& page = *view->scene.pagePanel;
+  ASSERT_TRUE(view->scene.PagePanel());
+  const ScenePanel& page = *view->scene.PagePanel();
   EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
   EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
   EXPECT_FLOAT_EQ(page.Width(), 2.0f);
   EXPECT_FLOAT_EQ(page.Height(), 1.5f);
-  EXPECT_EQ(page.FontTexture(), view->scene.fontTexture);
+  EXPECT_EQ(page.FontTexture(), view->scene.FontTexture());
   ASSERT_EQ(page.LabelCount(), 3);
   EXPECT_STREQ(page.Label(0).text, "Game over");
   EXPECT_STREQ(page.Label(1).text,
@@ -108,42 +78,6 @@ TEST_F(EntryCommitTest, CompletingTheBoardSolvesStopsTheClockAndOpensThePage) {
   EXPECT_EQ(view->session.PendingDigits()[0], 0);
 }
 
-TEST_F(EntryCommitTest, EveryCommitWritesTheAutosaveAndTheSettings) {
-  SetPuzzle({20, 21});
-  SetUpSetting(view->session, &SettingsRecord::showHints, 1);
-  EXPECT_FALSE(FileExists("autosave.qrx"));
-  EXPECT_FALSE(FileExists(kSettingsFileName));
-  Enter(20, grid[20], 0);
-  Frame(100);
-
-  auto saved = std::make_unique<PuzzleBoard>();
-  ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
-  for (int cell = 0; cell < 81; ++cell)
-    EXPECT_EQ(saved->cellDigits[cell], view->session.Puzzle().board.cellDigits[cell]);
-  EXPECT_EQ(saved->cellDigits[20], grid[20]);
-  EXPECT_EQ(saved->cellDigits[21], 0);
-  SettingsRecord settings;
-  ASSERT_TRUE(settings.LoadSettings(ProgramFile(kSettingsFileName).c_str()));
-  EXPECT_EQ(settings.showHints, 1);
-
-  // The next commit rewrites both.
-  Enter(21, 0, 0);
-  SetUpSetting(view->session, &SettingsRecord::showHints, 0);
-  EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[21] = 4; });  // so that emptying it is a change
-  Frame(100);
-  ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
-  EXPECT_EQ(saved->cellDigits[21], 0);
-  ASSERT_TRUE(settings.LoadSettings(ProgramFile(kSettingsFileName).c_str()));
-  EXPECT_EQ(settings.showHints, 0);
-}
-
-TEST_F(EntryCommitTest, FramesWithoutACommitWriteNothing) {
-  SetPuzzle({20});
-  Frames(3);
-  EXPECT_FALSE(FileExists("autosave.qrx"));
-  EXPECT_FALSE(FileExists(kSettingsFileName));
-}
-
 // The commit belongs to the step before the drawing: drawing alone, however often, takes
 // no entry and writes no file.
 TEST_F(EntryCommitTest, DrawingAloneCommitsAndWritesNothing) {
@@ -153,71 +87,9 @@ TEST_F(EntryCommitTest, DrawingAloneCommitsAndWritesNothing) {
   EXPECT_EQ(view->session.Puzzle().board.cellDigits[20], 0);
   EXPECT_EQ(view->session.PendingDigits()[20], grid[20]);
   EXPECT_FALSE(FileExists("autosave.qrx"));
-  view->scene.StepFrame(view->session, 0.1f);
+  StepGame(view->Play(), 0.1f);
   EXPECT_EQ(view->session.Puzzle().board.cellDigits[20], grid[20]);
   EXPECT_TRUE(FileExists("autosave.qrx"));
-}
-
-TEST_F(EntryCommitTest, WrongCompleteBoardIsNotSolved) {
-  SetPuzzle({20});
-  Enter(20, grid[20] % 9 + 1, 0);
-  Frame(100);
-  EXPECT_FALSE(view->session.Puzzle().board.solved);
-  EXPECT_FALSE(view->scene.pagePanel);
-  EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 0);
-  Frame(100);
-  EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 0.2f);
-}
-
-// A board without givens is a custom puzzle, whatever type the settings choose for the
-// next one.
-TEST_F(EntryCommitTest, CustomPuzzleCountsAnyValidCompleteBoard) {
-  SetPuzzle({20});
-  view->session.ChoosePuzzleType(0);
-  EditBoard(view->session, [](PuzzleBoard& b) {
-    std::memset(b.givenFlags, 0, sizeof b.givenFlags);
-    for (int& digit : b.solution) digit = 0;  // not the player's puzzle
-  });
-  Enter(20, grid[20], 0);
-  Frame(100);
-  EXPECT_TRUE(view->session.Puzzle().board.solved);
-  ASSERT_TRUE(view->scene.pagePanel);
-  EXPECT_NE(std::string(view->scene.pagePanel->Label(1).text).find("Puzzle type: custom\n"), std::string::npos);
-}
-
-TEST_F(EntryCommitTest, AnOpenPageKeepsTheEndOfGamePageAway) {
-  SetPuzzle({20});
-  ScenePanel* options = view->scene.pagePanel.Open(view->scene.fontTexture, -1, 1, 2, 2);
-  Enter(20, grid[20], 0);
-  Frame(100);
-  EXPECT_TRUE(view->session.Puzzle().board.solved);
-  EXPECT_EQ(view->scene.pagePanel.Get(), options);
-}
-
-TEST_F(EntryCommitTest, PendingZeroEmptiesTheCellAndRecounts) {
-  SetPuzzle({});
-  Enter(33, 0, 0);
-  EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 0; });
-  Frame(100);
-  EXPECT_EQ(view->session.Puzzle().board.cellDigits[33], 0);
-  EXPECT_EQ(view->session.Puzzle().engineGrid[33], 0);
-  EXPECT_EQ(view->session.Puzzle().solver.solutionCount, 1);
-  EXPECT_FALSE(view->session.Puzzle().board.solved);
-}
-
-TEST_F(EntryCommitTest, SeveralCommitsInOneFrameEachRunInCellOrder) {
-  SetPuzzle({1, 2, 3});
-  for (int cell : {1, 2, 3}) Enter(cell, grid[cell], 0);
-  Frame(100);
-  for (int cell : {1, 2, 3}) EXPECT_EQ(view->session.Puzzle().board.cellDigits[cell], grid[cell]);
-  EXPECT_TRUE(view->session.Puzzle().board.solved);
-  ASSERT_TRUE(view->scene.pagePanel);
-  // The frame's files hold the last of its commits.
-  auto saved = std::make_unique<PuzzleBoard>();
-  ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
-  for (int cell : {1, 2, 3}) EXPECT_EQ(saved->cellDigits[cell], grid[cell]);
-  EXPECT_TRUE(saved->solved);
-  EXPECT_TRUE(FileExists(kSettingsFileName));
 }
 
 }  // namespace

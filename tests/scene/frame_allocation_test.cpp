@@ -38,14 +38,14 @@ TEST_F(FrameAllocationTest, FramesAndPicksAllocateNothing) {
   view->scene.OpenEndOfGamePage(view->session);  // a page with labels and a button on top of the board
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.Puzzle().board);
+  PickAt(x, y);
   Frames(3);  // fades and the first frame's clock set-up are behind us
 
   long before = g_allocations.load();
   for (int i = 0; i < 20; ++i) {
     now += 16;  // the fixture's clock; its Frame() would also read the picture back
     view->RenderFrame();
-    view->scene.PickAt(x + i, y, view->session.Puzzle().board);
+    PickAt(x + i, y);
     // What the loop does between the frames it draws at rest.
     view->SceneAtRest();
     now += 80;

@@ -1,7 +1,6 @@
 #include <cstring>
 #include <string>
 
-#include "assets/texture_loader.h"
 #include "scene_view_fixture.h"
 #include "ui/panels/permanent_panels.h"
 
@@ -34,12 +33,12 @@ TEST_F(RenderingTest, BackgroundShowsWhereNothingCoversIt) {
 TEST_F(RenderingTest, HoveredPieceIsLighterThanItsNeighbours) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.Puzzle().board);
+  PickAt(x, y);
   Frames(40);
   Screenshot("scene_hovered_40");
   int hovered = Brightness(CellPixel(40));
   for (int neighbour : {31, 39, 41, 49}) EXPECT_GT(hovered, Brightness(CellPixel(neighbour)) + 60) << neighbour;
-  EXPECT_FLOAT_EQ(view->scene.pieces.offsets[40][2], 0.05f);  // raised
+  EXPECT_FLOAT_EQ(view->scene.Pieces().offsets[40][2], 0.05f);  // raised
 }
 
 TEST_F(RenderingTest, MistakeIsRed) {
@@ -59,9 +58,9 @@ TEST_F(RenderingTest, MistakeIsRed) {
 
 TEST_F(RenderingTest, PanelIsTranslucent) {
   Frames(5);
-  ASSERT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), 1.0f);
+  ASSERT_FLOAT_EQ(view->scene.MainMenuPanel().Alpha(), 1.0f);
   // On the menu between the name and the first button: black at 0.6 over the green.
-  const ScenePanel& menu = view->scene.mainMenuPanel;
+  const ScenePanel& menu = view->scene.MainMenuPanel();
   int x, y;
   Project(menu.OriginX() + 1.2f, menu.OriginY() - 1.3f, 0, &x, &y);
   std::vector<uint8_t> panel = PixelAt(x, y);
@@ -72,8 +71,8 @@ TEST_F(RenderingTest, PanelIsTranslucent) {
 TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
   int x, y;
   ProjectCell(40, &x, &y);
-  view->scene.PickAt(x, y, view->session.Puzzle().board);
-  const ScenePanel& menu = view->scene.mainMenuPanel;
+  PickAt(x, y);
+  const ScenePanel& menu = view->scene.MainMenuPanel();
   const PanelButton* options = nullptr;
   for (int b = 0; b < menu.ButtonCount(); ++b)
     if (menu.Button(b).id == 102) options = &menu.Button(b);
@@ -83,7 +82,7 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
           &bx, &by);
   Frames(5);
   std::vector<uint8_t> before = PixelAt(bx, by);
-  EXPECT_EQ(view->scene.PickAt(bx, by, view->session.Puzzle().board), 102);
+  EXPECT_EQ(PickAt(bx, by), 102);
   Frame(100);
   Screenshot("scene_button_glow");
   // The text of the button (a plain quad without the font image) turns from white to amber.
@@ -91,22 +90,22 @@ TEST_F(RenderingTest, ButtonUnderTheMouseGlowsWhileTheCellStaysHovered) {
   EXPECT_GT(before[2], 120);
   EXPECT_GT(glowing[0], 200);
   EXPECT_LT(glowing[2], 60);
-  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_EQ(view->scene.HoveredCell(), 40);
 }
 
 TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
   Frame(100);  // starts the clock: no time has passed yet
-  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().Alpha(), 0.0f);
   const float expected[] = {0.4f, 0.8f, 1.0f};
   for (float alpha : expected) {
     Frame(100);
-    EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), alpha);
-    EXPECT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), alpha);
+    EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().Alpha(), alpha);
+    EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().Alpha(), alpha);
   }
   SetUpSetting(view->session, &SettingsRecord::solverBar, 0);
   Frames(3);
-  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), 0.0f);
-  EXPECT_NE(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text[0], '1');  // still written
+  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().Alpha(), 0.0f);
+  EXPECT_NE(view->scene.StatusLabel()->text[0], '1');  // still written
 }
 
 // The fades belong to the step before the drawing: a drawing, however often repeated,
@@ -114,32 +113,32 @@ TEST_F(RenderingTest, PanelsFadeInOverAQuarterSecond) {
 TEST_F(RenderingTest, DrawingAloneMovesNoFade) {
   Frame(100);
   Frame(100);
-  ASSERT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), 0.4f);
-  const ScenePanel& menu = view->scene.mainMenuPanel;
+  ASSERT_FLOAT_EQ(view->scene.MainMenuPanel().Alpha(), 0.4f);
+  const ScenePanel& menu = view->scene.MainMenuPanel();
   int x, y;
   Project(menu.OriginX() + 1.2f, menu.OriginY() - 1.3f, 0, &x, &y);
   const std::vector<uint8_t> before = PixelAt(x, y);
   for (int i = 0; i < 3; ++i) view->scene.Draw(view->session);
   frame = gl->ReadRgb();
-  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.Alpha(), 0.4f);
-  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), 0.4f);
+  EXPECT_FLOAT_EQ(view->scene.MainMenuPanel().Alpha(), 0.4f);
+  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().Alpha(), 0.4f);
   EXPECT_EQ(PixelAt(x, y), before);
 }
 
 TEST_F(RenderingTest, ClockLogoAndStatusAdvanceWithCappedFrameTime) {
   Frame(0);
   EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 186.95f; });
-  float logo = view->scene.mainMenuPanel.FindModelItem(kLogoModelId)->rotY;
+  float logo = view->scene.Logo()->rotY;
   EXPECT_FLOAT_EQ(logo, -15.0f);
   Frame(5000);  // a stall counts as 0.1 s
   EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 187.05f);
-  EXPECT_FLOAT_EQ(view->scene.mainMenuPanel.FindModelItem(kLogoModelId)->rotY, -14.6f);
-  EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
+  EXPECT_FLOAT_EQ(view->scene.Logo()->rotY, -14.6f);
+  EXPECT_STREQ(view->scene.StatusLabel()->text,
                "Normal, asymmetric\nUnique solution exists.\nTime elapsed: 3:07");
   EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 1; });
   Frame(100);
   EXPECT_FLOAT_EQ(view->session.Puzzle().board.elapsedSeconds, 187.05f);
-  EXPECT_STREQ(view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text,
+  EXPECT_STREQ(view->scene.StatusLabel()->text,
                "Normal, asymmetric\nPuzzle solved.\nTime elapsed: 3:07");
 }
 
@@ -194,7 +193,7 @@ TEST_F(MovedFolderTest, ShowsTheBuiltInBackgroundFromTheDataFolder) {
   const std::vector<std::vector<uint8_t>> moved = {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)};
   EXPECT_EQ(std::string(view->session.Settings().backgroundPath), storedBackground) << "the settings keep their bytes";
   // The same frame with the picture named where it is.
-  LoadTexture(QUORIX_BIN_DIR "/textures/back3.jpg", &view->scene.backgroundTexture);
+  view->scene.ReloadBackground(QUORIX_BIN_DIR "/textures/back3.jpg");
   Frames(5);
   const std::vector<std::vector<uint8_t>> direct = {PixelAt(1020, 4), PixelAt(1020, 764), PixelAt(300, 760)};
   EXPECT_EQ(moved, direct);  // an untextured background shows grey

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "scene_view_fixture.h"
+#include "ui/interaction/game_step.h"
 #include "ui/panels/permanent_panels.h"
 
 namespace {
@@ -11,11 +12,18 @@ namespace {
 class RestDrawingTest : public SceneViewTest {
  protected:
   // One frame's step at the fixture's clock, as RenderFrame takes it.
-  void Step(uint32_t milliseconds) {
+  float Step(uint32_t milliseconds) {
     now += milliseconds;
-    const float frameSeconds = view->scene.frameClock.Advance(now);
-    view->scene.StepFrame(view->session, frameSeconds);
-    view->scene.StepPanels(frameSeconds);
+    const float frameSeconds = view->scene.AdvanceFrameClock(now);
+    StepGame(view->Play(), frameSeconds);
+    view->scene.FadePanels(frameSeconds);
+    return frameSeconds;
+  }
+  // A frame drawn at rest, and what it showed kept, as RenderFrame draws it.
+  void DrawAtRest() {
+    const RestFrame rest = view->scene.PlanRestFrame(view->session);
+    view->scene.DrawRestFrame(view->session, rest);
+    view->scene.KeepShownFrame(view->session, rest);
   }
   int DifferingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) const {
     int count = 0;
@@ -29,21 +37,22 @@ TEST_F(RestDrawingTest, EachFrameDrawnAtRestIsTheWholeFrame) {
   SetPuzzle({30, 40, 50});
   EditBoard(view->session, [&](PuzzleBoard& b) { for (int d : {1, 4, 7}) b.pencilMarks[30 * 9 + d - 1] = 1; });
   view->scene.OpenPage("A page", -0.6f, 1.0f, 2.0f, 1.5f)->AddButton(124, "OK", 0.28f, 1.35f, 1.5f, 0.161f, false);
-  view->scene.popupPanel.Open(view->scene.fontTexture, 0.45f, 0.72f, 0.5f, 0.5f);
-  view->scene.hoveredCell = 40;
-  view->scene.pickedId = 124;
+  // Hovered before the popup freezes the hovered cell.
+  view->scene.Hover(40);
+  view->scene.OpenPopup(0.45f, 0.72f, 0.5f, 0.5f);
+  view->scene.Hover(124);
   Settle();
   Frames(100);
   ASSERT_TRUE(view->SceneAtRest());
   view->scene.KeepRestPicture();
-  ASSERT_TRUE(view->scene.restPicture.Holds(1024, 768));
+  ASSERT_TRUE(view->scene.KeptPicture().Holds(1024, 768));
   EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 58.5f; });
 
   // 2.5 s of frames a tenth of a second apart: the logo turns a degree, the clock passes
   // a minute.
   for (int i = 0; i < 25; ++i) {
     Step(100);
-    view->scene.DrawAtRest(view->session);
+    DrawAtRest();
     const std::vector<uint8_t> atRest = gl->ReadRgb();
     view->scene.Draw(view->session);
     frame = gl->ReadRgb();
@@ -51,7 +60,7 @@ TEST_F(RestDrawingTest, EachFrameDrawnAtRestIsTheWholeFrame) {
     view->scene.WriteStatusText(view->session);
   }
   Screenshot("rest_drawing_whole");
-  EXPECT_NE(std::strstr(view->scene.restPicture.statusText, "1:0"), nullptr) << view->scene.restPicture.statusText;
+  EXPECT_NE(std::strstr(view->scene.KeptPicture().statusText, "1:0"), nullptr) << view->scene.KeptPicture().statusText;
 }
 
 // While a few pieces spin and fade under panels at rest, each frame drawn over the picture
@@ -60,22 +69,22 @@ TEST_F(RestDrawingTest, EachFrameDrawnAtRestIsTheWholeFrame) {
 TEST_F(RestDrawingTest, EachFrameDrawnOverThePictureWhilePiecesMoveIsTheWholeFrame) {
   if (!Open(1024, 768, true)) GTEST_SKIP() << "no game data in " << QUORIX_BIN_DIR;
   SetPuzzle({30, 40, 50});
-  view->scene.hoveredCell = 40;
+  view->scene.Hover(40);
   Settle();
   Frames(100);
   ASSERT_TRUE(view->SceneAtRest());
   view->scene.KeepRestPicture();
   view->session.SetUpWaitingDigit(30, grid[30]);
-  view->scene.pieces.angles[30][0] = 360;
+  view->scene.SpinPiece(30, 0, 360);
   view->session.SetUpWaitingDigit(50, grid[50] % 9 + 1);
-  view->scene.pieces.angles[50][1] = -360;
-  view->scene.hoveredCell = 31;
+  view->scene.SpinPiece(50, 1, -360);
+  view->scene.Hover(31);
 
   int frames = 0, overThePicture = 0;
   for (; frames < 600 && !view->SceneAtRest(); ++frames) {
     Step(16);
-    view->scene.DrawAtRest(view->session);
-    overThePicture += view->scene.restPicture.Holds(1024, 768);
+    DrawAtRest();
+    overThePicture += view->scene.KeptPicture().Holds(1024, 768);
     const std::vector<uint8_t> overPicture = gl->ReadRgb();
     view->scene.Draw(view->session);
     frame = gl->ReadRgb();
@@ -100,13 +109,13 @@ TEST_F(RestDrawingTest, TheStatusBoxIsRedrawnOnlyWhenItsTextChanges) {
   Step(100);
   view->scene.WriteStatusText(view->session);
   Step(100);
-  view->scene.DrawAtRest(view->session);
+  DrawAtRest();
   view->scene.WriteStatusText(view->session);
-  const RestPicture& picture = view->scene.restPicture;
+  const RestPicture& picture = view->scene.KeptPicture();
   ASSERT_TRUE(picture.Holds(1024, 768));
 
   // A red mark in the picture, on the status text's second glyph.
-  const ScenePanel& bar = view->scene.solverBarPanel;
+  const ScenePanel& bar = view->scene.SolverBarPanel();
   const PanelLabel* status = bar.FindLabel(kStatusLabelId);
   ASSERT_NE(status, nullptr);
   int x, y;
@@ -120,7 +129,7 @@ TEST_F(RestDrawingTest, TheStatusBoxIsRedrawnOnlyWhenItsTextChanges) {
   };
   for (int i = 0; i < 5; ++i) {
     Step(100);
-    view->scene.DrawAtRest(view->session);
+    DrawAtRest();
     view->scene.WriteStatusText(view->session);
     frame = gl->ReadRgb();
     EXPECT_TRUE(markShown()) << "frame " << i << ": the status box was redrawn with the same text";
@@ -128,7 +137,7 @@ TEST_F(RestDrawingTest, TheStatusBoxIsRedrawnOnlyWhenItsTextChanges) {
   EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 11.5f; });
   view->scene.WriteStatusText(view->session);
   Step(100);
-  view->scene.DrawAtRest(view->session);
+    DrawAtRest();
   frame = gl->ReadRgb();
   EXPECT_FALSE(markShown()) << "the new text did not replace the old";
 }
@@ -141,13 +150,15 @@ TEST_F(RestDrawingTest, TheLogoStaysInItsBoxAtEveryAngle) {
   Settle();
   Frames(100);
   view->scene.KeepRestPicture();
-  ASSERT_NE(view->scene.mainMenuPanel.FindModelItem(kLogoModelId), nullptr);
+  ASSERT_NE(view->scene.Logo(), nullptr);
+  // Steps of 1.25 s turn the logo 5 degrees each, round the whole turn.
+  constexpr float kFiveDegreesOfTurn = 1.25f;
   for (bool inParts : {false, true})
     for (int degrees = 0; degrees < 360; degrees += 5) {
-      view->scene.mainMenuPanel.SetModelItemTurn(kLogoModelId, float(degrees));
-      view->scene.DrawAtRest(view->session);
+      view->scene.BeginStep(view->session, kFiveDegreesOfTurn);
+      DrawAtRest();
       const std::vector<uint8_t> atRest = gl->ReadRgb();
-      view->scene.restPicture.inBackBuffer = inParts;
+      view->scene.NoteFrameShown(inParts);
       view->scene.Draw(view->session);
       frame = gl->ReadRgb();
       ASSERT_EQ(DifferingPixels(atRest, frame), 0) << "the logo turned " << degrees << " degrees, in parts " << inParts;
@@ -162,9 +173,9 @@ TEST_F(RestDrawingTest, APictureOfAnotherSizeIsNotUsed) {
   Frames(30);
   view->scene.KeepRestPicture();
   view->OnSize(320, 240);
-  EXPECT_FALSE(view->scene.restPicture.Holds(320, 240));
+  EXPECT_FALSE(view->scene.KeptPicture().Holds(320, 240));
   Step(100);
-  view->scene.DrawAtRest(view->session);
+  DrawAtRest();
   const std::vector<uint8_t> atRest = gl->ReadRgb();
   view->scene.Draw(view->session);
   EXPECT_EQ(DifferingPixels(atRest, gl->ReadRgb()), 0);

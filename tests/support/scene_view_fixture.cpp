@@ -95,7 +95,7 @@ void SceneViewTest::CreateView() {
   view->OnCreate();
   view->OnSize(gl->width, gl->height);
   if (!realData_)
-    for (Model3ds& piece : view->scene.pieceModels) MakeStandInPiece(&piece);
+    view->scene.RebuildPieceModels(MakeStandInPiece);
 }
 
 void SceneViewTest::TearDown() {
@@ -119,10 +119,9 @@ void SceneViewTest::SetPuzzle(const std::vector<int>& emptyCells) {
     p.givenFlags[cell] = 0;
   }
   std::memset(p.pencilMarks, 0, sizeof p.pencilMarks);
-  PieceAnimation& pieces = view->scene.pieces;
-  std::memset(pieces.offsets, 0, sizeof pieces.offsets);
-  std::memset(pieces.angles, 0, sizeof pieces.angles);
+  PieceAnimation pieces;
   for (auto& colour : pieces.colours) colour[0] = colour[1] = colour[2] = colour[3] = 1;
+  view->scene.PlacePieces(pieces);
   p.elapsedSeconds = 0;
   p.solved = 0;
   view->session.PlayBoard(p);
@@ -173,8 +172,14 @@ bool SceneViewTest::FileExists(const char* name) const {
   return std::filesystem::exists(ProgramFile(name));
 }
 
+int SceneViewTest::PickAt(int x, int y) {
+  const int picked = view->scene.Pick(x, y, view->session.Puzzle().board);
+  view->scene.Hover(picked);
+  return picked;
+}
+
 bool SceneViewTest::Spinning(int cell) const {
-  const float* a = view->scene.pieces.angles[cell];
+  const float* a = view->scene.Pieces().angles[cell];
   return std::fabs(a[0]) == 360 || std::fabs(a[1]) == 360;
 }
 

@@ -39,6 +39,9 @@ class SceneViewTest : public ::testing::Test {
   void Settle();
   // Writes the last frame as <test outputs>/<name>.png.
   void Screenshot(const std::string& name) const;
+  // A picking pass at client pixel (x, y), whose result the scene's hover takes, as a
+  // mouse move's; returns what it picked.
+  int PickAt(int x, int y);
   // Client pixel onto which scene point (x, y, z) projects.
   void Project(float x, float y, float z, int* px, int* py) const;
   void ProjectCell(int cell, int* px, int* py) const;

@@ -7,7 +7,7 @@
 void SeedGame(CPuzzleView& view, uint32_t seed) { view.random.Seed(seed); }
 
 PieceReadout ReadPieces(const CPuzzleView& view) {
-  const PieceAnimation& pieces = view.scene.pieces;
+  const PieceAnimation& pieces = view.scene.Pieces();
   PieceReadout readout;
   std::memcpy(readout.offsets, pieces.offsets, sizeof readout.offsets);
   std::memcpy(readout.angles, pieces.angles, sizeof readout.angles);
@@ -15,7 +15,7 @@ PieceReadout ReadPieces(const CPuzzleView& view) {
   return readout;
 }
 
-std::string ReadShownStatusText(const CPuzzleView& view) { return view.scene.shownStatusText; }
+std::string ReadShownStatusText(const CPuzzleView& view) { return view.scene.ShownStatusText(); }
 
 std::vector<int> OpenCells(const CPuzzleView& view) {
   std::vector<int> cells;
@@ -28,8 +28,8 @@ int SolutionDigit(const CPuzzleView& view, int cell) { return view.session.Puzzl
 
 bool ButtonCentre(const CPuzzleView& view, int commandId, float* x, float* y) {
   const PuzzleScene& scene = view.scene;
-  for (const ScenePanel* panel : {scene.popupPanel.Get(), scene.pagePanel.Get(), &scene.mainMenuPanel,
-                                  &scene.solverBarPanel}) {
+  for (const ScenePanel* panel : {scene.PopupPanel().Get(), scene.PagePanel().Get(), &scene.MainMenuPanel(),
+                                  &scene.SolverBarPanel()}) {
     const PanelButton* button = panel ? panel->FindButton(commandId) : nullptr;
     if (!button) continue;
     // A button's (x, y) is its lower-left corner below the panel's top-left one.

@@ -12,8 +12,8 @@ namespace {
 // (nine flags, digit 1 first) says so, or none without it.
 void OpenPopup(PuzzleScene& scene, const uint8_t* selected) {
   float x, y;
-  PopupOrigin(scene.hoveredCell, &x, &y);
-  ScenePanel* popup = scene.popupPanel.Open(scene.fontTexture, x, y, kPopupWidth, kPopupHeight);
+  PopupOrigin(scene.HoveredCell(), &x, &y);
+  ScenePanel* popup = scene.OpenPopup(x, y, kPopupWidth, kPopupHeight);
   for (const PopupButtonSpec& button : kPopupButtons) {
     bool on = selected && selected[DigitOfCommand(button.id) - 1];
     popup->AddButton(button.id, button.text, button.x, button.y, kPopupButtonWidth,
@@ -24,7 +24,8 @@ void OpenPopup(PuzzleScene& scene, const uint8_t* selected) {
 }  // namespace
 
 void StartPieceSpin(const PlayContext& play, int cell) {
-  StartSpin(play.scene.pieces.angles[cell], play.random.Next());
+  const PieceSpin spin = SpinOfDraw(play.random.Next());
+  play.scene.SpinPiece(cell, spin.axis, spin.degrees);
 }
 
 void RollPiece(const PlayContext& play, int cell) {
@@ -43,22 +44,22 @@ void RollPieces(const PlayContext& play, const bool spins[81]) {
 }
 
 void RunDigitStep(const PlayContext& play, int digit) {
-  const int cell = play.scene.hoveredCell;
+  const int cell = play.scene.HoveredCell();
   if (play.session.ChooseDigit(cell, digit)) RollPiece(play, cell);
 }
 
 void PressLeftButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
   const PuzzleBoard& board = play.session.Puzzle().board;
-  if (MayOpenNumberPopup(scene.hoveredCell, bool(scene.popupPanel), board.solved != 0, board.givenFlags))
+  if (MayOpenNumberPopup(scene.HoveredCell(), bool(scene.PopupPanel()), board.solved != 0, board.givenFlags))
     OpenPopup(scene, nullptr);
 }
 
 void PressRightButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
-  const int cell = scene.hoveredCell;
+  const int cell = scene.HoveredCell();
   const PuzzleBoard& board = play.session.Puzzle().board;
-  if (!MayOpenPencilPopup(cell, bool(scene.popupPanel), bool(scene.pagePanel), board.solved != 0, board.givenFlags))
+  if (!MayOpenPencilPopup(cell, bool(scene.PopupPanel()), bool(scene.PagePanel()), board.solved != 0, board.givenFlags))
     return;
   if (play.session.MoveShownDigitToMarks(cell)) StartPieceSpin(play, cell);
   OpenPopup(scene, &board.pencilMarks[cell * 9]);
@@ -66,7 +67,7 @@ void PressRightButton(const PlayContext& play) {
 
 void ReleaseRightButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
-  int digit = PencilToggleOfRightRelease(scene.pickedId, bool(scene.popupPanel));
-  if (digit) play.session.ToggleMark(scene.hoveredCell, digit);
-  scene.popupPanel.Close();
+  int digit = PencilToggleOfRightRelease(scene.PointedId(), bool(scene.PopupPanel()));
+  if (digit) play.session.ToggleMark(scene.HoveredCell(), digit);
+  scene.ClosePopup();
 }

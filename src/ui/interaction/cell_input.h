@@ -2,8 +2,8 @@
 
 struct PlayContext;
 
-// The mouse buttons over the cells. Each acts on the scene's last picking result, not on
-// the pixel of the event.
+// The mouse buttons over the cells. Each acts on what the scene's hover last took (its
+// hovered cell and pointed id), not on the pixel of the event.
 
 // Left press: the number popup over the hovered cell, unless it is a given, the board is
 // solved or a popup is open already.

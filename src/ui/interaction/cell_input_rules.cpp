@@ -26,9 +26,9 @@ bool MayOpenPencilPopup(int hoveredCell, bool popupOpen, bool pageOpen, bool sol
   return !pageOpen && MayOpenNumberPopup(hoveredCell, popupOpen, solved, givenFlags);
 }
 
-void StartSpin(float angles[3], int draw) {
+PieceSpin SpinOfDraw(int draw) {
   int kind = draw % kSpinKinds;
   // 0: +x, 1: -x, 2: +y, 3: -y
-  angles[kind / 2] = kind % 2 == 0 ? kSpinDegrees : -kSpinDegrees;
+  return {kind / 2, kind % 2 == 0 ? kSpinDegrees : -kSpinDegrees};
 }
 

@@ -38,8 +38,13 @@ bool MayOpenNumberPopup(int hoveredCell, bool popupOpen, bool solved, const uint
 // popup): as for the number popup, and no page open either.
 bool MayOpenPencilPopup(int hoveredCell, bool popupOpen, bool pageOpen, bool solved, const uint8_t givenFlags[81]);
 
-// Starts a spin of a piece from the draw `draw` (0..32767) of the random source: by draw
-// mod 4 its x angle becomes +360 or -360, or its y angle +360 or -360; the other two
-// angles keep their values.
-void StartSpin(float angles[3], int draw);
+// A spin of a piece: its angle about `axis` (0 x, 1 y) becomes `degrees`, the other two
+// angles keeping their values.
+struct PieceSpin {
+  int axis;
+  float degrees;
+};
+// The spin of the draw `draw` (0..32767) of the random source: by draw mod 4, x to +360 or
+// -360, or y to +360 or -360.
+PieceSpin SpinOfDraw(int draw);
 

@@ -48,13 +48,13 @@ void RunReleaseCommand(const PlayContext& play, const LeftRelease& release, int 
 
 void ReleaseLeftButton(const PlayContext& play) {
   PuzzleScene& scene = play.scene;
-  const int id = scene.pickedId;
-  const LeftRelease release = DecideLeftRelease(id, bool(scene.pagePanel), bool(scene.popupPanel));
+  const int id = scene.PointedId();
+  const LeftRelease release = DecideLeftRelease(id, bool(scene.PagePanel()), bool(scene.PopupPanel()));
   RunReleaseCommand(play, release, id);
   if (release.digit) RunDigitStep(play, release.digit);
-  scene.popupPanel.Close();
+  scene.ClosePopup();
 }
 
 void ClickButton(const PlayContext& play, int id) {
-  RunReleaseCommand(play, DecideLeftRelease(id, bool(play.scene.pagePanel), false), id);
+  RunReleaseCommand(play, DecideLeftRelease(id, bool(play.scene.PagePanel()), false), id);
 }

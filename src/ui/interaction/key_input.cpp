@@ -14,9 +14,9 @@ void ApplyKey(const PlayContext& play, const KeyPress& press) {
   PuzzleScene& scene = play.scene;
   GameSession& session = play.session;
   const KeyDecision decision =
-      DecideKey(press.key, press.modifiers, press.numberRow, press.repeat, bool(scene.pagePanel),
-                bool(scene.popupPanel), scene.EndOfGamePageOpen());
-  const int cell = scene.hoveredCell;
+      DecideKey(press.key, press.modifiers, press.numberRow, press.repeat, bool(scene.PagePanel()),
+                bool(scene.PopupPanel()), scene.EndOfGamePageOpen());
+  const int cell = scene.HoveredCell();
   bool spins[81];
   switch (decision.action) {
     case KeyAction::None: break;
@@ -44,7 +44,7 @@ void ApplyKey(const PlayContext& play, const KeyPress& press) {
     case KeyAction::Redo:
       if (session.Redo(spins)) RollPieces(play, spins);
       break;
-    case KeyAction::ClosePopup: scene.popupPanel.Close(); break;
+    case KeyAction::ClosePopup: scene.ClosePopup(); break;
     case KeyAction::ClickButton: ClickButton(play, decision.commandId); break;
   }
 }
@@ -67,7 +67,7 @@ bool KeyQueue::Pop(KeyPress* key) {
 }
 
 void PressKey(const PlayContext& play, KeyQueue& queue, const KeyPress& key) {
-  if (play.scene.popupPanel || (queue.count == 0 && !play.session.EntriesAwaitCommit()))
+  if (play.scene.PopupPanel() || (queue.count == 0 && !play.session.EntriesAwaitCommit()))
     ApplyKey(play, key);
   else
     queue.Push(key);

@@ -44,7 +44,7 @@ constexpr PageLayout kNewPuzzlePage =
 // frame is drawn only once it is there.
 void Generate(const PlayContext& play) {
   play.session.NewPuzzle(play.random);
-  play.scene.pieces.StartFlyIn(play.random);
+  play.scene.StartFlyIn(play.random);
   play.session.WriteSettings();
   play.session.Recount();
   play.scene.ClosePage();
@@ -65,6 +65,6 @@ bool RunNewPuzzleCommand(const PlayContext& play, int id) {
   } else {
     return false;
   }
-  if (play.scene.pagePanel) ShowOptionStates(*play.scene.pagePanel, play.session.Settings());
+  if (ScenePanel* page = play.scene.PageToChange()) ShowOptionStates(*page, play.session.Settings());
   return true;
 }

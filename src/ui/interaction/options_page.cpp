@@ -1,6 +1,5 @@
 #include "ui/interaction/options_page.h"
 
-#include "assets/texture_loader.h"
 #include "io/built_in_background.h"
 #include "ui/interaction/option_rules.h"
 #include "ui/interaction/page_commands.h"
@@ -53,7 +52,7 @@ bool ChangeBackground(const PlayContext& play, const char* path) {
   SettingsRecord settings = play.session.Settings();
   if (!SetBackgroundPath(settings, path)) return false;
   play.session.ChangeSettings(settings);
-  LoadTexture(play.session.Settings().backgroundPath, &play.scene.backgroundTexture);
+  play.scene.ReloadBackground(play.session.Settings().backgroundPath);
   return true;
 }
 
@@ -73,7 +72,7 @@ void Switch(const PlayContext& play, int id) {
   SettingsRecord settings = play.session.Settings();
   FlipSwitch(settings, id);
   play.session.ChangeSettings(settings);
-  if (play.scene.pagePanel) ShowOptionStates(*play.scene.pagePanel, play.session.Settings());
+  if (ScenePanel* page = play.scene.PageToChange()) ShowOptionStates(*page, play.session.Settings());
 }
 
 }  // namespace

@@ -6,6 +6,6 @@
 
 bool RunPageCommand(const PlayContext& play, int id) {
   // Only the open page's own buttons are its commands.
-  if (!play.scene.pagePanel || !play.scene.pagePanel->FindButton(id)) return false;
+  if (!play.scene.PagePanel() || !play.scene.PagePanel()->FindButton(id)) return false;
   return RunNewPuzzleCommand(play, id) || RunOptionsCommand(play, id);
 }

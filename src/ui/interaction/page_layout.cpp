@@ -23,7 +23,7 @@ void AddPageItem(const PlayContext& play, ScenePanel* page, const PageItem& item
       break;
     }
     case PageItemKind::kLogo:
-      page->AddModelItem(item.id, &play.scene.logoModel, item.x, item.y, 0, 0, 0, 0, item.size);
+      page->AddModelItem(item.id, &play.scene.LogoModel(), item.x, item.y, 0, 0, 0, 0, item.size);
       break;
   }
 }

@@ -25,7 +25,7 @@ void LoadPuzzleCommand(const PlayContext& play) {
   char path[kChosenPathSize];
   if (!PlatformOpenFileDialog(play.window, kSavedPuzzleDialog, path, sizeof path)) return;
   if (play.session.LoadPuzzle(path))
-    play.scene.pieces.StartFadeIn();
+    play.scene.StartFadeIn();
   else
     PlatformMessageBox(kLoadFailedText, kFileErrorCaption);
 }

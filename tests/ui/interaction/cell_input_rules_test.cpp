@@ -69,7 +69,8 @@ TEST(SpinStart, DrawModFourPicksTheAxisAndDirectionAndKeepsTheOtherAngles) {
   };
   for (const Case& c : cases) {
     float angles[3] = {5, 7, 9};
-    StartSpin(angles, c.draw);
+    const PieceSpin spin = SpinOfDraw(c.draw);
+    angles[spin.axis] = spin.degrees;
     EXPECT_EQ(angles[0], c.x) << c.draw;
     EXPECT_EQ(angles[1], c.y) << c.draw;
     EXPECT_EQ(angles[2], c.z) << c.draw;

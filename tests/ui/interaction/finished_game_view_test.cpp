@@ -25,18 +25,18 @@ class FinishedGameTest : public BoardInPlayTest {
   void FinishByKeys() {
     SetUpSetting(view->session, &SettingsRecord::animation, 0);
     for (int cell : {3, 4, 30, 40, 41}) {
-      view->scene.hoveredCell = cell;
+      view->scene.Hover(cell);
       Press(PlatformDigitKey(grid[cell]));
       Frame(0);
     }
   }
   std::string HistoryText() const {
-    const PanelLabel* label = view->scene.pagePanel ? view->scene.pagePanel->FindLabel(kEndOfGameHistoryLabelId) : nullptr;
+    const PanelLabel* label = view->scene.PagePanel() ? view->scene.PagePanel()->FindLabel(kEndOfGameHistoryLabelId) : nullptr;
     return label ? label->text : "(no history lines)";
   }
   // A release of the left button over button `id` of whatever is open.
   void Click(int id) {
-    view->scene.pickedId = id;
+    view->scene.Hover(id);
     view->OnLeftButtonDown(0, 0);
     view->OnLeftButtonUp(0, 0);
   }
@@ -80,7 +80,7 @@ TEST_F(FinishedGameTest, AHistoryThatCannotTakeTheGameIsSaidOnThePageAndKept) {
     EXPECT_EQ(HistoryText(), std::string("Best 0:00  Average 0:00\n") + c.said) << c.what << ": this game alone";
     EXPECT_EQ(History(), foreign) << c.what;
     Press(PlatformKey::Escape);
-    EXPECT_FALSE(view->scene.pagePanel) << c.what;
+    EXPECT_FALSE(view->scene.PagePanel()) << c.what;
     Press(PlatformLetterKey('n'), kCtrl);
     Click(kCommandGenerate);
     EXPECT_FALSE(view->session.Puzzle().board.solved) << c.what << ": a new puzzle in play";
@@ -96,8 +96,8 @@ TEST_F(FinishedGameTest, ThePagesLinesFitBetweenItsResultAndItsButton) {
   view->session.ChoosePuzzleType(1);
   EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 99 * 3600 + 59 * 60 + 59; });  // the widest time
   FinishByKeys();
-  ASSERT_TRUE(view->scene.pagePanel);
-  ScenePanel& page = *view->scene.pagePanel;
+  ASSERT_TRUE(view->scene.PagePanel());
+  const ScenePanel& page = *view->scene.PagePanel();
   const PanelLabel* result = page.FindLabel(kEndOfGameResultLabelId);
   const PanelLabel* lines = page.FindLabel(kEndOfGameHistoryLabelId);
   ASSERT_TRUE(result && lines);

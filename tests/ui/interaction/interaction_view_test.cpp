@@ -34,31 +34,31 @@ class InteractionTest : public BoardInPlayTest {
     int px, py;
     ProjectCell(cell, &px, &py);
     view->OnMouseMove(px, py);
-    ASSERT_EQ(view->scene.pickedId, cell);
+    ASSERT_EQ(view->scene.PointedId(), cell);
   }
   void HoverButton(const ScenePanel& panel, int id) {
     const PanelButton* b = panel.FindButton(id);
     ASSERT_NE(b, nullptr) << id;
     HoverScene(panel.OriginX() + b->x + b->width / 2, panel.OriginY() - b->y + b->height / 2);
-    ASSERT_EQ(view->scene.pickedId, id);
+    ASSERT_EQ(view->scene.PointedId(), id);
   }
   void HoverDigit(int digit) {
-    ASSERT_TRUE(view->scene.popupPanel);
-    HoverButton(*view->scene.popupPanel, kCommandDigitBase + digit);
+    ASSERT_TRUE(view->scene.PopupPanel());
+    HoverButton(*view->scene.PopupPanel(), kCommandDigitBase + digit);
   }
   // The main menu's background between the logo and the buttons: nothing to pick.
   void HoverNothing() {
-    HoverScene(view->scene.mainMenuPanel.OriginX() + 0.65f, view->scene.mainMenuPanel.OriginY() - 0.4f);
-    ASSERT_EQ(view->scene.pickedId, -1);
+    HoverScene(view->scene.MainMenuPanel().OriginX() + 0.65f, view->scene.MainMenuPanel().OriginY() - 0.4f);
+    ASSERT_EQ(view->scene.PointedId(), -1);
   }
   enum class Target { Quit, Solve, PageOk, PageTitle, Nothing };
   void Hover(Target target) {
     switch (target) {
-      case Target::Quit: HoverButton(view->scene.mainMenuPanel, kCommandQuit); break;
-      case Target::Solve: HoverButton(view->scene.solverBarPanel, kCommandSolve); break;
-      case Target::PageOk: HoverButton(*view->scene.pagePanel, kCommandClosePage); break;
+      case Target::Quit: HoverButton(view->scene.MainMenuPanel(), kCommandQuit); break;
+      case Target::Solve: HoverButton(view->scene.SolverBarPanel(), kCommandSolve); break;
+      case Target::PageOk: HoverButton(*view->scene.PagePanel(), kCommandClosePage); break;
       case Target::PageTitle:
-        HoverScene(view->scene.pagePanel->OriginX() + 0.3f, view->scene.pagePanel->OriginY() - 0.15f);
+        HoverScene(view->scene.PagePanel()->OriginX() + 0.3f, view->scene.PagePanel()->OriginY() - 0.15f);
         break;
       case Target::Nothing: HoverNothing(); break;
     }
@@ -75,17 +75,17 @@ class InteractionTest : public BoardInPlayTest {
     LeftUp();
   }
   void OpenSomePage() {
-    view->scene.OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
-    view->scene.pagePanel->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);
-    view->scene.pagePanel->AddButton(kCommandShowHints, "{ Show hints", 0.2f, 0.5f, 1.6f, 0.161f, false);
+    ScenePanel* page = view->scene.OpenPage("Options", -0.6f, 1.0f, 2.0f, 1.85f);
+    page->AddButton(kCommandClosePage, "OK", 0.2f, 1.7f, 0.7f, 0.161f, false);
+    page->AddButton(kCommandShowHints, "{ Show hints", 0.2f, 0.5f, 1.6f, 0.161f, false);
   }
 };
 
 TEST_F(InteractionTest, LeftPressOpensTheNumberPopupOverTheHoveredCellWithoutASound) {
   HoverCell(40);
   LeftDown();
-  ASSERT_TRUE(view->scene.popupPanel);
-  const ScenePanel& popup = *view->scene.popupPanel;
+  ASSERT_TRUE(view->scene.PopupPanel());
+  const ScenePanel& popup = *view->scene.PopupPanel();
   float x, y;
   PopupOrigin(40, &x, &y);
   EXPECT_FLOAT_EQ(popup.OriginX(), x);
@@ -99,20 +99,20 @@ TEST_F(InteractionTest, LeftPressOpensTheNumberPopupOverTheHoveredCellWithoutASo
   Screenshot("interaction_number_popup");
 
   // A second press while it is open opens nothing new.
-  const ScenePanel* first = view->scene.popupPanel.Get();
+  const ScenePanel* first = view->scene.PopupPanel().Get();
   HoverDigit(5);
   LeftDown();
   RightDown();
-  EXPECT_EQ(view->scene.popupPanel.Get(), first);
-  EXPECT_EQ(view->scene.hoveredCell, 40);  // frozen under the popup
+  EXPECT_EQ(view->scene.PopupPanel().Get(), first);
+  EXPECT_EQ(view->scene.HoveredCell(), 40);  // frozen under the popup
 }
 
 TEST_F(InteractionTest, AGivenOpensNoPopupWithEitherButton) {
   HoverCell(0);
   LeftDown();
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_FALSE(view->scene.PopupPanel());
   RightDown();
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_FALSE(view->scene.PopupPanel());
   RightUp();
   LeftUp();
   EXPECT_EQ(view->session.PendingDigits()[0], -1);
@@ -122,7 +122,7 @@ TEST_F(InteractionTest, AGivenOpensNoPopupWithEitherButton) {
 TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
   EditBoard(view->session, [&](PuzzleBoard& b) { b.pencilMarks[40 * 9 + 1] = b.pencilMarks[40 * 9 + 6] = 1; });
   EnterDigit(40, 7);
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_FALSE(view->scene.PopupPanel());
   EXPECT_EQ(view->session.PendingDigits()[40], 7);
   EXPECT_EQ(Marks(40), "");  // every mark goes, also those of other digits
   EXPECT_TRUE(Spinning(40));
@@ -139,7 +139,7 @@ TEST_F(InteractionTest, ADigitFromThePopupSpinsRollsAndIsCommitted) {
   // Again without moving the mouse: the pick still names the 7, which goes in again.
   Recorder().Clear();
   LeftDown();
-  EXPECT_TRUE(view->scene.popupPanel);
+  EXPECT_TRUE(view->scene.PopupPanel());
   LeftUp();
   EXPECT_EQ(view->session.PendingDigits()[40], 7);
   EXPECT_TRUE(Spinning(40));
@@ -150,11 +150,11 @@ TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
   for (bool moved : {false, true}) {
     HoverCell(30);
     LeftDown();
-    ASSERT_TRUE(view->scene.popupPanel) << moved;
+    ASSERT_TRUE(view->scene.PopupPanel()) << moved;
     // Not moved, the pick is still the cell; else empty space.
     if (moved) HoverNothing();
     LeftUp();
-    EXPECT_FALSE(view->scene.popupPanel) << moved;
+    EXPECT_FALSE(view->scene.PopupPanel()) << moved;
     EXPECT_EQ(view->session.PendingDigits()[30], -1) << moved;
     EXPECT_FALSE(Spinning(30)) << moved;
   }
@@ -164,9 +164,9 @@ TEST_F(InteractionTest, AReleaseOffThePadOnlyClosesThePopup) {
   int px, py;
   ProjectCell(41, &px, &py);
   view->OnMouseMove(px, py);
-  EXPECT_EQ(view->scene.hoveredCell, 30);
+  EXPECT_EQ(view->scene.HoveredCell(), 30);
   LeftUp();
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_FALSE(view->scene.PopupPanel());
   EXPECT_EQ(view->session.PendingDigits()[30], -1);
   EXPECT_EQ(view->session.PendingDigits()[41], -1);
   EXPECT_TRUE(Recorder().sounds.empty());
@@ -180,12 +180,12 @@ TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
   view->session.Recount();
   HoverCell(41);
   RightDown();
-  ASSERT_TRUE(view->scene.popupPanel);
+  ASSERT_TRUE(view->scene.PopupPanel());
   EXPECT_EQ(view->session.PendingDigits()[41], 0);
   EXPECT_TRUE(Spinning(41));
   EXPECT_EQ(Marks(41), "27");
-  for (int b = 0; b < view->scene.popupPanel->ButtonCount(); ++b) {
-    const PanelButton& button = view->scene.popupPanel->Button(b);
+  for (int b = 0; b < view->scene.PopupPanel()->ButtonCount(); ++b) {
+    const PanelButton& button = view->scene.PopupPanel()->Button(b);
     int digit = DigitOfCommand(button.id);
     EXPECT_EQ(button.selected, digit == 2 || digit == 7) << button.text;
   }
@@ -193,7 +193,7 @@ TEST_F(InteractionTest, RightPressMovesAShownDigitIntoTheMarksAndSelectsThem) {
   Screenshot("interaction_pencil_popup");
   HoverDigit(3);
   RightUp();
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_FALSE(view->scene.PopupPanel());
   EXPECT_EQ(Marks(41), "237");
   EXPECT_TRUE(Recorder().sounds.empty());
   Frames(10);
@@ -209,7 +209,7 @@ TEST_F(InteractionTest, RightClicksOnAnEmptyCellToggleMarksWithoutSpinOrWrite) {
   for (const Step& s : steps) {
     HoverCell(3);
     RightDown();
-    ASSERT_TRUE(view->scene.popupPanel);
+    ASSERT_TRUE(view->scene.PopupPanel());
     EXPECT_FALSE(Spinning(3));
     EXPECT_EQ(view->session.PendingDigits()[3], -1);
     HoverDigit(s.digit);
@@ -233,18 +233,18 @@ TEST_F(InteractionTest, WithAPageOpenOnlyTheLeftButtonOpensAPopupAndItsDigitStil
   OpenSomePage();
   // Mouse moves under a page leave the hovered cell as it was.
   HoverNothing();
-  EXPECT_EQ(view->scene.hoveredCell, 4);
+  EXPECT_EQ(view->scene.HoveredCell(), 4);
   RightDown();
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_FALSE(view->scene.PopupPanel());
   RightUp();
   EXPECT_EQ(Marks(4), "");
   LeftDown();
-  ASSERT_TRUE(view->scene.popupPanel);
+  ASSERT_TRUE(view->scene.PopupPanel());
   HoverDigit(grid[4]);
   LeftUp();
   // The release closes the page with the button sound, then the digit step runs.
-  EXPECT_FALSE(view->scene.pagePanel);
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_FALSE(view->scene.PagePanel());
+  EXPECT_FALSE(view->scene.PopupPanel());
   EXPECT_EQ(view->session.PendingDigits()[4], grid[4]);
   EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kRoll}));
 }
@@ -267,7 +267,7 @@ TEST_F(InteractionTest, AnOpenPageIsModal) {
     Hover(c.target);
     LeftDown();
     LeftUp();
-    EXPECT_FALSE(view->scene.pagePanel) << c.what;
+    EXPECT_FALSE(view->scene.PagePanel()) << c.what;
     EXPECT_EQ(Recorder().sounds, c.sounds) << c.what;
     for (int cell = 0; cell < 81; ++cell) ASSERT_EQ(view->session.PendingDigits()[cell], -1) << c.what;
   }
@@ -275,15 +275,15 @@ TEST_F(InteractionTest, AnOpenPageIsModal) {
 
 TEST_F(InteractionTest, AMenuButtonReachedStraightFromACellOpensThePopupUntilTheRelease) {
   HoverCell(30);
-  HoverButton(view->scene.solverBarPanel, kCommandAutoFill);
-  EXPECT_EQ(view->scene.hoveredCell, 30);
+  HoverButton(view->scene.SolverBarPanel(), kCommandAutoFill);
+  EXPECT_EQ(view->scene.HoveredCell(), 30);
   LeftDown();
-  ASSERT_TRUE(view->scene.popupPanel);
+  ASSERT_TRUE(view->scene.PopupPanel());
   float x, y;
   PopupOrigin(30, &x, &y);
-  EXPECT_FLOAT_EQ(view->scene.popupPanel->OriginX(), x);
+  EXPECT_FLOAT_EQ(view->scene.PopupPanel()->OriginX(), x);
   LeftUp();
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_FALSE(view->scene.PopupPanel());
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   EXPECT_EQ(Marks(30), std::string(1, char('0' + grid[30])));  // "Auto fill" ran
 }
@@ -292,7 +292,7 @@ TEST_F(InteractionTest, AutoFillMarksFromTheShownDigitsOnlyAndWritesNothing) {
   EditBoard(view->session, [&](PuzzleBoard& b) { b.pencilMarks[0 * 9 + 4] = 1; });  // a stale mark on a given
   EnterDigit(3, grid[3]);                    // chosen, not yet committed
   Recorder().Clear();
-  HoverButton(view->scene.solverBarPanel, kCommandAutoFill);
+  HoverButton(view->scene.SolverBarPanel(), kCommandAutoFill);
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
@@ -313,7 +313,7 @@ TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
   EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[40] = grid[40]; });
   view->session.Recount();
   ASSERT_EQ(view->session.Puzzle().solver.solutionCount, 1);
-  HoverButton(view->scene.solverBarPanel, kCommandSolve);
+  HoverButton(view->scene.SolverBarPanel(), kCommandSolve);
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
@@ -324,19 +324,19 @@ TEST_F(InteractionTest, SolveEntersTheSolutionSpinningOnlyTheCellsThatDiffer) {
   }
   Frames(15);
   EXPECT_TRUE(view->session.Puzzle().board.solved);
-  ASSERT_TRUE(view->scene.pagePanel);
+  ASSERT_TRUE(view->scene.PagePanel());
   for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(view->session.Puzzle().board.cellDigits[cell], grid[cell]);
 
   // On a solved puzzle: the sound, and nothing else.
   view->scene.ClosePage();
   Recorder().Clear();
-  view->scene.pieces.angles[3][0] = 0;
+  view->scene.SpinPiece(3, 0, 0);
   LeftDown();
   LeftUp();
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   EXPECT_EQ(view->session.PendingDigits()[3], -1);
   EXPECT_FALSE(Spinning(3));
-  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.PagePanel());
 }
 
 // "Solve" on a board without a solution, brought back by a start or a load. The solver
@@ -362,7 +362,7 @@ class SolveWithoutASolutionTest : public InteractionTest {
   }
   void ClickSolve() {
     Recorder().Clear();
-    HoverButton(view->scene.solverBarPanel, kCommandSolve);
+    HoverButton(view->scene.SolverBarPanel(), kCommandSolve);
     LeftDown();
     LeftUp();
     EXPECT_EQ(Recorder().sounds, Sounds{kHit});
@@ -380,7 +380,7 @@ class SolveWithoutASolutionTest : public InteractionTest {
     }
     Frames(15);
     EXPECT_TRUE(view->session.Puzzle().board.solved);
-    EXPECT_TRUE(view->scene.pagePanel);
+    EXPECT_TRUE(view->scene.PagePanel());
     auto saved = std::make_unique<PuzzleBoard>();
     ASSERT_TRUE(LoadPuzzleFile(*saved, ProgramFile("autosave.qrx").c_str()));
     EXPECT_TRUE(saved->solved);
@@ -410,7 +410,7 @@ TEST_F(SolveWithoutASolutionTest, LoadedAfterAnotherGameTheBoardKeepsItsOwnGiven
   std::memcpy(other, grid, sizeof other);
   SetPuzzle({3, 4, 30, 40, 41});
   Recorder().dialogAnswer = ProgramFile("other game.qrx");
-  HoverButton(view->scene.mainMenuPanel, kCommandLoadPuzzle);
+  HoverButton(view->scene.MainMenuPanel(), kCommandLoadPuzzle);
   LeftDown();
   LeftUp();
   ASSERT_TRUE(Recorder().messages.empty());
@@ -445,11 +445,11 @@ TEST_F(SolveWithoutASolutionTest, GivensWithoutASolutionChangeNothing) {
 TEST_F(InteractionTest, WithSoundsOffNoClickMakesASound) {
   SetUpSetting(view->session, &SettingsRecord::sounds, 0);
   EnterDigit(3, 5);
-  HoverButton(view->scene.solverBarPanel, kCommandAutoFill);
+  HoverButton(view->scene.SolverBarPanel(), kCommandAutoFill);
   LeftDown();
   LeftUp();
   OpenSomePage();
-  HoverButton(*view->scene.pagePanel, kCommandClosePage);
+  HoverButton(*view->scene.PagePanel(), kCommandClosePage);
   LeftDown();
   LeftUp();
   EXPECT_TRUE(Recorder().sounds.empty());
@@ -481,7 +481,7 @@ TEST_F(QuitTest, WritesTheSettingsAndEndsWithStatusZeroWritingNothingElse) {
     if (!view.session.LoadAutosave()) std::_Exit(1);
     view.session.AdvanceClock(10);  // only the clock ran since
     SetUpSetting(view.session, &SettingsRecord::showHints, 1);
-    view.scene.pickedId = kCommandQuit;
+    view.scene.Hover(kCommandQuit);
     view.OnLeftButtonUp(0, 0);
   };
   EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "");
@@ -503,7 +503,7 @@ TEST_F(QuitTest, KeepsTheMarksPencilledSinceTheLastWriteInTheAutosave) {
     CPuzzleView view(directory.c_str());
     if (!view.session.LoadAutosave()) std::_Exit(1);
     view.session.ToggleMark(40, 7);
-    view.scene.pickedId = kCommandQuit;
+    view.scene.Hover(kCommandQuit);
     view.OnLeftButtonUp(0, 0);
   };
   EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "");

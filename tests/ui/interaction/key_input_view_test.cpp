@@ -23,7 +23,7 @@ constexpr PlatformKey Letter(char c) { return PlatformLetterKey(c); }
 class KeyboardTest : public BoardInPlayTest {
  protected:
   void Press(PlatformKey key, int modifiers = 0, bool repeat = false) { view->OnKeyDown(key, modifiers, repeat); }
-  void Select(int cell) { view->scene.hoveredCell = cell; }
+  void Select(int cell) { view->scene.Hover(cell); }
   // Frames without time: with animation off every waiting entry commits in the next one,
   // and the clock, which the autosave holds, stands still.
   void CommitFrame() { Frame(0); }
@@ -32,14 +32,14 @@ class KeyboardTest : public BoardInPlayTest {
   const PuzzleBoard& Board() const { return view->session.Puzzle().board; }
   // A release of the left button over button `id` of whatever is open.
   void Click(int id) {
-    view->scene.pickedId = id;
+    view->scene.Hover(id);
     view->OnLeftButtonDown(0, 0);
     view->OnLeftButtonUp(0, 0);
   }
 };
 
 TEST_F(KeyboardTest, ArrowsMoveTheHoverAndAMouseMoveTakesItBack) {
-  ASSERT_EQ(view->scene.hoveredCell, -1);
+  ASSERT_EQ(view->scene.HoveredCell(), -1);
   struct Step {
     PlatformKey key;
     bool repeat;
@@ -51,7 +51,7 @@ TEST_F(KeyboardTest, ArrowsMoveTheHoverAndAMouseMoveTakesItBack) {
   };
   for (const Step& s : steps) {
     Press(s.key, 0, s.repeat);
-    EXPECT_EQ(view->scene.hoveredCell, s.hovered) << int(s.key);
+    EXPECT_EQ(view->scene.HoveredCell(), s.hovered) << int(s.key);
   }
   // Drawn as the hovered piece: white.
   Settle();
@@ -62,34 +62,34 @@ TEST_F(KeyboardTest, ArrowsMoveTheHoverAndAMouseMoveTakesItBack) {
 
   ProjectCell(3, &px, &py);
   view->OnMouseMove(px, py);
-  EXPECT_EQ(view->scene.hoveredCell, 3);
+  EXPECT_EQ(view->scene.HoveredCell(), 3);
   Press(PlatformKey::Down);
-  EXPECT_EQ(view->scene.hoveredCell, 12);
+  EXPECT_EQ(view->scene.HoveredCell(), 12);
   // The pointer reported where it rests, as when a dialog closes over the window, is no
   // move; one pixel off is.
   view->OnMouseMove(px, py);
-  EXPECT_EQ(view->scene.hoveredCell, 12);
+  EXPECT_EQ(view->scene.HoveredCell(), 12);
   view->OnMouseMove(px + 1, py);
-  EXPECT_EQ(view->scene.hoveredCell, 3);
+  EXPECT_EQ(view->scene.HoveredCell(), 3);
   EXPECT_TRUE(Recorder().sounds.empty());
 
   // A solved board takes no more input, from the mouse or the keys.
   EditBoard(view->session, [&](PuzzleBoard& b) { b.solved = 1; });
   Press(PlatformKey::Down);
-  EXPECT_EQ(view->scene.hoveredCell, 3);
+  EXPECT_EQ(view->scene.HoveredCell(), 3);
 }
 
 // The keys' selection shows from the next frame on: its piece raised and white at once,
 // while the piece it left fades back and a mouse hover fades in as before.
 TEST_F(KeyboardTest, TheKeysSelectionShowsAtOnceAndWhatItLeavesFades) {
-  const float* colour = view->scene.pieces.colours[41];
-  const float* offset = view->scene.pieces.offsets[41];
+  const float* colour = view->scene.Pieces().colours[41];
+  const float* offset = view->scene.Pieces().offsets[41];
   Press(PlatformKey::Right);
   Press(PlatformKey::Right);
   Frame(17);
   EXPECT_EQ(std::vector<float>(colour, colour + 3), (std::vector<float>{1, 1, 1}));
   EXPECT_EQ(std::vector<float>(offset, offset + 3), (std::vector<float>{0, 0, 0.05f}));
-  const float* left = view->scene.pieces.colours[40];
+  const float* left = view->scene.Pieces().colours[40];
   EXPECT_GT(left[0] + left[1] + left[2], 2.0f) << "not yet faded back";
   EXPECT_LT(left[0] + left[1] + left[2], 3.0f) << "fading back";
 
@@ -97,7 +97,7 @@ TEST_F(KeyboardTest, TheKeysSelectionShowsAtOnceAndWhatItLeavesFades) {
   ProjectCell(3, &px, &py);
   view->OnMouseMove(px, py);
   Frame(17);
-  const float* hovered = view->scene.pieces.colours[3];
+  const float* hovered = view->scene.Pieces().colours[3];
   EXPECT_LT(hovered[0] + hovered[1] + hovered[2], 3.0f) << "the mouse's hover fades in";
 }
 
@@ -109,15 +109,15 @@ TEST_F(KeyboardTest, APressActsOnWhatLiesUnderThePointer) {
   ProjectCell(40, &px, &py);
   view->OnMouseMove(px, py);
   Press(PlatformKey::Right);
-  ASSERT_EQ(view->scene.hoveredCell, 41);
+  ASSERT_EQ(view->scene.HoveredCell(), 41);
   view->OnLeftButtonDown(px, py);
-  EXPECT_TRUE(view->scene.popupPanel);
-  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_TRUE(view->scene.PopupPanel());
+  EXPECT_EQ(view->scene.HoveredCell(), 40);
   view->OnLeftButtonUp(px, py);
   Press(PlatformKey::Right);
   view->OnRightButtonDown(px, py);
-  EXPECT_TRUE(view->scene.popupPanel);
-  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_TRUE(view->scene.PopupPanel());
+  EXPECT_EQ(view->scene.HoveredCell(), 40);
   view->OnRightButtonUp(px, py);
 
   // Solved by the keys, the pointer resting on the menu's title.
@@ -125,25 +125,25 @@ TEST_F(KeyboardTest, APressActsOnWhatLiesUnderThePointer) {
   int mx, my;
   Project(-2.1f, 1.0f, 0, &mx, &my);
   view->OnMouseMove(mx, my);
-  ASSERT_EQ(view->scene.pickedId, -1);
+  ASSERT_EQ(view->scene.PointedId(), -1);
   int selected = -1;
   for (int cell : {3, 4, 30, 40, 41}) {
     while (selected != cell) {
       Press(selected < 0 || cell / 9 == selected / 9 ? PlatformKey::Right : PlatformKey::Down);
-      selected = view->scene.hoveredCell;
+      selected = view->scene.HoveredCell();
     }
     Press(Digit(grid[cell]));
     CommitFrame();
   }
   ASSERT_TRUE(Board().solved);
-  ASSERT_TRUE(view->scene.pagePanel);
+  ASSERT_TRUE(view->scene.PagePanel());
   Press(PlatformKey::Escape);
-  ASSERT_FALSE(view->scene.pagePanel);
+  ASSERT_FALSE(view->scene.PagePanel());
   view->OnLeftButtonDown(mx, my);
-  EXPECT_FALSE(view->scene.popupPanel) << "a pad over the solved board";
+  EXPECT_FALSE(view->scene.PopupPanel()) << "a pad over the solved board";
   view->OnLeftButtonUp(mx, my);
   view->OnRightButtonDown(mx, my);
-  EXPECT_FALSE(view->scene.popupPanel) << "a pencil pad over the solved board";
+  EXPECT_FALSE(view->scene.PopupPanel()) << "a pencil pad over the solved board";
 }
 
 TEST_F(KeyboardTest, ADigitKeyEntersTheDigitAsTheNumberPopupDoes) {
@@ -220,32 +220,32 @@ TEST_F(KeyboardTest, CtrlOrShiftWithADigitTogglesAMarkAndDeleteEmptiesTheCell) {
 TEST_F(KeyboardTest, EscapeClosesThePopupOrThePageAsAClickOutsideIt) {
   Select(40);
   view->OnLeftButtonDown(0, 0);
-  ASSERT_TRUE(view->scene.popupPanel);
+  ASSERT_TRUE(view->scene.PopupPanel());
   // A held button's popup takes no keys.
   for (PlatformKey key : {Digit(5), PlatformKey::Right, PlatformKey::Delete}) Press(key);
   Press(Letter('n'), kCtrl);
   EXPECT_EQ(view->session.PendingDigits()[40], -1);
-  EXPECT_EQ(view->scene.hoveredCell, 40);
-  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_EQ(view->scene.HoveredCell(), 40);
+  EXPECT_FALSE(view->scene.PagePanel());
   Press(PlatformKey::Escape);
-  EXPECT_FALSE(view->scene.popupPanel);
+  EXPECT_FALSE(view->scene.PopupPanel());
   EXPECT_TRUE(Recorder().sounds.empty());
   view->OnLeftButtonUp(0, 0);
   EXPECT_EQ(view->session.PendingDigits()[40], -1);
 
   // A page: modal to the keys too, and Escape closes it with the button sound.
   Press(Letter('n'), kCtrl);
-  ASSERT_TRUE(view->scene.pagePanel);
+  ASSERT_TRUE(view->scene.PagePanel());
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   for (PlatformKey key : {Digit(5), PlatformKey::Right, PlatformKey::Delete}) Press(key);
   Press(Digit(5), kCtrl);
   Press(Letter('z'), kCtrl);
   EXPECT_EQ(view->session.PendingDigits()[40], -1);
   EXPECT_EQ(Marks(40), "");
-  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_EQ(view->scene.HoveredCell(), 40);
   EXPECT_EQ(Recorder().sounds, Sounds{kHit});
   Press(PlatformKey::Escape);
-  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.PagePanel());
   EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kHit}));
   Press(PlatformKey::Escape);
   EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kHit}));
@@ -265,9 +265,9 @@ TEST_F(KeyboardTest, TheMenusKeysClickItsButtons) {
   for (const Case& c : cases) {
     Recorder().Clear();
     Press(c.key, c.modifiers);
-    EXPECT_EQ(bool(view->scene.pagePanel), c.title != nullptr) << int(c.key);
+    EXPECT_EQ(bool(view->scene.PagePanel()), c.title != nullptr) << int(c.key);
     if (c.title) {
-      EXPECT_STREQ(view->scene.pagePanel->Label(0).text, c.title);
+      EXPECT_STREQ(view->scene.PagePanel()->Label(0).text, c.title);
     }
     ASSERT_EQ(Recorder().dialogs.size(), size_t(c.saveDialog || c.openDialog)) << int(c.key);
     if (!Recorder().dialogs.empty()) {
@@ -277,7 +277,7 @@ TEST_F(KeyboardTest, TheMenusKeysClickItsButtons) {
     // mouse's clicks do: "Quit" then only closes the page.
     if (c.title) {
       Press(Letter('q'), kCtrl);
-      EXPECT_FALSE(view->scene.pagePanel);
+      EXPECT_FALSE(view->scene.PagePanel());
       EXPECT_EQ(Recorder().sounds, (Sounds{kHit, kHit}));
     }
   }
@@ -291,10 +291,10 @@ TEST_F(KeyboardTest, APageAWaitingKeyOpensFadesInFromTheFrameThatOpensIt) {
   Press(Digit(grid[3]));
   ASSERT_TRUE(view->session.EntriesAwaitCommit());
   Press(PlatformKey::F1);
-  ASSERT_FALSE(view->scene.pagePanel);
+  ASSERT_FALSE(view->scene.PagePanel());
   Frame(50);
-  ASSERT_TRUE(view->scene.pagePanel);
-  EXPECT_FLOAT_EQ(view->scene.pagePanel->Alpha(), 0.2f);
+  ASSERT_TRUE(view->scene.PagePanel());
+  EXPECT_FLOAT_EQ(view->scene.PagePanel()->Alpha(), 0.2f);
 }
 
 TEST_F(KeyboardTest, KeysPressedWhileAnEntrySpinsActAfterItsCommitInOrder) {
@@ -304,16 +304,16 @@ TEST_F(KeyboardTest, KeysPressedWhileAnEntrySpinsActAfterItsCommitInOrder) {
   Press(PlatformKey::Right);
   Press(Digit(grid[4]));
   Press(PlatformKey::Right, 0, true);
-  EXPECT_EQ(view->scene.hoveredCell, 3) << "the keys wait";
+  EXPECT_EQ(view->scene.HoveredCell(), 3) << "the keys wait";
   EXPECT_EQ(view->session.PendingDigits()[4], -1);
   int frames = 0;
   while (Board().cellDigits[3] == 0 && frames++ < 20) Frame(16);
   // In the frame of the commit: the arrow and the digit, which then waits itself.
-  EXPECT_EQ(view->scene.hoveredCell, 4);
+  EXPECT_EQ(view->scene.HoveredCell(), 4);
   EXPECT_EQ(view->session.PendingDigits()[4], grid[4]);
   Frames(10);
   EXPECT_EQ(Board().cellDigits[4], grid[4]);
-  EXPECT_EQ(view->scene.hoveredCell, 5);
+  EXPECT_EQ(view->scene.HoveredCell(), 5);
   EXPECT_EQ(Recorder().sounds, (Sounds{kRoll, kRoll}));
 }
 
@@ -329,7 +329,7 @@ TEST_F(KeyboardTest, EveryKeyTypedWhileEntriesSpinActsInOrder) {
   }
   for (int frames = 0; (view->keys.count || view->session.EntriesAwaitCommit()) && frames < 5000; ++frames) Frame(17);
   EXPECT_EQ(Recorder().sounds.size(), size_t(kPairs + 1)) << "one entry per digit typed";
-  EXPECT_EQ(view->scene.hoveredCell, 40);
+  EXPECT_EQ(view->scene.HoveredCell(), 40);
   EXPECT_EQ(Board().cellDigits[40], kPairs % 9 + 1);
   EXPECT_EQ(Board().cellDigits[41], (kPairs - 1) % 9 + 1);
 }
@@ -381,7 +381,7 @@ TEST_F(KeyboardTest, AnEntryOnASpinningCellCommitsWithinOneSpin) {
           const std::string round = std::string(c.name) + ", " + std::to_string(period) + " ms, kicks " +
                                     std::to_string(first) + " then " + std::to_string(second);
           SetPuzzle({3, 4, 30, 40, 41});
-          std::memset(view->scene.pieces.angles[3], 0, sizeof view->scene.pieces.angles[3]);
+          for (int axis = 0; axis < 3; ++axis) view->scene.SpinPiece(3, axis, 0);
           view->random.Seed(SeedKicking(first, second));
           Select(3);
           int allowed = 2 * oneSpin;
@@ -492,7 +492,7 @@ TEST_F(KeyboardTest, UndoAfterSolveClosesTheEndOfGamePageAndGivesTheGameBack) {
   ASSERT_TRUE(Board().solved);
   ASSERT_TRUE(view->scene.EndOfGamePageOpen());
   Press(Letter('z'), kCtrl);
-  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.PagePanel());
   EXPECT_FALSE(Board().solved);
   CommitFrame();
   EXPECT_EQ(Autosave(), before);
@@ -502,12 +502,14 @@ TEST_F(KeyboardTest, UndoAfterSolveClosesTheEndOfGamePageAndGivesTheGameBack) {
 
   // The key acts in the frame of the commit that solves the board, after its page opened.
   // The pieces start at rest, as they are after a while.
-  std::memset(view->scene.pieces.angles, 0, sizeof view->scene.pieces.angles);
+  PieceAnimation still = view->scene.Pieces();
+  std::memset(still.angles, 0, sizeof still.angles);
+  view->scene.PlacePieces(still);
   SetUpSetting(view->session, &SettingsRecord::animation, 1);
   Click(kCommandSolve);
   Press(Letter('z'), kCtrl);
   for (int frame = 0; frame < 200 && view->session.EntriesAwaitCommit(); ++frame) Frame(16);
-  EXPECT_FALSE(view->scene.pagePanel);
+  EXPECT_FALSE(view->scene.PagePanel());
   EXPECT_FALSE(Board().solved);
   EXPECT_EQ(view->session.History().UndoneCount(), 1) << "the Solve, undone";
   auto saved = std::make_unique<PuzzleBoard>();
@@ -554,7 +556,7 @@ TEST_F(KeyboardTest, NothingIsUndoneOnABoardThePlayerSolvedNorAcrossALoadOrANewP
   CommitFrame();
   Press(Letter('n'), kCtrl);
   Click(kCommandGenerate);
-  ASSERT_FALSE(view->scene.pagePanel);
+  ASSERT_FALSE(view->scene.PagePanel());
   const std::vector<uint8_t> generated(Board().cellDigits, Board().cellDigits + 81);
   Press(Letter('z'), kCtrl);
   CommitFrame();

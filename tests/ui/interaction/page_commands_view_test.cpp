@@ -127,7 +127,7 @@ class PageCommandsTest : public SceneViewTest {
   }
   void ForgetSettingsFile() { std::filesystem::remove(SettingsFile()); }
   bool SettingsFileWritten() const { return FileExists(kSettingsFileName); }
-  const PanelButton* Button(int id) const { return view->scene.pagePanel ? view->scene.pagePanel->FindButton(id) : nullptr; }
+  const PanelButton* Button(int id) const { return view->scene.PagePanel() ? view->scene.PagePanel()->FindButton(id) : nullptr; }
 };
 
 constexpr float kHeading = 0.0072f;
@@ -136,8 +136,8 @@ TEST_F(PageCommandsTest, NewPuzzlePageHoldsItsItemsInOrderWithTheChoicesInForce)
   view->session.ChooseDifficulty(2);
   view->session.ChoosePuzzleType(3);
   OpenNewPuzzlePage(view->Play());
-  ASSERT_TRUE(view->scene.pagePanel);
-  const ScenePanel& page = *view->scene.pagePanel;
+  ASSERT_TRUE(view->scene.PagePanel());
+  const ScenePanel& page = *view->scene.PagePanel();
   EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
   EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
   EXPECT_FLOAT_EQ(page.Width(), 2.0f);
@@ -172,8 +172,8 @@ TEST_F(PageCommandsTest, OptionsPageHoldsItsItemsInOrderWithTheSwitchesInForce) 
   SetUpSetting(view->session, &SettingsRecord::showAllMistakes, 1);
   SetUpSetting(view->session, &SettingsRecord::sounds, 0);
   OpenOptionsPage(view->Play());
-  ASSERT_TRUE(view->scene.pagePanel);
-  const ScenePanel& page = *view->scene.pagePanel;
+  ASSERT_TRUE(view->scene.PagePanel());
+  const ScenePanel& page = *view->scene.PagePanel();
   EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
   EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
   EXPECT_FLOAT_EQ(page.Width(), 2.0f);
@@ -202,8 +202,8 @@ TEST_F(PageCommandsTest, OptionsPageHoldsItsItemsInOrderWithTheSwitchesInForce) 
 
 TEST_F(PageCommandsTest, InstructionsPageKeepsEveryCharacterOfItsText) {
   OpenInstructionsPage(view->Play());
-  ASSERT_TRUE(view->scene.pagePanel);
-  const ScenePanel& page = *view->scene.pagePanel;
+  ASSERT_TRUE(view->scene.PagePanel());
+  const ScenePanel& page = *view->scene.PagePanel();
   EXPECT_FLOAT_EQ(page.OriginX(), -0.8f);
   EXPECT_FLOAT_EQ(page.OriginY(), 1.0f);
   EXPECT_FLOAT_EQ(page.Width(), 2.5f);
@@ -227,8 +227,8 @@ TEST_F(PageCommandsTest, InstructionsPageKeepsEveryCharacterOfItsText) {
 
 TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
   OpenAboutPage(view->Play());
-  ASSERT_TRUE(view->scene.pagePanel);
-  ScenePanel& page = *view->scene.pagePanel;
+  ASSERT_TRUE(view->scene.PagePanel());
+  const ScenePanel& page = *view->scene.PagePanel();
   EXPECT_FLOAT_EQ(page.OriginX(), -0.6f);
   EXPECT_FLOAT_EQ(page.OriginY(), 1.1f);
   EXPECT_FLOAT_EQ(page.Width(), 2.2f);
@@ -238,7 +238,7 @@ TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
   ASSERT_EQ(page.ButtonCount(), 1);
   const PanelModelItem logo = page.ModelItem(0);
   EXPECT_EQ(logo.id, 1);
-  EXPECT_EQ(logo.model, &view->scene.logoModel);
+  EXPECT_EQ(logo.model, &view->scene.LogoModel());
   EXPECT_FLOAT_EQ(logo.x, -0.3f);
   EXPECT_FLOAT_EQ(logo.y, 0.7f);
   EXPECT_FLOAT_EQ(logo.z, 0);
@@ -269,10 +269,10 @@ TEST_F(PageCommandsTest, AboutPageShowsTheStillLogoAndSevenLines) {
             Describe({'B', 124, "OK", 0.38f, 1.35f, 1.5f, 0.161f, false}));
   // Only the main menu's logo turns.
   Frames(5);
-  ASSERT_TRUE(view->scene.pagePanel);
-  EXPECT_FLOAT_EQ(view->scene.pagePanel->ModelItem(0).rotX, 0);
-  EXPECT_FLOAT_EQ(view->scene.pagePanel->ModelItem(0).rotY, 0);
-  EXPECT_FLOAT_EQ(view->scene.pagePanel->ModelItem(0).rotZ, 0);
+  ASSERT_TRUE(view->scene.PagePanel());
+  EXPECT_FLOAT_EQ(view->scene.PagePanel()->ModelItem(0).rotX, 0);
+  EXPECT_FLOAT_EQ(view->scene.PagePanel()->ModelItem(0).rotY, 0);
+  EXPECT_FLOAT_EQ(view->scene.PagePanel()->ModelItem(0).rotZ, 0);
 }
 
 TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
@@ -283,7 +283,7 @@ TEST_F(PageCommandsTest, ChoicesMoveTheSelectionWithoutWritingTheSettings) {
   std::memcpy(board, view->session.Puzzle().board.cellDigits, sizeof board);
   for (int id : {kCommandHarder, kCommandEasier, kCommandCentral, kCommandCustomPuzzle, kCommandRotational}) {
     ASSERT_TRUE(RunPageCommand(view->Play(), id)) << id;
-    ASSERT_TRUE(view->scene.pagePanel) << "the page stays open after " << id;
+    ASSERT_TRUE(view->scene.PagePanel()) << "the page stays open after " << id;
     int difficulties = 0, types = 0;
     for (int k = kCommandEasier; k <= kCommandHarder; ++k) difficulties += Button(k)->selected;
     for (int k = kCommandAsymmetric; k <= kCommandCustomPuzzle; ++k) types += Button(k)->selected;
@@ -319,7 +319,7 @@ TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
   for (const Step& step : steps) {
     ForgetSettingsFile();
     ASSERT_TRUE(RunPageCommand(view->Play(), step.id)) << step.id;
-    ASSERT_TRUE(view->scene.pagePanel);
+    ASSERT_TRUE(view->scene.PagePanel());
     EXPECT_STREQ(Button(kCommandShowHints)->text, step.hints) << step.id;
     EXPECT_STREQ(Button(kCommandShowBasicMistakes)->text, step.basic) << step.id;
     EXPECT_STREQ(Button(kCommandShowAllMistakes)->text, step.all) << step.id;
@@ -338,10 +338,10 @@ TEST_F(PageCommandsTest, SwitchesFlipTheirMarkAndSelectionAndWriteTheSettings) {
 TEST_F(PageCommandsTest, SolverBarSwitchFadesTheBarOut) {
   OpenOptionsPage(view->Play());
   Frames(5);
-  ASSERT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), 1);
+  ASSERT_FLOAT_EQ(view->scene.SolverBarPanel().Alpha(), 1);
   ASSERT_TRUE(RunPageCommand(view->Play(), kCommandSolverBar));
   Frames(3);
-  EXPECT_FLOAT_EQ(view->scene.solverBarPanel.Alpha(), 0);
+  EXPECT_FLOAT_EQ(view->scene.SolverBarPanel().Alpha(), 0);
   EXPECT_EQ(WrittenSettings().solverBar, 0);
 }
 
@@ -353,10 +353,10 @@ TEST_F(PageCommandsTest, BuiltInBackgroundsAreDataFilesWrittenAndLoaded) {
     const std::string want = directory + "textures/back" + std::to_string(id - 220) + ".jpg";
     EXPECT_EQ(std::string(view->session.Settings().backgroundPath), want);
     EXPECT_EQ(std::string(WrittenSettings().backgroundPath), want);
-    const std::vector<uint8_t> shown = TextureImage(view->scene.backgroundTexture);
+    const std::vector<uint8_t> shown = TextureImage(view->scene.BackgroundTexture());
     EXPECT_FALSE(shown.empty()) << id;
     EXPECT_EQ(shown, PictureImage(want)) << id;
-    EXPECT_TRUE(view->scene.pagePanel) << "the page stays open";
+    EXPECT_TRUE(view->scene.PagePanel()) << "the page stays open";
   }
   Frame(100);
   Screenshot("pages_background4");
@@ -376,7 +376,7 @@ TEST_F(PageCommandsTest, NumberSetsReloadAllTenPieceTextures) {
     }
     for (int digit = 0; digit < kPieceModelCount; ++digit) {
       const std::string file = directory + "textures/" + std::to_string(digit) + std::to_string(set) + ".jpg";
-      const std::vector<uint8_t> shown = TextureImage(view->scene.pieceModels[digit].textures[0]);
+      const std::vector<uint8_t> shown = TextureImage(view->scene.PieceFor(digit).textures[0]);
       EXPECT_FALSE(shown.empty()) << file;
       EXPECT_EQ(shown, PictureImage(file)) << file;
       const std::string other =
@@ -399,8 +399,8 @@ TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
   EXPECT_EQ(DialogStandIn::initialName, old);
   EXPECT_EQ(std::string(view->session.Settings().backgroundPath), chosen);
   EXPECT_EQ(std::string(WrittenSettings().backgroundPath), chosen);
-  EXPECT_EQ(TextureImage(view->scene.backgroundTexture), PictureImage(chosen));
-  EXPECT_TRUE(view->scene.pagePanel);
+  EXPECT_EQ(TextureImage(view->scene.BackgroundTexture()), PictureImage(chosen));
+  EXPECT_TRUE(view->scene.PagePanel());
 }
 
 // A cancelled dialog and a path too long for the settings record both keep the old
@@ -408,7 +408,7 @@ TEST_F(PageCommandsTest, BrowseAsksForAPictureFromTheBackgroundInUse) {
 TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
   OpenOptionsPage(view->Play());
   const std::string old = view->session.Settings().backgroundPath;
-  const GLuint texture = view->scene.backgroundTexture;
+  const GLuint texture = view->scene.BackgroundTexture();
   const std::vector<uint8_t> image = TextureImage(texture);
   ASSERT_FALSE(image.empty());
   const std::string tooLong = directory + std::string(600 - directory.size(), 'x') + ".jpg";
@@ -424,10 +424,10 @@ TEST_F(PageCommandsTest, BrowseCancelledOrTooLongChangesNothing) {
     DialogStandIn::answer = c.answer;
     EXPECT_FALSE(BrowseBackground(view->Play(), &DialogStandIn::Open)) << c.what;
     EXPECT_EQ(std::string(view->session.Settings().backgroundPath), old) << c.what;
-    EXPECT_EQ(view->scene.backgroundTexture, texture) << c.what;
-    EXPECT_EQ(TextureImage(view->scene.backgroundTexture), image) << c.what;
+    EXPECT_EQ(view->scene.BackgroundTexture(), texture) << c.what;
+    EXPECT_EQ(TextureImage(view->scene.BackgroundTexture()), image) << c.what;
     EXPECT_FALSE(SettingsFileWritten()) << c.what;
-    EXPECT_TRUE(view->scene.pagePanel) << c.what;
+    EXPECT_TRUE(view->scene.PagePanel()) << c.what;
   }
   EXPECT_EQ(DialogStandIn::calls, 3);
 }
@@ -440,7 +440,7 @@ TEST_F(PageCommandsTest, OnlyTheOpenPagesOwnCommandsRun) {
   for (int id : {kCommandClosePage, kCommandShowHints, kCommandHarder, kCommandGenerate, kCommandQuit, -1, 40,
                  kCommandDigitBase + 3}) {
     EXPECT_FALSE(RunPageCommand(view->Play(), id)) << id;
-    EXPECT_TRUE(view->scene.pagePanel) << id;
+    EXPECT_TRUE(view->scene.PagePanel()) << id;
   }
   EXPECT_EQ(view->session.Settings().showHints, 0);
   EXPECT_EQ(view->session.Settings().difficulty, 1);
@@ -476,7 +476,7 @@ TEST_F(PageCommandsTest, GenerateBuildsThePuzzleOfTheChosenTypeAndClosesThePage)
     ASSERT_TRUE(RunPageCommand(view->Play(), kCommandAsymmetric + type));
     ForgetSettingsFile();
     ASSERT_TRUE(RunPageCommand(view->Play(), kCommandGenerate)) << type;
-    EXPECT_FALSE(view->scene.pagePanel) << type;
+    EXPECT_FALSE(view->scene.PagePanel()) << type;
     const SettingsRecord written = WrittenSettings();
     EXPECT_EQ(written.symmetryType, type);
     EXPECT_EQ(written.difficulty, 0);

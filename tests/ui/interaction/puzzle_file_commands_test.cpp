@@ -30,7 +30,7 @@ class PuzzleFileCommandsTest : public SceneViewTest {
     view->session.Recount();
   }
   void Click(int id) {
-    view->scene.pickedId = id;
+    view->scene.Hover(id);
     view->OnLeftButtonDown(0, 0);
     view->OnLeftButtonUp(0, 0);
   }
@@ -65,7 +65,7 @@ TEST_F(PuzzleFileCommandsTest, SaveWritesTheGameToTheChosenFileAndLoadBringsItBa
   // Change the board, then load: the saved game returns, every piece at rest and faded out.
   EditBoard(view->session, [&](PuzzleBoard& b) { b.cellDigits[30] = grid[30]; });
   view->session.SetUpWaitingDigit(4, 2);
-  view->scene.pieces.angles[4][1] = 360;
+  view->scene.SpinPiece(4, 1, 360);
   EditBoard(view->session, [](PuzzleBoard& b) { std::memset(b.pencilMarks, 0, sizeof b.pencilMarks); });
   view->session.Recount();
   Recorder().Clear();
@@ -79,8 +79,8 @@ TEST_F(PuzzleFileCommandsTest, SaveWritesTheGameToTheChosenFileAndLoadBringsItBa
   EXPECT_TRUE(Recorder().messages.empty());
   EXPECT_EQ(Encoded(), saved);
   EXPECT_EQ(view->session.PendingDigits()[4], -1);
-  EXPECT_EQ(view->scene.pieces.angles[4][1], 0);
-  EXPECT_EQ(view->scene.pieces.colours[4][3], 0);
+  EXPECT_EQ(view->scene.Pieces().angles[4][1], 0);
+  EXPECT_EQ(view->scene.Pieces().colours[4][3], 0);
   EXPECT_EQ(view->session.Puzzle().engineGrid[30], 0);
   EXPECT_FALSE(FileExists("autosave.qrx"));  // a load writes no autosave
 }

@@ -20,7 +20,7 @@ class PuzzleKindTest : public BoardInPlayTest {
   void Press(PlatformKey key, int modifiers = 0) { view->OnKeyDown(key, modifiers, false); }
   // A release of the left button over button `id` of whatever is open.
   void Click(int id) {
-    view->scene.pickedId = id;
+    view->scene.Hover(id);
     view->OnLeftButtonDown(0, 0);
     view->OnLeftButtonUp(0, 0);
   }
@@ -37,14 +37,14 @@ class PuzzleKindTest : public BoardInPlayTest {
   }
   // Enters the right digit into `cell` and commits it.
   void Finish(int cell) {
-    view->scene.hoveredCell = cell;
+    view->scene.Hover(cell);
     Press(PlatformDigitKey(grid[cell]));
     Frame(0);
   }
   bool NoGivens() {
     return std::none_of(Board().givenFlags, Board().givenFlags + 81, [](uint8_t given) { return given != 0; });
   }
-  const char* StatusText() { return view->scene.solverBarPanel.FindLabel(kStatusLabelId)->text; }
+  const char* StatusText() { return view->scene.StatusLabel()->text; }
 };
 
 // Two ways for the settings to name another type than the custom puzzle in play: a
@@ -80,13 +80,13 @@ TEST_F(PuzzleKindTest, AFinishedCustomPuzzleEndsWhateverTypeThePageChose) {
   for (const Case& c : cases) {
     c.chooseAnotherType();
     ASSERT_TRUE(NoGivens()) << c.what;
-    ASSERT_FALSE(view->scene.pagePanel) << c.what;
+    ASSERT_FALSE(view->scene.PagePanel()) << c.what;
     ASSERT_EQ(view->session.Settings().symmetryType, 0) << c.what;
     EditBoard(view->session, [&](PuzzleBoard& b) { b.elapsedSeconds = 42; });
     Finish(3);
     EXPECT_TRUE(Board().solved) << c.what;
-    ASSERT_TRUE(view->scene.pagePanel) << c.what;
-    EXPECT_NE(std::string(view->scene.pagePanel->Label(1).text).find("Puzzle type: custom\n"), std::string::npos)
+    ASSERT_TRUE(view->scene.PagePanel()) << c.what;
+    EXPECT_NE(std::string(view->scene.PagePanel()->Label(1).text).find("Puzzle type: custom\n"), std::string::npos)
         << c.what;
     Frame(100);
     EXPECT_FLOAT_EQ(Board().elapsedSeconds, 42) << c.what << ": the clock stopped";
@@ -108,13 +108,13 @@ TEST_F(PuzzleKindTest, ShowAllMistakesMarksOnlyRepeatedDigitsOfACustomBoard) {
   settings.showAllMistakes = 1;
   settings.animation = 0;
   view->session.SetUpSettings(settings);
-  view->scene.hoveredCell = 3;
+  view->scene.Hover(3);
   Press(PlatformDigitKey(grid[5]));  // the digit of cell 5, in the same row and box
   Frame(0);
-  view->scene.hoveredCell = -1;
+  view->scene.Hover(-1);
   Settle();
   auto red = [&](int cell) {
-    const float* colour = view->scene.pieces.colours[cell];
+    const float* colour = view->scene.Pieces().colours[cell];
     return colour[0] == 1 && colour[1] < 0.2f && colour[2] < 0.2f;
   };
   for (int cell : {0, 1, 2, 40, 80}) EXPECT_FALSE(red(cell)) << "right digit in cell " << cell;
