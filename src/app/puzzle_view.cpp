@@ -6,9 +6,9 @@
 
 #include "platform/platform.h"
 #include "scene/scene_gl_state.h"
-#include "ui/interaction/cell_input.h"
-#include "ui/interaction/command_dispatcher.h"
-#include "ui/interaction/game_step.h"
+#include "input/cell_input.h"
+#include "input/command_dispatcher.h"
+#include "input/game_step.h"
 
 // The scene is constructed, empty, after the session (member order).
 CPuzzleView::CPuzzleView(const char* directory) : session(directory) {

@@ -2,8 +2,8 @@
 #include "engine/random_source.h"
 #include "game/game_session.h"
 #include "scene/puzzle_scene.h"
-#include "ui/interaction/key_input.h"
-#include "ui/interaction/play_context.h"
+#include "input/key_input.h"
+#include "input/play_context.h"
 
 struct PlatformWindow;
 

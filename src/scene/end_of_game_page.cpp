@@ -5,7 +5,7 @@
 #include "scene/finished_game_text.h"
 #include "scene/game_texts.h"
 #include "scene/puzzle_scene.h"
-#include "ui/panels/command_ids.h"
+#include "widgets/command_ids.h"
 
 namespace {
 

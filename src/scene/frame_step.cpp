@@ -6,7 +6,7 @@
 #include "scene/entry_rules.h"
 #include "scene/piece_fade.h"
 #include "scene/puzzle_scene.h"
-#include "ui/panels/permanent_panels.h"
+#include "widgets/permanent_panels.h"
 
 PieceStep PuzzleScene::BeginStep(const GameSession& session, float frameSeconds) {
   const PanelModelItem* logo = Logo();

@@ -11,8 +11,8 @@
 #include "scene/frame_clock.h"
 #include "scene/piece_animation.h"
 #include "scene/rest_picture.h"
-#include "ui/panels/panel_slot.h"
-#include "ui/panels/scene_panel.h"
+#include "widgets/panel_slot.h"
+#include "widgets/scene_panel.h"
 
 constexpr int kSelectionBufferEntries = 2048;
 constexpr int kPieceModelCount = 10;  // index = the digit a cell shows, 0 = empty

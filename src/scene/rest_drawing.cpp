@@ -10,8 +10,8 @@
 
 #include "scene/board_geometry.h"
 #include "scene/puzzle_scene.h"
-#include "ui/panels/permanent_panels.h"
-#include "ui/panels/text_cells.h"
+#include "widgets/permanent_panels.h"
+#include "widgets/text_cells.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ui/panels/client_arrays.h"
+#include "widgets/client_arrays.h"
 
 namespace {
 

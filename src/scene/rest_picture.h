@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ui/panels/scene_panel.h"
+#include "widgets/scene_panel.h"
 
 // A rectangle of window pixels, GL's way up: columns x0 to x1 - 1, rows y0 to y1 - 1 from
 // the bottom. Empty when x1 <= x0 or y1 <= y0.

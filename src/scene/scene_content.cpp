@@ -6,7 +6,7 @@
 #include "io/built_in_background.h"
 #include "platform/platform.h"
 #include "scene/puzzle_scene.h"
-#include "ui/panels/permanent_panels.h"
+#include "widgets/permanent_panels.h"
 
 PuzzleScene::PuzzleScene() {
   // The models are empty by construction; the panels get their font texture once it exists.

@@ -4,8 +4,8 @@
 #include "scene/board_geometry.h"
 #include "scene/game_texts.h"
 #include "scene/puzzle_scene.h"
-#include "ui/panels/client_arrays.h"
-#include "ui/panels/permanent_panels.h"
+#include "widgets/client_arrays.h"
+#include "widgets/permanent_panels.h"
 
 void PuzzleScene::Draw(const GameSession& session) const { DrawScene(session, nullptr, nullptr, nullptr); }
 

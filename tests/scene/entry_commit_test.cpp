@@ -6,9 +6,9 @@
 #include "io/puzzle_file.h"
 #include "io/settings_record.h"
 #include "scene_view_fixture.h"
-#include "ui/interaction/game_step.h"
-#include "ui/panels/command_ids.h"
-#include "ui/panels/permanent_panels.h"
+#include "input/game_step.h"
+#include "widgets/command_ids.h"
+#include "widgets/permanent_panels.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "scene_view_fixture.h"
-#include "ui/panels/permanent_panels.h"
+#include "widgets/permanent_panels.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "scene_view_fixture.h"
-#include "ui/interaction/game_step.h"
-#include "ui/panels/permanent_panels.h"
+#include "input/game_step.h"
+#include "widgets/permanent_panels.h"
 
 namespace {
 

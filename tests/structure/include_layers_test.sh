@@ -11,10 +11,10 @@ declare -A below=(
   [io]="engine platform"
   [game]="engine io platform"
   [assets]="platform"
-  [ui/panels]="assets platform"
-  [scene]="game ui/panels assets engine io platform"
-  [ui/interaction]="scene game ui/panels assets engine io platform"
-  [app]="ui/interaction scene game ui/panels assets engine io platform"
+  [widgets]="assets platform"
+  [scene]="game widgets assets engine io platform"
+  [input]="scene game widgets assets engine io platform"
+  [app]="input scene game widgets assets engine io platform"
   [cli]="engine"
 )
 # Headers made by the build, found by name.

@@ -15,8 +15,8 @@
 #include "assets/tga_image.h"
 #include "gl_test_context.h"
 #include "scene/scene_gl_state.h"
-#include "ui/panels/permanent_panels.h"
-#include "ui/panels/scene_panel.h"
+#include "widgets/permanent_panels.h"
+#include "widgets/scene_panel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game_state_readout.h"
 #include "scene/board_geometry.h"
 #include "scene/scene_gl_state.h"
-#include "ui/panels/command_ids.h"
+#include "widgets/command_ids.h"
 
 namespace {
 

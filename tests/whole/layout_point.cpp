@@ -16,10 +16,10 @@
 #include "assets/model_3ds.h"
 #include "scene/board_geometry.h"
 #include "scene/scene_gl_state.h"
-#include "ui/interaction/cell_input_rules.h"
-#include "ui/panels/command_ids.h"
-#include "ui/panels/permanent_panels.h"
-#include "ui/panels/scene_panel.h"
+#include "input/cell_input_rules.h"
+#include "widgets/command_ids.h"
+#include "widgets/permanent_panels.h"
+#include "widgets/scene_panel.h"
 
 namespace {
 
