@@ -159,7 +159,8 @@ class GameSession {
   // Whether any cell does.
   bool EntriesAwaitCommit() const { return play_.EntriesAwaitCommit(); }
   // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
-  // which stops the clock, ends a pause and finishes the game: its record has reached the history file
+  // which stops the clock, ends a pause, drops the digits still waiting (a finished game
+  // commits nothing more) and finishes the game: its record has reached the history file
   // on the disk, or failed to, before this returns (LastFinishedGame says which). True when
   // the board is solved now, and the end-of-game page is due. The other files follow with
   // WriteFilesDue.

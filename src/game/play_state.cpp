@@ -199,7 +199,16 @@ bool PlayState::CommitCell(int cell) {
   history_.EntryCommitted(cell);
   Recount();
   board.solved = BoardIsSolved(board, puzzle_.solver.solutionDigits) ? 1 : 0;
-  // An entry made before the pause may still finish the game: a finished game is not paused.
-  if (board.solved) paused_ = false;
+  if (board.solved) EndWaitingForFinishedGame();
   return board.solved != 0;
+}
+
+void PlayState::EndWaitingForFinishedGame() {
+  // An entry made before the pause may still finish the game: a finished game is not paused.
+  paused_ = false;
+  // "Solve" makes every cell wait, also those that show their digit already, and one whose
+  // piece is still turning between its commit windows may still wait now. Kept, such a
+  // digit would commit once Undo takes the Solve back, onto a board still showing the
+  // solution, and finish the game again before the undone cells come back.
+  std::fill(std::begin(pendingDigits_), std::end(pendingDigits_), kNoWaitingDigit);
 }

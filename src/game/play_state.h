@@ -77,7 +77,8 @@ class PlayState {
   // Whether any cell does.
   bool EntriesAwaitCommit() const;
   // Puts `cell`'s waiting digit into the board, recounts, and tests for a solved board,
-  // which stops the clock and ends a pause. True when the board is solved now.
+  // which stops the clock, ends a pause and drops the digits still waiting. True when the
+  // board is solved now.
   bool CommitCell(int cell);
 
   // ---- Setting a position up (tests, benchmarks): each changes what it names alone ----
@@ -94,6 +95,8 @@ class PlayState {
   // Nothing waits for a commit any more; the undo history and the counts start again, and
   // a pause ends.
   void StartAfresh();
+  // The game is finished: no pause, and nothing waits for a commit any more.
+  void EndWaitingForFinishedGame();
   // What `cell` holds for the history: its waiting digit, else the one shown, and its marks.
   CellState StateOf(int cell) const;
   // What every cell holds for the history.

@@ -835,6 +835,48 @@ TEST_F(GameSessionTest, ASolveTakenBackStaysRecordedAndTheNextFinishIsARecordOfI
   EXPECT_EQ(session->LastFinishedGame()->record.ending, GameEnding::kSolvedBySolve);
 }
 
+// "Solve" puts a digit to wait in every cell, also in those that show it already; one
+// whose piece is still turning between its commit windows may still wait when the last
+// changed cell finishes the game. Undo then takes the board back to before the Solve
+// whatever the order of its commits: no second finish, no second record.
+TEST_F(GameSessionTest, UndoingASolveWhileAnUnchangedCellStillWaitsFinishesNothing) {
+  struct Case {
+    const char* what;
+    int heldCell;
+  } cases[] = {
+      {"an entry the player got right", 41},
+      {"a given", 0},
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory own;
+    session = std::make_unique<GameSession>((own.path() + "/").c_str());
+    SetPuzzle({3, 40, 41});
+    EditBoard(*session, [&](PuzzleBoard& b) {
+      b.cellDigits[40] = GridDigit(40) % 9 + 1;  // wrong
+      b.cellDigits[41] = GridDigit(41);
+    });
+    session->Recount();
+    const std::vector<uint8_t> before = Encoded();
+    bool spins[81];
+    ASSERT_TRUE(session->PlanSolve(spins)) << c.what;
+    ASSERT_FALSE(spins[c.heldCell]) << c.what;
+    for (int cell = 0; cell < 81; ++cell)
+      if (cell != c.heldCell && session->AwaitsCommit(cell)) session->CommitCell(cell);
+    ASSERT_TRUE(Board().solved) << c.what;
+    ASSERT_EQ(HistoryLines(own.path() + "/").size(), 1u) << c.what;
+
+    ASSERT_TRUE(session->Undo(spins)) << c.what;
+    // The held cell's piece reaches its commit window first.
+    if (session->AwaitsCommit(c.heldCell)) session->CommitCell(c.heldCell);
+    EXPECT_FALSE(Board().solved) << c.what;
+    CommitAll();
+    EXPECT_FALSE(Board().solved) << c.what;
+    EXPECT_EQ(Encoded(), before) << c.what;
+    EXPECT_EQ(HistoryLines(own.path() + "/").size(), 1u) << c.what << ": the Solve's record alone";
+    session.reset();  // before its folder goes
+  }
+}
+
 // A history the game cannot write to, or cannot read, loses nothing silently: the finish
 // says so, the file stays as it was, and the game goes on.
 TEST_F(GameSessionTest, AFinishThatCannotBeRecordedSaysSoAndKeepsTheFile) {
