@@ -240,8 +240,9 @@ class Sentence {
   // joined by `last`. Units of one kind name it once, in the plural when `plural` and
   // there are several; units of several kinds name each its own.
   Sentence& Units(uint32_t units, const char* last, bool plural) {
-    static const char* const kPlurals[] = {"boxes ", "rows ", "columns "};
-    static const char* const kSingulars[] = {"box ", "row ", "column "};
+    // [plural][kind]: a table of both forms, indexed by the form and the unit's kind.
+    static const char* const kUnitWords[2][kUnitKinds] = {{"box ", "row ", "column "},
+                                                          {"boxes ", "rows ", "columns "}};
     int kinds = 0;
     int count = 0;
     for (int kind = 0; kind < kUnitKinds; ++kind) {
@@ -253,7 +254,8 @@ class Sentence {
     for (int unit = 0; unit < kUnitCount; ++unit) {
       if ((units >> unit & 1) == 0) continue;
       if (written > 0) Words(written + 1 < count ? ", " : last);
-      if (kinds > 1 || written == 0) Words((plural && kinds == 1 && count > 1 ? kPlurals : kSingulars)[unit / 9]);
+      const bool pluralForm = plural && kinds == 1 && count > 1;
+      if (kinds > 1 || written == 0) Words(kUnitWords[pluralForm ? 1 : 0][unit / 9]);
       Number(unit % 9 + 1);
       ++written;
     }
