@@ -73,11 +73,12 @@ class PrintDialogOnXvfb : public ::testing::Test {
   void Screenshot(const std::string& name) {
     xvfb.Run({"import", "-window", "root", std::string(QUORIX_TEST_OUTPUT_DIR "/") + name + ".png"});
   }
-  // The probe's lines until it ends.
+  // The probe's lines until it ends. The bounds are generous: a loaded machine takes its
+  // time over the print job, and they cost a passing run nothing.
   std::string Output() {
     std::string all, line;
-    while (probe->ReadLine(&line, 20000)) all += line + "\n";
-    EXPECT_EQ(probe->Wait(10000), 0);
+    while (probe->ReadLine(&line, 60000)) all += line + "\n";
+    EXPECT_EQ(probe->Wait(30000), 0);
     return all;
   }
   std::string Pdf() const { return folder + "/output.pdf"; }
